@@ -1,0 +1,23 @@
+# Each source folder is one static library holding every .cpp file in it, so that adding a
+# file needs no edit here.
+function(lbtrough_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# One test program per source folder, built from every .cpp file in the test folder; each
+# GoogleTest case becomes its own CTest test. Tests run from the build folder and find their
+# fixtures through LBTROUGH_FIXTURES.
+function(lbtrough_tests name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+    LBTROUGH_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    LBTROUGH_BINARY="$<TARGET_FILE:lbtrough>")
+  add_dependencies(${name} lbtrough)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+// DOS file services over host folders.
+class DosFileSystem {};
+
+}  // namespace platform

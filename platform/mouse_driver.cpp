@@ -1,0 +1,59 @@
+#include "platform/mouse_driver.h"
+
+#include <algorithm>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+void MouseDriver::showCursor() {
+  shown_ = true;
+  backend_.showPointer(true);
+}
+
+void MouseDriver::hideCursor() {
+  shown_ = false;
+  backend_.showPointer(false);
+}
+
+MouseStatus MouseDriver::status() {
+  backend_.service();
+  return {x_, y_, buttons_};
+}
+
+void MouseDriver::setPosition(int x, int y) {
+  x_ = x;
+  y_ = y;
+  clampToLimits();
+  backend_.warpPointer(x_, y_);
+}
+
+std::uint8_t MouseDriver::pressInfo(int) {
+  backend_.service();
+  return buttons_;
+}
+
+void MouseDriver::setHorizontalLimits(int minX, int maxX) {
+  minX_ = std::min(minX, maxX);
+  maxX_ = std::max(minX, maxX);
+  clampToLimits();
+}
+
+void MouseDriver::setVerticalLimits(int minY, int maxY) {
+  minY_ = std::min(minY, maxY);
+  maxY_ = std::max(minY, maxY);
+  clampToLimits();
+}
+
+void MouseDriver::hardwareMove(int x, int y) {
+  x_ = x;
+  y_ = y;
+  clampToLimits();
+}
+
+void MouseDriver::clampToLimits() {
+  x_ = std::clamp(x_, minX_, maxX_);
+  y_ = std::clamp(y_, minY_, maxY_);
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class Backend;
+
+struct MouseStatus {
+  int x = 0;
+  int y = 0;
+  std::uint8_t buttons = 0;  // bit 0 left, bit 1 right
+};
+
+// The DOS mouse driver (interrupt 33h) with the functions the program calls. Positions are
+// screen pixels, kept inside the limit rectangle.
+class MouseDriver {
+ public:
+  explicit MouseDriver(Backend& backend) : backend_(backend) {}
+
+  void showCursor();                                 // function 1
+  void hideCursor();                                 // function 2
+  MouseStatus status();                              // function 3
+  void setPosition(int x, int y);                    // function 4
+  std::uint8_t pressInfo(int button);                // function 5: current button bits
+  void setHorizontalLimits(int minX, int maxX);      // function 7
+  void setVerticalLimits(int minY, int maxY);        // function 8
+  bool cursorShown() const { return shown_; }
+
+  // Called by the backend for input.
+  void hardwareMove(int x, int y);
+  void hardwareButtons(std::uint8_t buttons) { buttons_ = buttons; }
+
+ private:
+  void clampToLimits();
+
+  Backend& backend_;
+  int x_ = 320;
+  int y_ = 240;
+  std::uint8_t buttons_ = 0;
+  bool shown_ = false;
+  int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 479;
+};
+
+}  // namespace platform
