@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "platform/graphics.h"
+
+namespace platform {
+
+// Writes a page as an 8-bit palette PNG with the default 16-colour palette. Returns false
+// (and leaves no partial file behind) when the file cannot be written.
+bool writePng(const std::string& hostPath, const Page& page);
+
+}  // namespace platform
