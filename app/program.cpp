@@ -1,7 +1,78 @@
 #include "app/program.h"
 
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/shell.h"
+#include "platform/machine.h"
+#include "platform/script_backend.h"
+#include "platform/sdl_backend.h"
+
 namespace app {
 
-int runFromCommandLine(int, char**) { return 0; }
+namespace {
+
+std::unique_ptr<platform::Backend> makeBackend(const CommandLine& line, int& status) {
+  if (!line.headless) {
+    std::string error;
+    auto backend = platform::openSdlBackend(error);
+    if (!backend) {
+      std::cerr << "lbtrough: cannot open a window: " << error << '\n';
+      status = 1;
+    }
+    return backend;
+  }
+  std::ifstream in(line.script, std::ios::binary);
+  if (!in) {
+    std::cerr << "lbtrough: cannot read the script " << line.script << '\n';
+    status = 2;
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  try {
+    auto backend =
+        std::make_unique<platform::ScriptBackend>(platform::parseScript(text.str(), line.script),
+                                                  static_cast<std::uint64_t>(line.clockStart));
+    backend->setShotAtEnd(line.shotAtEnd);
+    backend->setToneLog(&std::cerr);
+    return backend;
+  } catch (const platform::ScriptEnded& bad) {
+    std::cerr << "lbtrough: " << bad.message << '\n';
+    status = 2;
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+int runFromCommandLine(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const CommandLine line = parseCommandLine(arguments);
+  if (!line.error.empty()) {
+    std::cerr << "lbtrough: " << line.error << "\n\n" << usageText();
+    return 2;
+  }
+  if (line.help) {
+    std::cout << usageText();
+    return 0;
+  }
+  if (line.version) {
+    std::cout << "lbtrough " << LBTROUGH_VERSION << '\n';
+    return 0;
+  }
+  int status = 0;
+  auto backend = makeBackend(line, status);
+  if (!backend) return status;
+  platform::installMachine(std::move(backend));
+  try {
+    return runShell(line);
+  } catch (const platform::ScriptEnded& end) {
+    if (!end.message.empty()) std::cerr << "lbtrough: " << end.message << '\n';
+    return end.status;
+  }
+}
 
 }  // namespace app

@@ -18,13 +18,13 @@ class MouseDriver {
  public:
   explicit MouseDriver(Backend& backend) : backend_(backend) {}
 
-  void showCursor();                                 // function 1
-  void hideCursor();                                 // function 2
-  MouseStatus status();                              // function 3
-  void setPosition(int x, int y);                    // function 4
-  std::uint8_t pressInfo(int button);                // function 5: current button bits
-  void setHorizontalLimits(int minX, int maxX);      // function 7
-  void setVerticalLimits(int minY, int maxY);        // function 8
+  void showCursor();                             // function 1
+  void hideCursor();                             // function 2
+  MouseStatus status();                          // function 3
+  void setPosition(int x, int y);                // function 4
+  std::uint8_t pressInfo(int button);            // function 5: current button bits
+  void setHorizontalLimits(int minX, int maxX);  // function 7
+  void setVerticalLimits(int minY, int maxY);    // function 8
   bool cursorShown() const { return shown_; }
 
   // Called by the backend for input.

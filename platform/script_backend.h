@@ -24,10 +24,10 @@ struct ScriptCommand {
   enum class Kind { kWait, kMove, kPress, kRelease, kKey, kHold, kFree, kShot, kPixel };
   Kind kind = Kind::kWait;
   int line = 0;
-  int a = 0, b = 0, c = 0;   // wait ms; move x y; button bit; pixel x y colour
-  KeyStroke key;             // key
-  bool ctrl = false;         // hold/free: ctrl (else left shift)
-  std::string path;          // shot
+  int a = 0, b = 0, c = 0;  // wait ms; move x y; button bit; pixel x y colour
+  KeyStroke key;            // key
+  bool ctrl = false;        // hold/free: ctrl (else left shift)
+  std::string path;         // shot
 };
 
 // Parses script text; a malformed line gives ScriptEnded{2, "…line N…"} as the error.

@@ -1,1 +1,138 @@
 #include "ui/input.h"
+
+#include <cmath>
+
+#include "platform/machine.h"
+
+namespace ui {
+
+std::uint8_t lastKey = 0;
+bool keyAvailable = false;
+bool extendedKey = false;
+
+MouseState& mouseState() {
+  static MouseState state;
+  return state;
+}
+
+void resetInputState() {
+  mouseState() = MouseState{};
+  lastKey = 0;
+  keyAvailable = false;
+  extendedKey = false;
+}
+
+void showPointer(MouseState& mouse) {
+  if (mouse.pointerShown) return;
+  platform::machine().mouse.showCursor();
+  mouse.pointerShown = true;
+}
+
+void hidePointer(MouseState& mouse) {
+  if (!mouse.pointerShown) return;
+  platform::machine().mouse.hideCursor();
+  mouse.pointerShown = false;
+}
+
+int pointerX(MouseState&) {
+  return platform::machine().mouse.status().x;
+}
+int pointerY(MouseState&) {
+  return platform::machine().mouse.status().y;
+}
+int buttonsHeld(MouseState&) {
+  return platform::machine().mouse.status().buttons;
+}
+int buttonState(MouseState&) {
+  return platform::machine().mouse.pressInfo(1);
+}
+
+void setPointer(MouseState&, int x, int y) {
+  platform::machine().mouse.setPosition(x, y);
+}
+
+void limitPointer(MouseState&, int x1, int y1, int x2, int y2) {
+  auto& driver = platform::machine().mouse;
+  driver.setHorizontalLimits(x1, x2);
+  driver.setVerticalLimits(y1, y2);
+}
+
+void waitForButtonRelease(MouseState& mouse) {
+  while (buttonsHeld(mouse) != 0) {
+  }
+}
+
+bool keyPressed() {
+  return platform::machine().keyboard.peek().has_value();
+}
+
+std::uint8_t readKeyNow() {
+  auto& keyboard = platform::machine().keyboard;
+  const auto key = keyboard.peek();
+  keyboard.flush();
+  if (!key) return 0;
+  return key->character != 0 ? key->character : key->scan;
+}
+
+bool pollKey() {
+  auto& keyboard = platform::machine().keyboard;
+  const auto key = keyboard.peek();
+  if (!key) {
+    keyAvailable = false;
+    return false;
+  }
+  lastKey = key->character;
+  keyAvailable = true;
+  extendedKey = false;
+  keyboard.flush();
+  if (key->character == 0) {
+    extendedKey = true;
+    lastKey = key->scan;
+  }
+  return true;
+}
+
+void flushKeyboard() {
+  platform::machine().keyboard.flush();
+}
+
+bool ctrlDown() {
+  return (platform::machine().keyboard.shiftFlags() & platform::Keyboard::kCtrlFlag) != 0;
+}
+
+bool leftShiftWasLast() {
+  return platform::machine().keyboard.lastMakeCode() == platform::Keyboard::kLeftShiftMake;
+}
+
+std::uint32_t ticksNow() {
+  return platform::machine().clock.ticks();
+}
+
+void delayMs(std::int32_t ms) {
+  if (ms < 50) ms = 1;
+  const auto ticks = static_cast<std::uint32_t>(std::nearbyint(static_cast<double>(ms) / 50.0));
+  const std::uint32_t start = ticksNow();
+  for (;;) {
+    const std::uint32_t now = ticksNow();
+    if (now > start + ticks || now < start) return;
+  }
+}
+
+void soundOn(std::uint16_t hz) {
+  if (hz == 0) return;
+  auto& speaker = platform::machine().speaker;
+  speaker.setDivisor(static_cast<std::uint16_t>(1190000u / hz));
+  speaker.gateOn();
+}
+
+void soundOff() {
+  platform::machine().speaker.gateOff();
+}
+
+void beep(std::uint16_t hz, std::int32_t ms) {
+  soundOn(hz);
+  delayMs(ms);
+  soundOff();
+}
+
+}  // namespace ui

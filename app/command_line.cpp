@@ -1,0 +1,89 @@
+#include "app/command_line.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+bool parseClock(const std::string& text, long long& ms) {
+  int h = 0, m = 0, s = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &s, &tail) != 3) return false;
+  if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return false;
+  ms = ((h * 60ll + m) * 60 + s) * 1000;
+  return true;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    const auto value = [&]() -> const std::string* {
+      if (i + 1 >= arguments.size()) {
+        line.error = a + " needs a value";
+        return nullptr;
+      }
+      return &arguments[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      line.help = true;
+    } else if (a == "--version") {
+      line.version = true;
+    } else if (a == "--headless") {
+      line.headless = true;
+    } else if (a == "--script") {
+      if (const auto* v = value()) line.script = *v;
+    } else if (a == "--shot-at-end") {
+      if (const auto* v = value()) line.shotAtEnd = *v;
+    } else if (a == "--clock") {
+      const auto* v = value();
+      if (v && !parseClock(*v, line.clockStart)) line.error = "--clock wants HH:MM:SS";
+    } else if (a == "--drive") {
+      const auto* v = value();
+      if (!v) break;
+      if (v->size() < 3 || !std::isalpha(static_cast<unsigned char>((*v)[0])) || (*v)[1] != '=') {
+        line.error = "--drive wants LETTER=FOLDER, for example D=/home/lab/data";
+      } else {
+        line.drives.emplace_back(
+            static_cast<char>(std::toupper(static_cast<unsigned char>((*v)[0]))), v->substr(2));
+      }
+    } else if (a.size() > 1 && a[0] == '-') {
+      line.error = "unknown option " + a;
+    } else {
+      line.files.push_back(a);
+    }
+    if (!line.error.empty()) break;
+  }
+  if (line.error.empty() && line.headless && line.script.empty()) {
+    line.error = "--headless needs --script FILE";
+  }
+  if (line.error.empty() && !line.headless && (!line.script.empty() || !line.shotAtEnd.empty())) {
+    line.error = "--script and --shot-at-end go with --headless";
+  }
+  return line;
+}
+
+std::string usageText() {
+  return "usage: lbtrough [options] [FILE...]\n"
+         "       lbtrough info [--points] FILE...\n"
+         "\n"
+         "Opens Langmuir-Blodgett trough records (.ISO .DPS .P_T .HYS .TXT) in a window.\n"
+         "\n"
+         "options:\n"
+         "  --drive L=DIR        map DOS drive L: onto the folder DIR (C: is / unless mapped)\n"
+         "  --headless           run without a window, driven by a script\n"
+         "  --script FILE        the script for --headless\n"
+         "  --shot-at-end PATH   write the final screen as a PNG when the script is used up\n"
+         "  --clock HH:MM:SS     time of day the headless clock starts at (default 10:00:00)\n"
+         "  --help               show this text\n"
+         "  --version            show the version\n"
+         "\n"
+         "info prints each record as a JSON object: header, texts, results and ranges;\n"
+         "with --points every point as well.\n";
+}
+
+}  // namespace app

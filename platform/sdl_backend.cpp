@@ -1,0 +1,345 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <ctime>
+
+#include "platform/graphics.h"
+#include "platform/key_codes.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/palette.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kIdlePollsBeforeWait = 8;
+constexpr int kIdleWaitMilliseconds = 4;
+constexpr std::uint64_t kFrameMilliseconds = 16;
+
+std::uint64_t millisecondsSinceLocalMidnight() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  return (static_cast<std::uint64_t>(local.tm_hour) * 3600 + local.tm_min * 60 + local.tm_sec) *
+             1000 +
+         static_cast<std::uint64_t>(ms);
+}
+
+// BIOS codes of the keys that the window reports as key presses rather than as text.
+std::optional<KeyStroke> strokeForKey(const SDL_Keysym& key) {
+  const bool ctrl = (key.mod & KMOD_CTRL) != 0;
+  const bool alt = (key.mod & KMOD_ALT) != 0;
+  switch (key.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return KeyStroke{13, 0x1C};
+    case SDLK_ESCAPE:
+      return KeyStroke{27, 0x01};
+    case SDLK_TAB:
+      return (key.mod & KMOD_SHIFT) ? KeyStroke{0, 0x0F} : KeyStroke{9, 0x0F};
+    case SDLK_BACKSPACE:
+      return KeyStroke{8, 0x0E};
+    case SDLK_UP:
+      return KeyStroke{0, 72};
+    case SDLK_DOWN:
+      return KeyStroke{0, 80};
+    case SDLK_LEFT:
+      return KeyStroke{0, static_cast<std::uint8_t>(ctrl ? 115 : 75)};
+    case SDLK_RIGHT:
+      return KeyStroke{0, static_cast<std::uint8_t>(ctrl ? 116 : 77)};
+    case SDLK_HOME:
+      return KeyStroke{0, 71};
+    case SDLK_END:
+      return KeyStroke{0, 79};
+    case SDLK_DELETE:
+      return KeyStroke{0, 83};
+    case SDLK_INSERT:
+      return KeyStroke{0, 82};
+    case SDLK_PAGEUP:
+      return KeyStroke{0, 73};
+    case SDLK_PAGEDOWN:
+      return KeyStroke{0, 81};
+    default:
+      break;
+  }
+  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) {
+    return KeyStroke{0, static_cast<std::uint8_t>(59 + (key.sym - SDLK_F1))};
+  }
+  if (key.sym >= SDLK_a && key.sym <= SDLK_z && (ctrl || alt)) {
+    const auto letter = static_cast<unsigned char>(key.sym);
+    const std::uint8_t scan = scanCodeForCharacter(letter);
+    if (alt) return KeyStroke{0, scan};
+    return KeyStroke{static_cast<std::uint8_t>(letter - 'a' + 1), scan};
+  }
+  return std::nullopt;
+}
+
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
+      : window_(window),
+        renderer_(renderer),
+        texture_(texture),
+        startMilliseconds_(millisecondsSinceLocalMidnight()),
+        startTicks_(SDL_GetTicks64()) {}
+
+  ~SdlBackend() override {
+    if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  void attach(Graphics& graphics, Keyboard& keyboard, MouseDriver& mouse) override {
+    graphics_ = &graphics;
+    keyboard_ = &keyboard;
+    mouse_ = &mouse;
+  }
+
+  void service() override {
+    bool changed = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) changed |= handle(event);
+    if (graphics_ && graphics_->generation() != presentedGeneration_) {
+      changed = true;
+      presentIfDue();
+    }
+    if (changed) {
+      idlePolls_ = 0;
+      return;
+    }
+    if (++idlePolls_ >= kIdlePollsBeforeWait &&
+        SDL_WaitEventTimeout(&event, kIdleWaitMilliseconds)) {
+      handle(event);
+      idlePolls_ = 0;
+    }
+  }
+
+  std::uint64_t milliseconds() override {
+    return startMilliseconds_ + (SDL_GetTicks64() - startTicks_);
+  }
+
+  void startTone(int hz) override {
+    if (!openAudio()) return;
+    toneHz_.store(hz);
+  }
+
+  void stopTone() override { toneHz_.store(0); }
+
+  void warpPointer(int x, int y) override {
+    int wx = 0, wy = 0;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                              &wx, &wy);
+    SDL_WarpMouseInWindow(window_, wx, wy);
+  }
+
+  void showPointer(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
+ private:
+  bool handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        // Closing the window asks the program to end as Ctrl+X does.
+        if (keyboard_) keyboard_->push({24, 0x2D});
+        return true;
+      case SDL_MOUSEMOTION:
+        if (mouse_) mouse_->hardwareMove(event.motion.x, event.motion.y);
+        return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const std::uint8_t bit = event.button.button == SDL_BUTTON_LEFT    ? 1
+                                 : event.button.button == SDL_BUTTON_RIGHT ? 2
+                                                                           : 0;
+        buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
+        if (mouse_) {
+          mouse_->hardwareMove(event.button.x, event.button.y);
+          mouse_->hardwareButtons(buttons_);
+        }
+        return true;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        handleKey(event.key);
+        return true;
+      case SDL_TEXTINPUT:
+        handleText(event.text.text);
+        return true;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          present();
+        }
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void handleKey(const SDL_KeyboardEvent& event) {
+    if (!keyboard_) return;
+    keyboard_->setCtrl((SDL_GetModState() & KMOD_CTRL) != 0);
+    const bool down = event.type == SDL_KEYDOWN;
+    const std::uint8_t make =
+        event.keysym.scancode == SDL_SCANCODE_LSHIFT
+            ? Keyboard::kLeftShiftMake
+            : scanCodeForCharacter(static_cast<unsigned char>(event.keysym.sym));
+    keyboard_->setLastMakeCode(down ? make : static_cast<std::uint8_t>(make | 0x80));
+    if (!down) return;
+    if (const auto stroke = strokeForKey(event.keysym)) {
+      keyboard_->setLastMakeCode(stroke->scan);
+      keyboard_->push(*stroke);
+    }
+  }
+
+  void handleText(const char* utf8) {
+    if (!keyboard_ || (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT))) return;
+    for (const unsigned char c : std::string_view(utf8)) {
+      if (c < 0x80) keyboard_->push({c, scanCodeForCharacter(c)});
+    }
+  }
+
+  void presentIfDue() {
+    const std::uint64_t now = SDL_GetTicks64();
+    if (now - lastPresent_ < kFrameMilliseconds) return;
+    present();
+  }
+
+  void present() {
+    if (!graphics_) return;
+    const Page& page = graphics_->visible();
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+      for (int y = 0; y < Graphics::kHeight; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+        for (int x = 0; x < Graphics::kWidth; ++x) {
+          row[x] = kPaletteArgb[page[static_cast<std::size_t>(y * Graphics::kWidth + x)] & 15];
+        }
+      }
+      SDL_UnlockTexture(texture_);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    presentedGeneration_ = graphics_->generation();
+    lastPresent_ = SDL_GetTicks64();
+  }
+
+  bool openAudio() {
+    if (audio_ != 0) return true;
+    if (audioFailed_) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      audioFailed_ = true;
+      return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = &SdlBackend::fillAudio;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio_ == 0) {
+      audioFailed_ = true;
+      return false;
+    }
+    sampleRate_ = have.freq;
+    SDL_PauseAudioDevice(audio_, 0);
+    return true;
+  }
+
+  static void fillAudio(void* self, Uint8* stream, int length) {
+    auto& backend = *static_cast<SdlBackend*>(self);
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    const int count = length / 2;
+    const int hz = backend.toneHz_.load();
+    for (int i = 0; i < count; ++i) {
+      if (hz <= 0) {
+        samples[i] = 0;
+        continue;
+      }
+      backend.phase_ += static_cast<double>(hz) / backend.sampleRate_;
+      if (backend.phase_ >= 1.0) backend.phase_ -= 1.0;
+      samples[i] = backend.phase_ < 0.5 ? 6000 : -6000;
+    }
+  }
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_;
+  std::uint64_t startMilliseconds_;
+  std::uint64_t startTicks_;
+  Graphics* graphics_ = nullptr;
+  Keyboard* keyboard_ = nullptr;
+  MouseDriver* mouse_ = nullptr;
+  std::uint8_t buttons_ = 0;
+  std::uint64_t presentedGeneration_ = ~0ull;
+  std::uint64_t lastPresent_ = 0;
+  int idlePolls_ = 0;
+  SDL_AudioDeviceID audio_ = 0;
+  bool audioFailed_ = false;
+  int sampleRate_ = 44100;
+  double phase_ = 0;
+  std::atomic<int> toneHz_{0};
+};
+
+int initialScale() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  int scale = 1;
+  while (Graphics::kWidth * (scale + 1) <= usable.w &&
+         Graphics::kHeight * (scale + 1) <= usable.h - 40) {
+    ++scale;
+  }
+  return std::min(scale, 2);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> openSdlBackend(std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  const int scale = initialScale();
+  SDL_Window* window = SDL_CreateWindow("lbtrough", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        Graphics::kWidth * scale, Graphics::kHeight * scale,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    error = SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Texture* texture =
+      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   Graphics::kWidth, Graphics::kHeight)
+               : nullptr;
+  if (!texture) {
+    error = SDL_GetError();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_RenderSetLogicalSize(renderer, Graphics::kWidth, Graphics::kHeight);
+  SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+  SDL_StartTextInput();
+  return std::make_unique<SdlBackend>(window, renderer, texture);
+}
+
+}  // namespace platform

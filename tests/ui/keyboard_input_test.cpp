@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/script_machine.h"
+#include "ui/input.h"
+
+namespace ui {
+namespace {
+
+using test_support::installScript;
+
+// Lets the script put its keys into the buffer before the code under test looks.
+void settle(int ms) {
+  const auto end = platform::machine().backend().milliseconds() + static_cast<unsigned>(ms);
+  while (platform::machine().backend().milliseconds() < end)
+    platform::machine().backend().service();
+}
+
+TEST(ReadKeyNow, ReturnsTheFirstKeyAndDropsTheRest) {
+  installScript("type abc\nwait 1000");
+  settle(5);
+  EXPECT_EQ(readKeyNow(), 'a');
+  EXPECT_FALSE(keyPressed());
+  EXPECT_EQ(readKeyNow(), 0);
+}
+
+struct KeyCase {
+  const char* key;
+  std::uint8_t code;
+  bool extended;
+};
+
+class PollKeyCodes : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(PollKeyCodes, SetsLastKeyAndTellsExtendedKeysApart) {
+  const KeyCase& c = GetParam();
+  installScript(std::string("key ") + c.key + "\nwait 1000");
+  settle(5);
+  EXPECT_TRUE(pollKey());
+  EXPECT_EQ(lastKey, c.code);
+  EXPECT_EQ(extendedKey, c.extended);
+  EXPECT_TRUE(keyAvailable);
+  EXPECT_FALSE(pollKey());
+  EXPECT_FALSE(keyAvailable);
+  EXPECT_EQ(lastKey, c.code) << "no key leaves lastKey alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PollKeyCodes,
+    ::testing::Values(KeyCase{"Up", 72, true}, KeyCase{"H", 72, false}, KeyCase{"Down", 80, true},
+                      KeyCase{"P", 80, false}, KeyCase{"Left", 75, true},
+                      KeyCase{"Right", 77, true}, KeyCase{"Home", 71, true},
+                      KeyCase{"End", 79, true}, KeyCase{"Del", 83, true},
+                      KeyCase{"Ctrl+Left", 115, true}, KeyCase{"Ctrl+Right", 116, true},
+                      KeyCase{"Enter", 13, false}, KeyCase{"Esc", 27, false},
+                      KeyCase{"Ctrl+X", 24, false}, KeyCase{"Alt+O", 24, true}));
+
+TEST(ReadKeyNow, ReportsUpArrowAndCapitalHAlike) {
+  installScript("key Up\nwait 10\nkey H\nwait 1000");
+  settle(5);
+  EXPECT_EQ(readKeyNow(), 72);
+  settle(10);
+  EXPECT_EQ(readKeyNow(), 72);
+}
+
+TEST(CtrlDown, FollowsTheHeldModifier) {
+  installScript("hold ctrl\nwait 10\nfree ctrl\nwait 1000");
+  settle(5);
+  EXPECT_TRUE(ctrlDown());
+  settle(10);
+  EXPECT_FALSE(ctrlDown());
+}
+
+TEST(LeftShift, IsSeenAsTheLastMakeCodeWithoutFillingTheBuffer) {
+  installScript("key LShift\nwait 10\nkey a\nwait 1000");
+  settle(5);
+  EXPECT_TRUE(leftShiftWasLast());
+  EXPECT_FALSE(keyPressed());
+  settle(10);
+  EXPECT_FALSE(leftShiftWasLast());
+}
+
+}  // namespace
+}  // namespace ui
