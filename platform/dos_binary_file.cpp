@@ -117,7 +117,10 @@ DosResult<FileReplacement> FileReplacement::begin(std::filesystem::path target) 
     mode = 0666 & ~mask;
   }
 
-  std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"));
+  // Hidden, so that directory searches pass it over while it is being written; the name
+  // is cut so that the suffix still fits the host's name length limit.
+  const std::string name = target.filename().string().substr(0, 200);
+  std::string pattern = target.parent_path() / ("." + name + ".XXXXXX");
   const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (descriptor < 0) return {dosErrorOf(errno, DosError::accessDenied), {}};
   FileReplacement replacement;

@@ -28,12 +28,13 @@ enum class DosError : std::uint8_t {
   driveNotReady = 152,
 };
 
-inline int code(DosError error) {
+// The number itself, as a run-time error report or exit code shows it.
+inline int errorNumber(DosError error) {
   return static_cast<int>(error);
 }
 
 inline std::ostream& operator<<(std::ostream& out, DosError error) {
-  return out << "DosError(" << code(error) << ")";
+  return out << "DosError(" << errorNumber(error) << ")";
 }
 
 // A value together with the error of the operation that produced it; the value is

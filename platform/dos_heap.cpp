@@ -18,8 +18,9 @@ std::uint32_t DosFileSystem::memoryBudget() {
   std::string key;
   std::uint64_t kilobytes = 0;
   while (meminfo >> key >> kilobytes) {
-    if (key == "MemAvailable:")
+    if (key == "MemAvailable:") {
       return static_cast<std::uint32_t>(std::min(kilobytes * 1024, kMostMemory));
+    }
     meminfo.ignore(64, '\n');
   }
   return static_cast<std::uint32_t>(kMostMemory);
