@@ -41,6 +41,8 @@ struct ViewPort {
   bool operator==(const ViewPort&) const = default;
 };
 
+class FontScale;
+
 // One screen page of 640 × 480 colour indices (0…15), row by row.
 using Page = std::array<std::uint8_t, 640 * 480>;
 
@@ -111,10 +113,17 @@ class Graphics {
   std::uint64_t generation() const { return generation_; }
 
  private:
-  void plot(int x, int y, int colour);  // absolute coordinates, clipped
+  // The rectangle drawing is cut to, in screen coordinates, inclusive.
+  struct ClipRect {
+    int x1, y1, x2, y2;
+  };
+  ClipRect clipRect() const;
+  // A line in screen coordinates in the current colour; pattern bit 15 is the first pixel.
+  void drawLine(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern,
+                bool thick);
+  void drawGlyph(long long x, long long top, unsigned char character, const FontScale& scale);
   Page& active() { return pages_[static_cast<std::size_t>(activePage_)]; }
   const Page& active() const { return pages_[static_cast<std::size_t>(activePage_)]; }
-  bool inClip(int x, int y) const;
   void touch();
 
   std::array<Page, 2> pages_{};
