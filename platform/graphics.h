@@ -71,6 +71,8 @@ class Graphics {
   void setVisualPage(int page);
   int visualPage() const { return visualPage_; }
 
+  // A viewport whose origin is off the screen or whose corners are swapped is refused (the
+  // old one stays); a far corner past the screen edge is moved onto it.
   void setViewPort(int x1, int y1, int x2, int y2, bool clip);
   ViewPort getViewSettings() const { return viewPort_; }
   // Fills the viewport with colour 0.
@@ -93,9 +95,13 @@ class Graphics {
   void putPixel(int x, int y, int colour);
   int getPixel(int x, int y) const;
 
-  // Draws text in the current colour, font size and justification.
+  // Draws text in the current colour, font size and justification. Across, (x, y) is the
+  // text's left end, middle or right end; down, it is the top of the capitals, their middle
+  // or the baseline. Strokes are one pixel wide whatever the line thickness.
   void outTextXY(int x, int y, std::string_view text);
+  // Pixels the text advances (the sum of its characters' advances).
   int textWidth(std::string_view text) const;
+  // Pixel rows of a capital letter; descenders reach below.
   int textHeight(std::string_view text) const;
 
   // Bytes the BGI would need to hold the image (x1, y1)–(x2, y2).
