@@ -37,7 +37,9 @@ void Menu::draw() {
 
 void Menu::hide() {
   hidePointer(mouseState());
-  for (const auto& entry : items_) entry->hide();
+  // Last drawn, first put back: items that overlap (a "G" item, items clamped at the
+  // screen edge) then leave nothing behind.
+  for (auto entry = items_.rbegin(); entry != items_.rend(); ++entry) (*entry)->hide();
 }
 
 void Menu::press() {

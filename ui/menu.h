@@ -28,7 +28,8 @@ class Menu : public Button {
   // Draws every item, then highlights the selected one (the cursor is set to it); shows the
   // pointer.
   void draw() override;
-  // Puts back the screen under every item; leaves the pointer hidden.
+  // Puts back the screen under every item, in the reverse order of drawing; leaves the
+  // pointer hidden.
   void hide() override;
   ~Menu() override;
   // press highlights the cursor item; the others act on the cursor item.
