@@ -17,7 +17,9 @@ namespace {
 constexpr std::uint8_t kCtrlX = 24;
 constexpr int kExitIndex = 2;
 
-ui::MouseState& mouse() { return ui::mouseState(); }
+ui::MouseState& mouse() {
+  return ui::mouseState();
+}
 
 // Hands the pointer to the graph window while the bar is out of the way.
 void runGraphWithBarHidden(ui::Menu& bar) {
@@ -71,7 +73,8 @@ bool runMainMenuCommand(int index) {
       return false;
     default: {
       ui::MessageBoxRecord record;
-      const bool quit = ui::askMessageBox("Do you wish to quit ?", ui::MessageKind::kOkCancel, record);
+      const bool quit =
+          ui::askMessageBox("Do you wish to quit ?", ui::MessageKind::kOkCancel, record);
       ui::closeMessageBox(record);
       return quit;
     }
@@ -81,7 +84,8 @@ bool runMainMenuCommand(int index) {
 void runMainLoop() {
   ShellState& state = shell();
   auto& g = platform::machine().graphics;
-  state.mainMenu = ui::initBar(ui::MenuDefinition{"File", "Calibrate", "Exit"}, 2, g.getMaxY() - 20);
+  state.mainMenu =
+      ui::initBar(ui::MenuDefinition{"File", "Calibrate", "Exit"}, 2, g.getMaxY() - 20);
   ui::Menu& bar = *state.mainMenu;
   bar.selected = bar.first();
   bar.draw();
