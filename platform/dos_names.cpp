@@ -1,0 +1,164 @@
+#include "platform/dos_names.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <set>
+
+#include "platform/cp437.h"
+
+namespace platform {
+
+namespace {
+
+bool isNameChar(char ch) {
+  const auto byte = static_cast<unsigned char>(ch);
+  if (byte >= 0x80) return true;
+  if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
+      (byte >= 'a' && byte <= 'z')) {
+    return true;
+  }
+  return std::string_view("!#$%&'()-@^_`{}~").find(ch) != std::string_view::npos;
+}
+
+bool allNameChars(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), isNameChar);
+}
+
+// Name and extension of an alias: what remains of the host name when the characters DOS
+// cannot hold are dropped (spaces and inner dots) or replaced by "_".
+struct AliasBasis {
+  std::string name;
+  std::string extension;
+};
+
+std::string aliasPart(std::string_view text) {
+  std::string out;
+  for (const char ch : text) {
+    if (ch == ' ' || ch == '.') continue;
+    out += isNameChar(ch) ? ch : '_';
+  }
+  return asciiUpper(out);
+}
+
+AliasBasis aliasBasis(const std::string& hostName) {
+  std::string_view text = hostName;
+  const std::string converted = utf8ToCp437(text, '_');
+  text = converted;
+  text.remove_prefix(std::min(text.find_first_not_of('.'), text.size()));
+  AliasBasis basis;
+  const std::size_t dot = text.rfind('.');
+  basis.name = aliasPart(text.substr(0, dot));
+  if (dot != std::string_view::npos) basis.extension = aliasPart(text.substr(dot + 1)).substr(0, 3);
+  if (basis.name.empty()) basis.name = "_";
+  return basis;
+}
+
+std::string aliasName(const AliasBasis& basis, int number) {
+  const std::string tail = "~" + std::to_string(number);
+  std::string name = basis.name.substr(0, 8 - tail.size()) + tail;
+  if (!basis.extension.empty()) name += "." + basis.extension;
+  return name;
+}
+
+// The 11 characters of a name or pattern in its two blank-padded fields; "*" becomes "?"
+// up to the end of its field.
+std::array<char, 11> fields(std::string_view text) {
+  std::array<char, 11> out;
+  out.fill(' ');
+  std::string_view name = text;
+  std::string_view extension;
+  if (text.find_first_not_of('.') != std::string_view::npos) {
+    const std::size_t dot = text.find('.');
+    if (dot != std::string_view::npos) {
+      name = text.substr(0, dot);
+      extension = text.substr(dot + 1);
+    }
+  }
+  const auto fill = [&out](std::string_view part, std::size_t first, std::size_t width) {
+    for (std::size_t i = 0; i < width && i < part.size(); ++i) {
+      if (part[i] == '*') {
+        std::fill(out.begin() + first + i, out.begin() + first + width, '?');
+        return;
+      }
+      out[first + i] = part[i];
+    }
+  };
+  fill(asciiUpper(name), 0, 8);
+  fill(asciiUpper(extension), 8, 3);
+  return out;
+}
+
+}  // namespace
+
+std::string asciiUpper(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  return out;
+}
+
+bool isShortName(std::string_view name) {
+  const std::size_t dot = name.find('.');
+  const std::string_view base = name.substr(0, dot);
+  if (base.empty() || base.size() > 8 || !allNameChars(base)) return false;
+  if (dot == std::string_view::npos) return true;
+  const std::string_view extension = name.substr(dot + 1);
+  return !extension.empty() && extension.size() <= 3 && allNameChars(extension);
+}
+
+std::optional<std::string> truncateToShortName(std::string_view name) {
+  const std::size_t dot = name.find('.');
+  const std::string_view base = name.substr(0, dot);
+  const std::string_view extension =
+      dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
+  if (base.empty() || !allNameChars(base) || !allNameChars(extension)) return std::nullopt;
+  std::string out(base.substr(0, 8));
+  if (!extension.empty()) out += "." + std::string(extension.substr(0, 3));
+  return out;
+}
+
+std::vector<std::string> assignShortNames(const std::vector<std::string>& hostNames) {
+  std::vector<std::size_t> order(hostNames.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return hostNames[a] < hostNames[b]; });
+
+  std::vector<std::string> names(hostNames.size());
+  std::set<std::string> taken;
+  // Plain names first, so that no alias can take the name of a file that has its own.
+  for (const std::size_t i : order) {
+    const std::optional<std::string> converted = utf8ToCp437Exact(hostNames[i]);
+    if (!converted || !isShortName(*converted)) continue;
+    std::string upper = asciiUpper(*converted);
+    if (taken.insert(upper).second) names[i] = std::move(upper);
+  }
+  for (const std::size_t i : order) {
+    if (!names[i].empty()) continue;
+    const AliasBasis basis = aliasBasis(hostNames[i]);
+    for (int number = 1;; ++number) {
+      std::string alias = aliasName(basis, number);
+      if (taken.insert(alias).second) {
+        names[i] = std::move(alias);
+        break;
+      }
+    }
+  }
+  return names;
+}
+
+bool matchesPattern(std::string_view pattern, std::string_view name) {
+  const std::array<char, 11> wanted = fields(pattern);
+  const std::array<char, 11> actual = fields(name);
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    if (wanted[i] != '?' && wanted[i] != actual[i]) return false;
+  }
+  return true;
+}
+
+bool hasWildcards(std::string_view pattern) {
+  return pattern.find_first_of("*?") != std::string_view::npos;
+}
+
+}  // namespace platform

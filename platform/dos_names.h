@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// DOS file names: up to eight characters, optionally a dot and up to three more, from the
+// letters, digits, the marks ! # $ % & ' ( ) - @ ^ _ ` { } ~ and the bytes 80h..FFh; letter
+// case does not count and names are shown upper case. All texts here are code page 437
+// unless they are called host names (UTF-8).
+
+// a..z raised to A..Z; every other byte unchanged.
+std::string asciiUpper(std::string_view text);
+
+// True when name is a valid 8.3 name as it stands (in either case).
+bool isShortName(std::string_view name);
+
+// The name DOS makes of what a program asks to create: the part before the first dot cut
+// to eight characters, the part after it cut to three, the case kept; "REPORT." is
+// "REPORT". nullopt when a character is not allowed or the name part is empty.
+std::optional<std::string> truncateToShortName(std::string_view name);
+
+// The DOS names of the entries of one host folder, in the order of hostNames. A host name
+// that is a valid 8.3 name (after conversion to code page 437) shows as itself upper case;
+// every other one, and the later of two names that differ only in case, gets an alias like
+// LONGNA~1.ISO. The result depends only on the set of names, not on their order, so the
+// aliases of a folder stay the same from one reading to the next.
+std::vector<std::string> assignShortNames(const std::vector<std::string>& hostNames);
+
+// DOS wildcard matching on the 8 + 3 fields: "?" matches any character or none at the end
+// of a field, "*" fills the rest of its field with "?", case does not count. So "*.*"
+// matches every name, "*" only names without an extension, "*.ISO" every name ending in
+// ".ISO".
+bool matchesPattern(std::string_view pattern, std::string_view name);
+bool hasWildcards(std::string_view pattern);
+
+}  // namespace platform
