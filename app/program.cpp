@@ -66,7 +66,13 @@ int runFromCommandLine(int argc, char** argv) {
   int status = 0;
   auto backend = makeBackend(line, status);
   if (!backend) return status;
-  platform::installMachine(std::move(backend));
+  auto& machine = platform::installMachine(std::move(backend));
+  for (const auto& [letter, folder] : line.drives) {
+    if (!machine.files.mapDrive(letter, folder)) {
+      std::cerr << "lbtrough: cannot map drive " << letter << ": onto " << folder << '\n';
+      return 2;
+    }
+  }
   try {
     return runShell(line);
   } catch (const platform::ScriptEnded& end) {

@@ -1,5 +1,7 @@
 #include "app/shell.h"
 
+#include "app/main_loop.h"
+#include "app/shell_state.h"
 #include "app/start_up.h"
 #include "platform/machine.h"
 #include "ui/input.h"
@@ -7,16 +9,24 @@
 namespace app {
 
 int runShell(const CommandLine&) {
+  buildDriveList();
   auto& graphics = platform::machine().graphics;
   graphics.initGraph();
   graphics.setTextStyle(5);
   graphics.setTextJustify(platform::HorizontalJustify::kLeft, platform::VerticalJustify::kCentre);
+  // Page 1 is where the graph display prepares its cross-hair images.
+  graphics.setActivePage(1);
+  graphics.setActivePage(0);
   readConfiguration();
-  ui::showPointer(ui::mouseState());
-  while (ui::lastKey != 24) {
-    if (ui::keyPressed()) ui::lastKey = ui::readKeyNow();
+  runMainLoop();
+
+  ui::hidePointer(ui::mouseState());
+  if (auto& bar = shell().mainMenu) {
+    bar->hide();
+    bar.reset();
   }
   graphics.closeGraph();
+  writeConfiguration();
   return 0;
 }
 

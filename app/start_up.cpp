@@ -1,33 +1,151 @@
 #include "app/start_up.h"
 
-#include <cstring>
+#include <unistd.h>
 
+#include <cctype>
+#include <cstring>
+#include <iostream>
+
+#include "app/configuration.h"
+#include "app/shell_state.h"
+#include "platform/dos_error.h"
+#include "platform/dos_text_file.h"
 #include "platform/machine.h"
 #include "ui/drawing.h"
+#include "ui/info_box.h"
 #include "ui/input.h"
 
 namespace app {
 
+namespace {
+
+constexpr const char* kConfigName = "mofrel.cfg";
+
+platform::Graphics& gfx() { return platform::machine().graphics; }
+platform::DosFileSystem& files() { return platform::machine().files; }
+
+void showNoticeUntilKey(const std::string& text) {
+  gfx().clearViewPort();
+  ui::showInfoBox(text, ui::infoBox);
+  while (!ui::keyPressed()) {
+  }
+  ui::closeInfoBox(ui::infoBox);
+}
+
+// The first line of the configuration file, or nothing when it cannot be read.
+std::optional<std::string> readConfigurationLine() {
+  auto [error, file] = files().openRead(kConfigName);
+  if (error != platform::DosError::none) return std::nullopt;
+  platform::TextReader reader(file);
+  const std::string line = reader.readLine().value_or(std::string());
+  if (file.error() != platform::DosError::none) return std::nullopt;
+  return line;
+}
+
+void makeDataDirectoryCurrent() {
+  ShellState& state = shell();
+  const DirectoryChanges changes = directoryChangesFor(state.dataDirectory);
+  files().changeDirectory(changes.drive);
+  files().changeDirectory("\\");
+  state.startDirectoryText = changes.drive;
+  if (!changes.belowRoot.empty()) {
+    files().changeDirectory(changes.belowRoot);
+    state.startDirectoryText = changes.belowRoot.substr(0, 255);
+  }
+}
+
+}  // namespace
+
+void buildDriveList() {
+  ShellState& state = shell();
+  std::size_t used = 0;
+  const auto add = [&](char letter) {
+    if (used + 1 >= ui::MenuDefinition::kSlots) return;
+    state.driveList.captions[used++] = std::string(1, letter) + ":\\";
+  };
+  // The machine has a floppy drive wherever A: or B: is mapped.
+  for (const char floppy : {'a', 'b'}) {
+    if (files().driveStatus(static_cast<char>(std::toupper(floppy))) != platform::DosError::invalidDrive) {
+      add(floppy);
+    }
+  }
+  for (char letter = 'c'; letter <= 'z'; ++letter) {
+    const std::string pattern = std::string(1, letter) + ":\\*.*";
+    const auto status = files().findFirst(pattern, platform::attribute::kDirectory).status();
+    if (status == platform::DosError::none || status == platform::DosError::noMoreFiles) add(letter);
+  }
+}
+
 void showSplash() {
-  auto& g = platform::machine().graphics;
-  g.clearViewPort();
-  const int x = g.getMaxX() - 10 - 8 * static_cast<int>(std::strlen(kMakerAddress));
-  const int y = g.getMaxY() - 10;
-  g.setColor(platform::kLightGreen);
-  g.outTextXY(x, y, kMakerAddress);
+  const int x = gfx().getMaxX() - 10 - 8 * static_cast<int>(std::strlen(kMakerAddress));
+  const int y = gfx().getMaxY() - 10;
+  gfx().clearViewPort();
+  gfx().setColor(platform::kLightGreen);
+  gfx().outTextXY(x, y, kMakerAddress);
   ui::delayMs(50);
-  g.setColor(platform::kGreen);
-  g.outTextXY(x, y, kMakerAddress);
+  gfx().setColor(platform::kGreen);
+  gfx().outTextXY(x, y, kMakerAddress);
 }
 
 bool readConfiguration() {
-  auto& g = platform::machine().graphics;
+  ShellState& state = shell();
   ui::mouseState().pointerShown = false;
   showSplash();
-  g.putPixel(0, 0, platform::kLightBlue);
-  ui::xorBrush() = g.getImage(0, 0, 1, 1);
-  ui::setPointer(ui::mouseState(), 20, g.getMaxY() - 40);
+  ui::lastKey = 0;
+
+  std::string startDirectory = files().currentDirectory();
+  if (!startDirectory.ends_with('\\')) startDirectory += '\\';
+  // Not cut to 79 characters: a cut path would name some other file.
+  state.configPath = startDirectory + kConfigName;
+
+  const bool found = files().findFirst(kConfigName, platform::attribute::kArchive).status() ==
+                     platform::DosError::none;
+  if (!found) {
+    showNoticeUntilKey("Not Found \"mofrel.cfg\". Press any key");
+  } else if (const auto line = readConfigurationLine()) {
+    const ConfigurationLine parts = splitConfigurationLine(*line);
+    state.currentPath = parts.currentPath;
+    state.dataDirectory = parts.dataDirectory;
+    state.dataExtension = parts.dataExtension;
+  } else {
+    showNoticeUntilKey("Read error of \"mofrel.cfg\". Press any key");
+  }
+
+  gfx().putPixel(0, 0, platform::kLightBlue);
+  ui::xorBrush() = gfx().getImage(0, 0, 1, 1);
+  ui::setPointer(ui::mouseState(), 20, gfx().getMaxY() - 40);
+  makeDataDirectoryCurrent();
   return true;
+}
+
+void writeConfiguration() {
+  const ShellState& state = shell();
+  auto [error, replacement] = files().replace(state.configPath);
+  bool written = error == platform::DosError::none;
+  if (written) {
+    platform::TextWriter writer(replacement.file());
+    writer.writeLine(configurationLineFor(state.dataDirectory, state.dataExtension));
+    written = replacement.commit() == platform::DosError::none;
+  }
+  if (!written) {
+    std::cerr << "Write error of \"mofrel.cfg\". Press any key\n";
+    if (isatty(STDIN_FILENO)) std::cin.get();
+    return;
+  }
+  ui::flushKeyboard();
+}
+
+void showMemoryInfo() {
+  const std::string text = "freeM= " + std::to_string(files().freeHeap()) +
+                           "  isx= " + std::to_string(shell().memoryBaseline);
+  ui::showInfoBox(text, ui::infoBox);
+  auto& mouse = ui::mouseState();
+  for (;;) {
+    const int buttons = ui::buttonState(mouse);
+    if (buttons == 1 || buttons == 2 || ui::keyPressed()) break;
+  }
+  ui::lastKey = 0;
+  ui::closeInfoBox(ui::infoBox);
 }
 
 }  // namespace app

@@ -41,6 +41,8 @@ struct ViewPort {
   bool operator==(const ViewPort&) const = default;
 };
 
+class FontScale;
+
 // One screen page of 640 × 480 colour indices (0…15), row by row.
 using Page = std::array<std::uint8_t, 640 * 480>;
 
@@ -69,6 +71,8 @@ class Graphics {
   void setVisualPage(int page);
   int visualPage() const { return visualPage_; }
 
+  // A viewport whose origin is off the screen or whose corners are swapped is refused (the
+  // old one stays); a far corner past the screen edge is moved onto it.
   void setViewPort(int x1, int y1, int x2, int y2, bool clip);
   ViewPort getViewSettings() const { return viewPort_; }
   // Fills the viewport with colour 0.
@@ -91,9 +95,13 @@ class Graphics {
   void putPixel(int x, int y, int colour);
   int getPixel(int x, int y) const;
 
-  // Draws text in the current colour, font size and justification.
+  // Draws text in the current colour, font size and justification. Across, (x, y) is the
+  // text's left end, middle or right end; down, it is the top of the capitals, their middle
+  // or the baseline. Strokes are one pixel wide whatever the line thickness.
   void outTextXY(int x, int y, std::string_view text);
+  // Pixels the text advances (the sum of its characters' advances).
   int textWidth(std::string_view text) const;
+  // Pixel rows of a capital letter; descenders reach below.
   int textHeight(std::string_view text) const;
 
   // Bytes the BGI would need to hold the image (x1, y1)–(x2, y2).
@@ -111,10 +119,17 @@ class Graphics {
   std::uint64_t generation() const { return generation_; }
 
  private:
-  void plot(int x, int y, int colour);  // absolute coordinates, clipped
+  // The rectangle drawing is cut to, in screen coordinates, inclusive.
+  struct ClipRect {
+    int x1, y1, x2, y2;
+  };
+  ClipRect clipRect() const;
+  // A line in screen coordinates in the current colour; pattern bit 15 is the first pixel.
+  void drawLine(long long x1, long long y1, long long x2, long long y2, std::uint16_t pattern,
+                bool thick);
+  void drawGlyph(long long x, long long top, unsigned char character, const FontScale& scale);
   Page& active() { return pages_[static_cast<std::size_t>(activePage_)]; }
   const Page& active() const { return pages_[static_cast<std::size_t>(activePage_)]; }
-  bool inClip(int x, int y) const;
   void touch();
 
   std::array<Page, 2> pages_{};

@@ -1,0 +1,29 @@
+#include "app/configuration.h"
+
+#include "platform/dos_path.h"
+
+namespace app {
+
+ConfigurationLine splitConfigurationLine(std::string_view line) {
+  ConfigurationLine parts;
+  parts.currentPath = std::string(line.substr(0, 79));
+  const platform::SplitPath split = platform::splitPath(parts.currentPath);
+  parts.dataDirectory = split.directory.substr(0, 67);
+  parts.dataExtension = split.extension.substr(0, 4);
+  return parts;
+}
+
+std::string configurationLineFor(std::string_view dataDirectory, std::string_view dataExtension) {
+  return std::string(dataDirectory) + "*" + std::string(dataExtension);
+}
+
+DirectoryChanges directoryChangesFor(std::string_view dataDirectory) {
+  DirectoryChanges changes;
+  changes.drive = std::string(dataDirectory.substr(0, 2));
+  if (dataDirectory.size() >= 4 && dataDirectory[3] != '*') {
+    changes.belowRoot = std::string(dataDirectory.substr(3, dataDirectory.size() - 4));
+  }
+  return changes;
+}
+
+}  // namespace app

@@ -1,0 +1,115 @@
+#include "app/main_loop.h"
+
+#include "app/main_menu.h"
+#include "app/shell_state.h"
+#include "app/start_up.h"
+#include "graph/graph_interaction.h"
+#include "graph/window_state.h"
+#include "platform/machine.h"
+#include "ui/input.h"
+#include "ui/menu_loop.h"
+#include "ui/message_box.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::uint8_t kCtrlX = 24;
+constexpr int kExitIndex = 2;
+
+ui::MouseState& mouse() { return ui::mouseState(); }
+
+// Hands the pointer to the graph window while the bar is out of the way.
+void runGraphWithBarHidden(ui::Menu& bar) {
+  ui::hidePointer(mouse());
+  bar.hide();
+  ui::showPointer(mouse());
+  graph::runGraphInteraction();
+  ui::hidePointer(mouse());
+  bar.draw();
+  ui::showPointer(mouse());
+}
+
+// Whether the item the pointer rests on is activated now. "Exit" needs a click or Enter;
+// the other entries also open when the pointer rests on them.
+bool activates(const ui::Menu& bar, std::uint32_t enteredAt) {
+  const bool leftDown = ui::buttonState(mouse()) == 1;
+  const bool rested = ui::restExpired(enteredAt, ui::ticksNow());
+  if (bar.cursor->index != kExitIndex) return leftDown || rested || ui::lastKey == 13;
+  if (!(leftDown || rested || ui::lastKey == 13)) return false;
+  ui::lastKey = ui::readKeyNow();
+  return ui::buttonState(mouse()) == 1 || ui::lastKey == 13;
+}
+
+// Polls until a key was read into lastKey or an item was activated (lastKey 13).
+void pollBar(ui::Menu& bar) {
+  for (;;) {
+    if (ui::takeWaitingKey(bar)) return;
+    const int buttons = ui::buttonState(mouse());
+    if (buttons == 1 && !graph::windowState().noGraphWindows) runGraphWithBarHidden(bar);
+    if (buttons == 3) showMemoryInfo();
+    if (ui::pointerInside(*bar.cursor, ui::HitTest::kStrict)) {
+      ui::hoverHighlight(bar);
+      if (ui::holdItem(bar, ui::HitTest::kStrict,
+                       [&](std::uint32_t enteredAt) { return activates(bar, enteredAt); })) {
+        return;
+      }
+    }
+    ui::advanceCursor(bar);
+  }
+}
+
+}  // namespace
+
+bool runMainMenuCommand(int index) {
+  switch (index) {
+    case 0:
+      runFileMenu();
+      return false;
+    case 1:
+      runCalibrateMenu();
+      return false;
+    default: {
+      ui::MessageBoxRecord record;
+      const bool quit = ui::askMessageBox("Do you wish to quit ?", ui::MessageKind::kOkCancel, record);
+      ui::closeMessageBox(record);
+      return quit;
+    }
+  }
+}
+
+void runMainLoop() {
+  ShellState& state = shell();
+  auto& g = platform::machine().graphics;
+  state.mainMenu = ui::initBar(ui::MenuDefinition{"File", "Calibrate", "Exit"}, 2, g.getMaxY() - 20);
+  ui::Menu& bar = *state.mainMenu;
+  bar.selected = bar.first();
+  bar.draw();
+  ui::showPointer(mouse());
+  state.memoryBaseline = platform::machine().files.freeHeap();
+
+  while (ui::lastKey != kCtrlX) {
+    pollBar(bar);
+    switch (ui::lastKey) {
+      case 'm':
+        showMemoryInfo();
+        break;
+      case 75:
+      case 77:
+        ui::navigate(bar);
+        ui::showPointer(mouse());
+        break;
+      case 13: {
+        ui::pressCursorItem(bar);
+        const bool quit = runMainMenuCommand(bar.cursor->index);
+        if (quit) return;
+        ui::releaseCursorItem(bar);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#include "app/configuration.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+struct SplitCase {
+  std::string line;
+  std::string directory;
+  std::string extension;
+};
+
+class ConfigurationSplit : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(ConfigurationSplit, GivesDirectoryAndExtension) {
+  const auto parts = splitConfigurationLine(GetParam().line);
+  EXPECT_EQ(parts.currentPath, GetParam().line.substr(0, 79));
+  EXPECT_EQ(parts.dataDirectory, GetParam().directory);
+  EXPECT_EQ(parts.dataExtension, GetParam().extension);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ConfigurationSplit,
+                         ::testing::Values(SplitCase{"C:\\DATA\\*.ISO", "C:\\DATA\\", ".ISO"},
+                                           SplitCase{"D:\\*.DPS", "D:\\", ".DPS"},
+                                           SplitCase{"*", "", ""},
+                                           SplitCase{"", "", ""},
+                                           SplitCase{"C:\\LAB\\RUNS\\*.P_T", "C:\\LAB\\RUNS\\", ".P_T"}));
+
+TEST(ConfigurationSplit, CutsALongLineTo79CharactersFirst) {
+  const std::string directory = "C:\\" + std::string(75, 'A') + "\\";
+  const auto parts = splitConfigurationLine(directory + "*.ISO");
+  EXPECT_EQ(parts.currentPath.size(), 79u);
+  EXPECT_EQ(parts.dataDirectory, directory.substr(0, 67));
+  EXPECT_EQ(parts.dataExtension, "") << "the extension fell beyond the cut";
+}
+
+TEST(ConfigurationLine, IsDirectoryStarExtension) {
+  EXPECT_EQ(configurationLineFor("C:\\DATA\\", ".ISO"), "C:\\DATA\\*.ISO");
+  EXPECT_EQ(configurationLineFor("", ""), "*");
+}
+
+struct ChangeCase {
+  std::string directory;
+  std::string drive;
+  std::string belowRoot;
+};
+
+class DirectoryChangeSteps : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(DirectoryChangeSteps, GoToDriveRootThenBelow) {
+  const auto changes = directoryChangesFor(GetParam().directory);
+  EXPECT_EQ(changes.drive, GetParam().drive);
+  EXPECT_EQ(changes.belowRoot, GetParam().belowRoot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directories, DirectoryChangeSteps,
+                         ::testing::Values(ChangeCase{"C:\\DATA\\", "C:", "DATA"},
+                                           ChangeCase{"C:\\LAB\\RUNS\\", "C:", "LAB\\RUNS"},
+                                           ChangeCase{"D:\\", "D:", ""},
+                                           ChangeCase{"", "", ""}));
+
+}  // namespace
+}  // namespace app

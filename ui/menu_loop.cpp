@@ -1,0 +1,94 @@
+#include "ui/menu_loop.h"
+
+#include "ui/input.h"
+
+namespace ui {
+
+bool pointerInside(const Button& item, int px, int py, HitTest test) {
+  const int right = test == HitTest::kWidened ? item.x + item.width + 6 : item.x + item.width;
+  const int bottom = test == HitTest::kWidened ? item.y + 20 : item.y + item.height;
+  return item.x < px && px < right && item.y < py && py < bottom;
+}
+
+bool pointerInside(const Button& item, HitTest test) {
+  MouseState& mouse = mouseState();
+  const int px = pointerX(mouse);
+  const int py = pointerY(mouse);
+  return pointerInside(item, px, py, test);
+}
+
+void advanceCursor(Menu& menu) {
+  menu.cursor = menu.cursor->next != nullptr ? menu.cursor->next : menu.first();
+}
+
+void hoverHighlight(Menu& menu) {
+  hidePointer(mouseState());
+  menu.selected->unhighlight();
+  menu.cursor->highlight();
+  showPointer(mouseState());
+}
+
+bool restExpired(std::uint32_t enteredAt, std::uint32_t now) {
+  return static_cast<std::int64_t>(now) - static_cast<std::int64_t>(enteredAt) > 3;
+}
+
+bool holdItem(Menu& menu, HitTest hitTest,
+              const std::function<bool(std::uint32_t enteredAt)>& trigger) {
+  const std::uint32_t enteredAt = ticksNow();
+  while (pointerInside(*menu.cursor, hitTest)) {
+    menu.selected = menu.cursor;
+    if (trigger(enteredAt)) {
+      lastKey = 13;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool holdItem(Menu& menu, const HoldTriggers& triggers) {
+  return holdItem(menu, triggers.hitTest, [&triggers](std::uint32_t enteredAt) {
+    if (triggers.leftButton && buttonState(mouseState()) == 1) return true;
+    if (triggers.rest && restExpired(enteredAt, ticksNow())) return true;
+    return triggers.enterCode && lastKey == 13;
+  });
+}
+
+bool scanItem(Menu& menu, const HoldTriggers& triggers) {
+  if (pointerInside(*menu.cursor, triggers.hitTest)) {
+    hoverHighlight(menu);
+    if (holdItem(menu, triggers)) return true;
+  }
+  advanceCursor(menu);
+  return false;
+}
+
+bool takeWaitingKey(Menu& menu) {
+  if (!keyPressed()) return false;
+  menu.cursor = menu.selected;
+  lastKey = readKeyNow();
+  return true;
+}
+
+void navigate(Menu& menu) {
+  hidePointer(mouseState());
+  menu.handleKey();
+}
+
+void pressCursorItem(Menu& menu) {
+  hidePointer(mouseState());
+  menu.cursor->press();
+}
+
+void releaseCursorItem(Menu& menu) {
+  menu.cursor->release();
+  menu.cursor->highlight();
+  showPointer(mouseState());
+}
+
+void closeAndStep(std::unique_ptr<Menu>& submenu, Menu& target) {
+  closeSubmenu(submenu);
+  navigate(target);
+  showPointer(mouseState());
+}
+
+}  // namespace ui

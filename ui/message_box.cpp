@@ -1,0 +1,70 @@
+#include "ui/message_box.h"
+
+#include "ui/info_box.h"
+#include "ui/input.h"
+#include "ui/menu_loop.h"
+
+namespace ui {
+
+MenuDefinition messageButtons(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::kOk:
+      return {"Ok"};
+    case MessageKind::kOkCancel:
+      return {"Ok", "Cancel"};
+    case MessageKind::kIsotermDeposition:
+      return {"Isoterm", "Deposition"};
+  }
+  return {"Ok"};
+}
+
+bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& record) {
+  MouseState& mouse = mouseState();
+  hidePointer(mouse);
+  showInfoBox(text, infoBox);
+  record.x = infoBox.x;
+  record.y = infoBox.y;
+  record.width = infoBox.width;
+  record.height = infoBox.height;
+  record.bar = initBar(messageButtons(kind), record.x + 50, record.y + record.height + 3);
+  Menu& bar = *record.bar;
+  bar.draw();
+  // Just below the middle of the row, so that no button is under the pointer at first.
+  setPointer(mouse, bar.x + bar.width / 2, bar.y + 12 + bar.height / 2);
+  showPointer(mouse);
+
+  const HoldTriggers clickOnly{};
+  // The loop ends only on a choice made here; an Esc left in lastKey by an earlier loop
+  // must not answer the question.
+  for (;;) {
+    if (!takeWaitingKey(bar) && !scanItem(bar, clickOnly)) continue;
+    switch (lastKey) {
+      case 75:
+      case 77:
+        navigate(bar);
+        break;
+      case 27:
+        flushKeyboard();
+        lastKey = 10;
+        return false;
+      case 13:
+        pressCursorItem(bar);
+        lastKey = 10;
+        return bar.cursor->index == 0;
+      default:
+        break;
+    }
+    showPointer(mouse);
+  }
+}
+
+void closeMessageBox(MessageBoxRecord& record) {
+  MouseState& mouse = mouseState();
+  hidePointer(mouse);
+  closeInfoBox(infoBox);
+  if (record.bar) record.bar->hide();
+  showPointer(mouse);
+  record.bar.reset();
+}
+
+}  // namespace ui
