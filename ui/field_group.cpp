@@ -62,15 +62,17 @@ EditField& FieldGroup::fieldAfter(const EditField& field) const {
 }
 
 EditField& FieldGroup::fieldBefore(const EditField& field) const {
-  return field.fieldNumber > 0 ? *fields_[static_cast<std::size_t>(field.fieldNumber) - 1]
-                               : last();
+  return field.fieldNumber > 0 ? *fields_[static_cast<std::size_t>(field.fieldNumber) - 1] : last();
 }
 
 void FieldGroup::draw() {
   auto& g = gfx();
   drawn = true;
-  savedImage = g.getImage(x - 1, y - 1, std::min(x + width, g.getMaxX()),
-                          std::min(y + height, g.getMaxY()));
+  // The strip under the last field reaches 3 rows below the group's height; it is saved
+  // too, so that hiding leaves nothing behind.
+  const int bottom = std::max(y + height, stripTop(last()) + 3);
+  savedImage =
+      g.getImage(x - 1, y - 1, std::min(x + width, g.getMaxX()), std::min(bottom, g.getMaxY()));
   drawPanel(x - 1, y - 1, x + width, y + 18, platform::kBlue, true);
   g.setFillStyle(platform::FillPattern::kSolid, platform::kLightGrey);
   g.bar(x, y + 19, x + width, y + 21);
@@ -78,9 +80,8 @@ void FieldGroup::draw() {
   drawText(x + 3, y + 4, platform::kYellow, caption);
   for (const auto& field : fields_) {
     field->draw();
-    const int below = field->y + 8 * unit;
     g.setFillStyle(platform::FillPattern::kSolid, platform::kLightGrey);
-    g.bar(x, below + 10, x + width, below + 13);
+    g.bar(x, stripTop(*field), x + width, stripTop(*field) + 3);
   }
   cursor = &first();
 }

@@ -16,9 +16,8 @@ class FieldGroup : public Button {
  public:
   // Creates the group with its first field 8·unit + 15 pixels below y; the title is cut to
   // 20 characters. Nothing is drawn.
-  FieldGroup(std::string_view title, int x, int y, std::string_view firstLabel,
-             double firstValue, int unit, int labelChars, int valueChars, int decimals,
-             char kindCode);
+  FieldGroup(std::string_view title, int x, int y, std::string_view firstLabel, double firstValue,
+             int unit, int labelChars, int valueChars, int decimals, char kindCode);
 
   // Adds a field below the last one, its value written as the group's rule says (here a
   // label naming a day, month or year takes a whole number).
@@ -56,6 +55,8 @@ class FieldGroup : public Button {
 
  private:
   int fieldSpacing() const { return 8 * unit + 15; }
+  // The first row of the grey strip drawn under a field.
+  int stripTop(const EditField& field) const { return field.y + 8 * unit + 10; }
   EditField& appendField(int fieldX, int fieldY, std::string_view label);
   void drawTitleBar(int barColour, int titleColour);
 

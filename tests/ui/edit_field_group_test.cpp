@@ -53,8 +53,7 @@ TEST_P(FieldGroupWidth, GrowsToTheFieldWidthPlusThree) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, FieldGroupWidth,
                          ::testing::Values(WidthCase{8, 13, 180, 183}, WidthCase{17, 8, 212, 215},
-                                           WidthCase{8, 60, 556, 559},
-                                           WidthCase{4, 5, 84, 144}));
+                                           WidthCase{8, 60, 556, 559}, WidthCase{4, 5, 84, 144}));
 
 TEST(FieldGroupValues, FollowTheGroupsRule) {
   FieldGroup dates("Compress MonoLayer", 415, 35, "year", 1995, 1, 17, 8, 3, 'P');

@@ -20,7 +20,7 @@ constexpr int kRight = kX + 8 * kWidthChars;
 // One script line per key, far enough apart that every key gets its own poll (a poll
 // empties the keyboard buffer).
 std::string keys(std::initializer_list<std::string_view> names) {
-  std::string script = "wait 300\n";
+  std::string script;
   for (const auto name : names) script += "key " + std::string(name) + "\nwait 100\n";
   return script;
 }
@@ -34,10 +34,12 @@ std::string typed(std::string_view text) {
 class EditLine : public ::testing::Test {
  protected:
   platform::ScriptBackend& start(const std::string& script) {
-    auto& backend = installScript(script);
+    // The editor takes its first key after its 100 ms start delay.
+    auto& backend = installScript("wait 300\n" + script);
     screen().putPixel(0, 0, 9);
     xorBrush() = screen().getImage(0, 0, 1, 1);
-    screen().putPixel(0, 0, 0);
+    screen().setFillStyle(platform::FillPattern::kSolid, 3);
+    screen().bar(0, 0, 639, 479);
     // The box as a field draws it: white, with the text already in it.
     screen().setFillStyle(platform::FillPattern::kSolid, 15);
     screen().bar(kX - 2, kY - 2, kRight, kY + 10);
@@ -119,9 +121,9 @@ TEST_F(EditLine, RefusedKeysBeep) {
 
 TEST_F(EditLine, AFullTextRefusesMoreCharacters) {
   auto& backend = start(typed("yz") + keys({"Enter"}));
-  EXPECT_TRUE(editLine(kX, kY, kWidthChars, std::string(253, 'x')));
+  EXPECT_TRUE(editLine(kX, kY, kWidthChars, std::string(254, 'x')));
   EXPECT_EQ(refusals(backend), 1);
-  EXPECT_EQ(editResult, "y" + std::string(253, 'x'));
+  EXPECT_EQ(editResult, "y" + std::string(254, 'x'));
 }
 
 TEST_F(EditLine, TypingPastTheRightEndShowsTheEndOfTheText) {
