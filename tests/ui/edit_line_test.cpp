@@ -94,6 +94,14 @@ TEST_F(EditLine, ArrowsAndDeletionEditInsideTheText) {
   EXPECT_EQ(editResult, "bxd");
 }
 
+TEST_F(EditLine, CtrlArrowsMoveTheCaretByTheBoxWidth) {
+  start(keys({"Ctrl+Right", "X", "Ctrl+Left", "Y", "Ctrl+Right", "Ctrl+Right", "Z", "Enter"}));
+  EXPECT_TRUE(editLine(kX, kY, kWidthChars, "abcdefghijklmno"));
+  // Right by 10 to index 10, back by 10 from 11 to 1, then once more right to 12: the
+  // second Ctrl+Right finds no full box width left.
+  EXPECT_EQ(editResult, "aYbcdefghijXZklmno");
+}
+
 TEST_F(EditLine, BarAndTildeAreNotTyped) {
   start(typed("a|~}") + keys({"Enter"}));
   EXPECT_TRUE(editLine(kX, kY, kWidthChars, ""));
