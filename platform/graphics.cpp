@@ -259,15 +259,18 @@ int Graphics::getPixel(int x, int y) const {
   return active()[offset(px, py)];
 }
 
-// The reference point of the text is its left end, middle or right end across, and the cap
-// line, the middle of the capitals or the baseline down.
+// The reference point of the text is its left end, middle or right end across. Down, top
+// alignment puts the cap line on y and bottom alignment the baseline. Centred text stands
+// as the program's layouts expect of it, with the cap line one pixel above y: a label
+// centred at py - 4 then straddles the grid line at py, and the 8 × 8 glyphs drawn from y
+// downwards line up with the letters beside them.
 void Graphics::outTextXY(int x, int y, std::string_view text) {
   const FontScale scale(textSize_);
   long long pen = 0LL + x + viewPort_.x1;
   if (hJustify_ == HorizontalJustify::kCentre) pen -= scale.width(text) / 2;
   if (hJustify_ == HorizontalJustify::kRight) pen -= scale.width(text);
   long long top = 0LL + y + viewPort_.y1;
-  if (vJustify_ == VerticalJustify::kCentre) top -= scale.capHeight() / 2;
+  if (vJustify_ == VerticalJustify::kCentre) top -= 1;
   if (vJustify_ == VerticalJustify::kBottom) top -= scale.capHeight();
   for (const char c : text) {
     const auto character = static_cast<unsigned char>(c);

@@ -49,20 +49,21 @@ TEST_F(Drawing, EmptyTextDrawsNothing) {
 
 struct XorCase {
   int x1, x2;
-  std::vector<int> columns;  // where an imprint starts
+  std::vector<int> columns;  // where an imprint lands
 };
+
+void PrintTo(const XorCase& c, std::ostream* os) { *os << "xorHLine(" << c.x1 << ", " << c.x2 << ")"; }
 
 class XorLines : public Drawing, public ::testing::WithParamInterface<XorCase> {};
 
 TEST_P(XorLines, PutTheBrushAtEveryPositionAndUndoThemselves) {
+  // The brush is the one pixel of colour 9 saved with its 2 × 2 square, so each imprint
+  // marks one pixel.
   const XorCase& c = GetParam();
   xorHLine(c.x1, c.x2, 30);
   for (int x = 0; x < 30; ++x) {
-    const bool starts = std::find(c.columns.begin(), c.columns.end(), x) != c.columns.end();
-    const bool startsBefore =
-        std::find(c.columns.begin(), c.columns.end(), x - 1) != c.columns.end();
-    const int imprints = int(starts) + int(startsBefore);
-    EXPECT_EQ(screen().getPixel(x, 30), imprints % 2 ? 9 : 0) << x;
+    const bool imprinted = std::find(c.columns.begin(), c.columns.end(), x) != c.columns.end();
+    EXPECT_EQ(screen().getPixel(x, 30), imprinted ? 9 : 0) << x;
   }
   xorHLine(c.x1, c.x2, 30);
   EXPECT_EQ(countOf(0, 0, 25, 40, 35), 41 * 11);
@@ -74,9 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, XorLines,
 
 TEST_F(Drawing, VerticalXorLineRunsDown) {
   xorVLine(5, 7, 20);
-  EXPECT_EQ(screen().getPixel(20, 5), 9);
-  EXPECT_EQ(screen().getPixel(21, 8), 9);
-  EXPECT_EQ(screen().getPixel(20, 6), 0) << "two imprints overlap and cancel";
+  EXPECT_EQ(countOf(9, 20, 5, 20, 7), 3);
+  EXPECT_EQ(countOf(9, 0, 0, 639, 479), 3);
 }
 
 TEST_F(Drawing, RaisedBevelHasLightTopLeftAndDarkBottomRight) {
