@@ -8,6 +8,7 @@
 
 #include "app/configuration.h"
 #include "app/shell_state.h"
+#include "curve/current_file.h"
 #include "platform/dos_error.h"
 #include "platform/dos_text_file.h"
 #include "platform/machine.h"
@@ -110,7 +111,7 @@ bool readConfiguration() {
     showNoticeUntilKey("Not Found \"mofrel.cfg\". Press any key");
   } else if (const auto line = readConfigurationLine()) {
     const ConfigurationLine parts = splitConfigurationLine(*line);
-    state.currentPath = parts.currentPath;
+    curve::currentPath = parts.currentPath;
     state.dataDirectory = parts.dataDirectory;
     state.dataExtension = parts.dataExtension;
   } else {
