@@ -1,9 +1,208 @@
 #include "app/main_menu.h"
 
+#include "app/file_commands.h"
+#include "app/shell_state.h"
+#include "app/time_scale.h"
+#include "graph/graph_interaction.h"
+#include "graph/graph_state.h"
+#include "ui/input.h"
+#include "ui/menu_loop.h"
+
 namespace app {
 
-// The pull-downs come with the file dialog; until then the entries open nothing.
-void runFileMenu() {}
-void runCalibrateMenu() {}
+namespace {
+
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kNeutral = 10;
+
+ui::MouseState& mouse() { return ui::mouseState(); }
+ui::Menu& mainBar() { return *shell().mainMenu; }
+bool leftButtonOnly() { return ui::buttonState(mouse()) == 1; }
+
+// Builds a pull-down anchored at the main bar's cursor item and opens it from the bar.
+std::unique_ptr<ui::Menu> openPullDown(const ui::MenuDefinition& definition) {
+  ui::Menu& bar = mainBar();
+  auto menu = ui::initPullDown(definition, bar.cursor->x, bar.cursor->y);
+  ui::openSubmenu(bar, *menu);
+  return menu;
+}
+
+// With a graph window open a click outside the menus goes to the graph, with the open menu
+// chain out of the way meanwhile.
+void runGraphUnderChain(ui::Menu& innermost) {
+  ui::hidePointer(mouse());
+  ui::hideChain(innermost);
+  ui::showPointer(mouse());
+  graph::runGraphInteraction();
+  ui::hidePointer(mouse());
+  ui::showChain(mainBar());
+}
+
+// The pointer has reached another entry of the main bar than the selected one.
+bool pointerOnOtherBarEntry(ui::HitTest test) {
+  ui::Menu& bar = mainBar();
+  const bool other = ui::pointerInside(*bar.cursor, test) && bar.cursor != bar.selected;
+  ui::advanceCursor(bar);
+  return other;
+}
+
+// The pull-down is left for the bar: its entry is shown raised again.
+void releaseBarSelection() { mainBar().selected->release(); }
+
+void closePullDown(std::unique_ptr<ui::Menu>& menu) {
+  mainBar().cursor = mainBar().selected;
+  menu->hide();
+  menu.reset();
+}
+
+// Runs one command of a pull-down between its pressed and released look.
+template <class Command>
+void runItem(ui::Menu& menu, Command&& command) {
+  ui::pressCursorItem(menu);
+  command();
+  ui::releaseCursorItem(menu);
+}
+
+void runTimeScaleBar(ui::Menu& calibrate) {
+  ui::Menu& timeItem = calibrate;
+  auto bar = ui::initBar(ui::MenuDefinition{"second", "minute", "hour", "hh:mm:ss"},
+                         timeItem.cursor->x + timeItem.cursor->width + 3, timeItem.cursor->y);
+  ui::openSubmenu(calibrate, *bar);
+  const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
+  for (;;) {
+    if (ui::lastKey == kEsc) break;
+    if (!ui::takeWaitingKey(*bar)) {
+      if (leftButtonOnly() && !graph::noGraphWindows) {
+        calibrate.selected->release();
+        break;
+      }
+      if (pointerOnOtherBarEntry(ui::HitTest::kStrict)) break;
+      if (!ui::scanItem(*bar, click)) continue;
+    }
+    switch (ui::lastKey) {
+      case 75:
+      case 77:
+        ui::navigate(*bar);
+        ui::showPointer(mouse());
+        break;
+      case 72:
+      case 80:
+        // Up and Down leave the bar and move the main bar's selection: Up to the next
+        // entry, Down to the previous one, as the bar's own arrow rule has them.
+        ui::closeAndStep(bar, mainBar());
+        return;
+      case kEnter:
+        runItem(*bar, [&] {
+          setTimeUnit(bar->cursor->index);
+          if (!graph::noGraphWindows) applyTimeUnit(*bar);
+        });
+        break;
+      default:
+        break;
+    }
+  }
+  bar->hide();
+  bar.reset();
+}
+
+}  // namespace
+
+void runFileMenu() {
+  auto menu = openPullDown(ui::MenuDefinition{"Open", "Save", "Save as", "Close all", "Table of"});
+  const ui::HoldTriggers click{ui::HitTest::kWidened, true, false, false};
+  for (;;) {
+    if (ui::lastKey == kEsc) break;
+    if (!ui::takeWaitingKey(*menu)) {
+      if (leftButtonOnly()) {
+        if (graph::noGraphWindows) {
+          releaseBarSelection();
+          break;
+        }
+        runGraphUnderChain(*menu);
+      }
+      if (pointerOnOtherBarEntry(ui::HitTest::kWidened)) {
+        releaseBarSelection();
+        break;
+      }
+      if (!ui::scanItem(*menu, click)) continue;
+    }
+    switch (ui::lastKey) {
+      case 72:
+      case 80:
+        ui::navigate(*menu);
+        ui::showPointer(mouse());
+        break;
+      case 75:
+      case 77:
+        ui::closeAndStep(menu, mainBar());
+        return;
+      case kEnter:
+        runItem(*menu, [&] { runFileCommand(menu->cursor->index, *menu); });
+        break;
+      default:
+        break;
+    }
+  }
+  closePullDown(menu);
+}
+
+void runCalibrateMenu() {
+  auto menu = openPullDown(ui::MenuDefinition{"Time Scale"});
+  // The item answers the mouse only where a time axis can be rescaled.
+  const auto timeScaleUsable = [] { return !graph::noGraphWindows && currentWindowShowsTime(); };
+  for (;;) {
+    if (ui::lastKey == kEsc) break;
+    if (!ui::takeWaitingKey(*menu)) {
+      if (leftButtonOnly()) {
+        if (graph::noGraphWindows) {
+          releaseBarSelection();
+          break;
+        }
+        runGraphUnderChain(*menu);
+      }
+      if (pointerOnOtherBarEntry(ui::HitTest::kStrict)) {
+        releaseBarSelection();
+        break;
+      }
+      if (ui::pointerInside(*menu->cursor, ui::HitTest::kStrict)) {
+        ui::hoverHighlight(*menu);
+        const bool activated =
+            ui::holdItem(*menu, ui::HitTest::kStrict, [&](std::uint32_t enteredAt) {
+              return timeScaleUsable() &&
+                     (leftButtonOnly() || ui::restExpired(enteredAt, ui::ticksNow()));
+            });
+        if (!activated) {
+          ui::advanceCursor(*menu);
+          continue;
+        }
+      } else {
+        ui::advanceCursor(*menu);
+        continue;
+      }
+    }
+    switch (ui::lastKey) {
+      case 72:
+      case 80:
+        ui::navigate(*menu);
+        ui::showPointer(mouse());
+        break;
+      case 75:
+      case 77:
+        ui::closeAndStep(menu, mainBar());
+        ui::lastKey = kNeutral;
+        ui::flushKeyboard();
+        return;
+      case kEnter:
+        runItem(*menu, [&] { runTimeScaleBar(*menu); });
+        break;
+      default:
+        break;
+    }
+  }
+  closePullDown(menu);
+  ui::lastKey = kNeutral;
+  ui::flushKeyboard();
+}
 
 }  // namespace app

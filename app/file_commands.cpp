@@ -1,0 +1,78 @@
+#include "app/file_commands.h"
+
+#include "app/shell_state.h"
+#include "app/start_up.h"
+#include "files/curve_writer.h"
+#include "filedialog/file_dialog.h"
+#include "graph/curve_display.h"
+#include "graph/graph_interaction.h"
+#include "graph/graph_state.h"
+#include "graph/window_switching.h"
+
+namespace app {
+
+namespace {
+
+// Hides the open menu chain while the action runs and brings it back afterwards.
+template <class Action>
+void withChainHidden(ui::Menu& menu, Action&& action) {
+  ui::hideChain(menu);
+  action();
+  ui::showChain(*shell().mainMenu);
+}
+
+// Curves imported from text, and curves that never had a file, are saved under a new name.
+bool needsNewName(const curve::Curve& curve) {
+  return curve.fileName.find(".TXT") != std::string::npos ||
+         curve.fileName.find("NoName") != std::string::npos;
+}
+
+void save(ui::Menu& menu) {
+  curve::Curve* curve = graph::currentCurve();
+  if (!curve) return;
+  if (needsNewName(*curve)) {
+    withChainHidden(menu, [] { filedialog::runFileDialog('S'); });
+    return;
+  }
+  files::keepFileDate = true;
+  const std::string path = curve->fileName;
+  withChainHidden(menu, [&] { files::writeCurveFile(path); });
+}
+
+void closeAll(ui::Menu& menu) {
+  if (curve::Curve* curve = graph::currentCurve()) graph::hideChildWindows(*curve);
+  withChainHidden(menu, [] {
+    graph::disposeWindowList();
+    showSplash();
+  });
+}
+
+}  // namespace
+
+void runFileCommand(int index, ui::Menu& menu) {
+  const bool windowOpen = !graph::noGraphWindows;
+  switch (index) {
+    case 0:
+      withChainHidden(menu, [] {
+        filedialog::runFileDialog('O');
+        if (!graph::noGraphWindows) graph::runGraphInteraction();
+      });
+      break;
+    case 1:
+      if (windowOpen) save(menu);
+      break;
+    case 2:
+      if (windowOpen) withChainHidden(menu, [] { filedialog::runFileDialog('S'); });
+      break;
+    case 3:
+      if (windowOpen) closeAll(menu);
+      break;
+    case 4:
+      withChainHidden(menu, [] { filedialog::runFileDialog('T'); });
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace app

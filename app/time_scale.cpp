@@ -1,0 +1,37 @@
+#include "app/time_scale.h"
+
+#include "app/shell_state.h"
+#include "graph/auto_range.h"
+#include "graph/axis_fit.h"
+#include "graph/curve_display.h"
+#include "graph/display_settings.h"
+#include "graph/graph_state.h"
+#include "graph/window_redraw.h"
+
+namespace app {
+
+void setTimeUnit(int index) {
+  static constexpr char kUnits[] = {'s', 'm', 'h', 'a'};
+  if (index >= 0 && index < 4) graph::timeUnit = kUnits[index];
+}
+
+bool currentWindowShowsTime() {
+  const graph::GraphWindow* window = graph::currentWindow();
+  return window && (window->xQuantity == graph::QuantityCode::time ||
+                    window->yQuantity == graph::QuantityCode::time);
+}
+
+void applyTimeUnit(ui::Menu& innermost) {
+  graph::GraphWindow* window = graph::currentWindow();
+  if (!window) return;
+  ui::hideChain(innermost);
+  if (curve::Curve* curve = graph::currentCurve()) graph::hideChildWindows(*curve);
+  graph::refitAutoRange();
+  graph::fitYAxis(window->autoRange.yMax, window->autoRange.yMin);
+  graph::fitXAxis(window->autoRange.xMax, window->autoRange.xMin);
+  window->shownRange = graph::viewRange;
+  graph::redrawWindow(*window);
+  ui::showChain(*shell().mainMenu);
+}
+
+}  // namespace app
