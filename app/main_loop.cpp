@@ -4,7 +4,7 @@
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "graph/graph_interaction.h"
-#include "graph/window_state.h"
+#include "graph/graph_state.h"
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/menu_loop.h"
@@ -17,7 +17,9 @@ namespace {
 constexpr std::uint8_t kCtrlX = 24;
 constexpr int kExitIndex = 2;
 
-ui::MouseState& mouse() { return ui::mouseState(); }
+ui::MouseState& mouse() {
+  return ui::mouseState();
+}
 
 // Hands the pointer to the graph window while the bar is out of the way.
 void runGraphWithBarHidden(ui::Menu& bar) {
@@ -46,7 +48,7 @@ void pollBar(ui::Menu& bar) {
   for (;;) {
     if (ui::takeWaitingKey(bar)) return;
     const int buttons = ui::buttonState(mouse());
-    if (buttons == 1 && !graph::windowState().noGraphWindows) runGraphWithBarHidden(bar);
+    if (buttons == 1 && !graph::noGraphWindows) runGraphWithBarHidden(bar);
     if (buttons == 3) showMemoryInfo();
     if (ui::pointerInside(*bar.cursor, ui::HitTest::kStrict)) {
       ui::hoverHighlight(bar);
@@ -71,7 +73,8 @@ bool runMainMenuCommand(int index) {
       return false;
     default: {
       ui::MessageBoxRecord record;
-      const bool quit = ui::askMessageBox("Do you wish to quit ?", ui::MessageKind::kOkCancel, record);
+      const bool quit =
+          ui::askMessageBox("Do you wish to quit ?", ui::MessageKind::kOkCancel, record);
       ui::closeMessageBox(record);
       return quit;
     }
@@ -81,7 +84,8 @@ bool runMainMenuCommand(int index) {
 void runMainLoop() {
   ShellState& state = shell();
   auto& g = platform::machine().graphics;
-  state.mainMenu = ui::initBar(ui::MenuDefinition{"File", "Calibrate", "Exit"}, 2, g.getMaxY() - 20);
+  state.mainMenu =
+      ui::initBar(ui::MenuDefinition{"File", "Calibrate", "Exit"}, 2, g.getMaxY() - 20);
   ui::Menu& bar = *state.mainMenu;
   bar.selected = bar.first();
   bar.draw();

@@ -9,8 +9,12 @@ ShellState& instance() {
 }
 }  // namespace
 
-ShellState& shell() { return instance(); }
+ShellState& shell() {
+  return instance();
+}
 
-void resetShellState() { instance() = ShellState{}; }
+void resetShellState() {
+  instance() = ShellState{};
+}
 
 }  // namespace app

@@ -14,9 +14,6 @@ namespace app {
 struct ShellState {
   // Where "mofrel.cfg" is read from and written back to: the start directory.
   std::string configPath;
-  // The full path of the file last chosen (at most 79 characters); starts as the
-  // configuration line.
-  std::string currentPath;
   // The directory the file dialog starts in, with its trailing backslash (at most 67).
   std::string dataDirectory;
   // The file dialog's extension filter with its dot, for example ".ISO" (at most 4).

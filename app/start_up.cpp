@@ -8,6 +8,7 @@
 
 #include "app/configuration.h"
 #include "app/shell_state.h"
+#include "curve/current_file.h"
 #include "platform/dos_error.h"
 #include "platform/dos_text_file.h"
 #include "platform/machine.h"
@@ -21,8 +22,12 @@ namespace {
 
 constexpr const char* kConfigName = "mofrel.cfg";
 
-platform::Graphics& gfx() { return platform::machine().graphics; }
-platform::DosFileSystem& files() { return platform::machine().files; }
+platform::Graphics& gfx() {
+  return platform::machine().graphics;
+}
+platform::DosFileSystem& files() {
+  return platform::machine().files;
+}
 
 void showNoticeUntilKey(const std::string& text) {
   gfx().clearViewPort();
@@ -65,14 +70,16 @@ void buildDriveList() {
   };
   // The machine has a floppy drive wherever A: or B: is mapped.
   for (const char floppy : {'a', 'b'}) {
-    if (files().driveStatus(static_cast<char>(std::toupper(floppy))) != platform::DosError::invalidDrive) {
+    if (files().driveStatus(static_cast<char>(std::toupper(floppy))) !=
+        platform::DosError::invalidDrive) {
       add(floppy);
     }
   }
   for (char letter = 'c'; letter <= 'z'; ++letter) {
     const std::string pattern = std::string(1, letter) + ":\\*.*";
     const auto status = files().findFirst(pattern, platform::attribute::kDirectory).status();
-    if (status == platform::DosError::none || status == platform::DosError::noMoreFiles) add(letter);
+    if (status == platform::DosError::none || status == platform::DosError::noMoreFiles)
+      add(letter);
   }
 }
 
@@ -104,7 +111,7 @@ bool readConfiguration() {
     showNoticeUntilKey("Not Found \"mofrel.cfg\". Press any key");
   } else if (const auto line = readConfigurationLine()) {
     const ConfigurationLine parts = splitConfigurationLine(*line);
-    state.currentPath = parts.currentPath;
+    curve::currentPath = parts.currentPath;
     state.dataDirectory = parts.dataDirectory;
     state.dataExtension = parts.dataExtension;
   } else {

@@ -54,9 +54,19 @@ AliasBasis aliasBasis(const std::string& hostName) {
   return basis;
 }
 
-std::string aliasName(const AliasBasis& basis, int number) {
+// The alias is the first two characters of the name, four hex digits of a hash of the
+// whole host name and "~1". It depends on nothing but the name itself, so an alias that the
+// program holds (a current directory, the path of the file last chosen) keeps naming the
+// same host file when other files appear beside it. Only two names of one folder with the
+// same start and hash share the form; they count on with ~2, ~3, … in host-name order.
+std::string aliasName(const AliasBasis& basis, const std::string& hostName, int number) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : hostName) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string stem = basis.name.substr(0, 2);
+  for (int shift = 12; shift >= 0; shift -= 4) stem += kHex[(hash >> shift) & 0xF];
   const std::string tail = "~" + std::to_string(number);
-  std::string name = basis.name.substr(0, 8 - tail.size()) + tail;
+  std::string name = stem.substr(0, 8 - tail.size()) + tail;
   if (!basis.extension.empty()) name += "." + basis.extension;
   return name;
 }
@@ -138,7 +148,7 @@ std::vector<std::string> assignShortNames(const std::vector<std::string>& hostNa
     if (!names[i].empty()) continue;
     const AliasBasis basis = aliasBasis(hostNames[i]);
     for (int number = 1;; ++number) {
-      std::string alias = aliasName(basis, number);
+      std::string alias = aliasName(basis, hostNames[i], number);
       if (taken.insert(alias).second) {
         names[i] = std::move(alias);
         break;

@@ -35,6 +35,7 @@ class Keyboard {
 
   // Called by the backend for input.
   void push(KeyStroke key);
+  bool bufferEmpty() const { return head_ == tail_; }
   void setCtrl(bool down);
   void setLastMakeCode(std::uint8_t code) { makeCode_ = code; }
 

@@ -21,6 +21,7 @@ void ScriptBackend::attach(Graphics& graphics, Keyboard& keyboard, MouseDriver& 
 void ScriptBackend::service() {
   ++now_;
   while (next_ < commands_.size() && now_ >= resumeAt_) {
+    if (mustWaitForProgram(commands_[next_])) return;
     run(commands_[next_++]);
     lastCommandAt_ = now_;
   }
@@ -28,6 +29,24 @@ void ScriptBackend::service() {
       now_ - lastCommandAt_ >= kGraceMilliseconds) {
     finish();
   }
+}
+
+// Loops read keys with the buffer emptied afterwards, so typed text goes in one key at a
+// time, each when the program has taken the one before, as a typist's keys would.
+bool ScriptBackend::mustWaitForProgram(const ScriptCommand& command) {
+  if (!command.paced || !keyboard_ || keyboard_->bufferEmpty()) {
+    pacing_ = false;
+    return false;
+  }
+  if (!pacing_) {
+    pacing_ = true;
+    pacedSince_ = now_;
+  }
+  if (now_ - pacedSince_ >= kTypingPatienceMilliseconds) {
+    pacing_ = false;
+    return false;
+  }
+  return true;
 }
 
 void ScriptBackend::run(const ScriptCommand& command) {

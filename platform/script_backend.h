@@ -27,6 +27,7 @@ struct ScriptCommand {
   int a = 0, b = 0, c = 0;  // wait ms; move x y; button bit; pixel x y colour
   KeyStroke key;            // key
   bool ctrl = false;        // hold/free: ctrl (else left shift)
+  bool paced = false;       // a typed key: waits until the program took the one before
   std::string path;         // shot
 };
 
@@ -43,6 +44,8 @@ std::optional<KeyStroke> keyStrokeForName(std::string_view name);
 class ScriptBackend : public Backend {
  public:
   static constexpr std::uint64_t kGraceMilliseconds = 500;
+  // A typed key waits at most this long for the program to take the key before it.
+  static constexpr std::uint64_t kTypingPatienceMilliseconds = 1000;
 
   ScriptBackend(std::vector<ScriptCommand> commands, std::uint64_t startMilliseconds);
 
@@ -61,6 +64,7 @@ class ScriptBackend : public Backend {
 
  private:
   void run(const ScriptCommand& command);
+  bool mustWaitForProgram(const ScriptCommand& command);
   void finish();
 
   std::vector<ScriptCommand> commands_;
@@ -68,6 +72,8 @@ class ScriptBackend : public Backend {
   std::uint64_t now_;
   std::uint64_t resumeAt_;
   std::uint64_t lastCommandAt_;
+  std::uint64_t pacedSince_ = 0;
+  bool pacing_ = false;
   Graphics* graphics_ = nullptr;
   Keyboard* keyboard_ = nullptr;
   MouseDriver* mouse_ = nullptr;

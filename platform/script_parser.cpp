@@ -152,6 +152,7 @@ std::vector<ScriptCommand> parseScript(std::string_view text, std::string_view n
       if (rest.empty()) throw fail("nothing to type");
       for (const char c : rest) {
         command.kind = ScriptCommand::Kind::kKey;
+        command.paced = true;
         command.key = KeyStroke{static_cast<std::uint8_t>(c),
                                 scanCodeForCharacter(static_cast<unsigned char>(c))};
         commands.push_back(command);

@@ -23,9 +23,9 @@ TEST_P(ConfigurationSplit, GivesDirectoryAndExtension) {
 INSTANTIATE_TEST_SUITE_P(Lines, ConfigurationSplit,
                          ::testing::Values(SplitCase{"C:\\DATA\\*.ISO", "C:\\DATA\\", ".ISO"},
                                            SplitCase{"D:\\*.DPS", "D:\\", ".DPS"},
-                                           SplitCase{"*", "", ""},
-                                           SplitCase{"", "", ""},
-                                           SplitCase{"C:\\LAB\\RUNS\\*.P_T", "C:\\LAB\\RUNS\\", ".P_T"}));
+                                           SplitCase{"*", "", ""}, SplitCase{"", "", ""},
+                                           SplitCase{"C:\\LAB\\RUNS\\*.P_T", "C:\\LAB\\RUNS\\",
+                                                     ".P_T"}));
 
 TEST(ConfigurationSplit, CutsALongLineTo79CharactersFirst) {
   const std::string directory = "C:\\" + std::string(75, 'A') + "\\";
@@ -57,8 +57,7 @@ TEST_P(DirectoryChangeSteps, GoToDriveRootThenBelow) {
 INSTANTIATE_TEST_SUITE_P(Directories, DirectoryChangeSteps,
                          ::testing::Values(ChangeCase{"C:\\DATA\\", "C:", "DATA"},
                                            ChangeCase{"C:\\LAB\\RUNS\\", "C:", "LAB\\RUNS"},
-                                           ChangeCase{"D:\\", "D:", ""},
-                                           ChangeCase{"", "", ""}));
+                                           ChangeCase{"D:\\", "D:", ""}, ChangeCase{"", "", ""}));
 
 }  // namespace
 }  // namespace app

@@ -1,4 +1,5 @@
 #include "platform/dos_files.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,6 +13,16 @@ namespace platform {
 namespace {
 
 using namespace attribute;
+
+// The DOS name a host name that is not 8.3 is known by; it depends on that name alone.
+std::string alias(const std::string& hostName) {
+  return assignShortNames({hostName})[0];
+}
+
+std::vector<std::string> sorted(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 std::vector<std::string> namesOf(const DirectorySearch& search) {
   std::vector<std::string> names;
@@ -127,12 +138,12 @@ TEST_F(DosFilesTest, LongNamesTypedInFullStillWork) {
   folder.write("longername.iso", "longer");
   EXPECT_EQ(readAll("D:\\long file name.ISO").value, "long");
   EXPECT_EQ(readAll("D:\\LONGERNAME.ISO").value, "longer");
-  EXPECT_EQ(readAll("D:\\LONGFI~1.ISO").value, "long");
+  EXPECT_EQ(readAll("D:\\" + alias("Long File Name.iso")).value, "long");
 }
 
 TEST_F(DosFilesTest, WritingThroughAnAliasWritesTheHostFile) {
   folder.write("Long File Name.iso", "old");
-  auto [error, file] = files.create("D:\\LONGFI~1.ISO");
+  auto [error, file] = files.create("D:\\" + alias("Long File Name.iso"));
   ASSERT_EQ(error, DosError::none);
   EXPECT_EQ(file.write("new"), DosError::none);
   file.close();
@@ -165,8 +176,8 @@ TEST_F(DosFilesTest, AttributesAndSearchMasks) {
   std::vector<std::pair<std::string, int>> attributes;
   for (const DirEntry& entry : all.entries()) attributes.emplace_back(entry.name, entry.attributes);
   EXPECT_EQ(attributes, (std::vector<std::pair<std::string, int>>{
-                            {"GIT~1", 0x12},
-                            {"HIDDEN~1.ISO", 0x22},
+                            {alias(".git"), 0x12},
+                            {alias(".hidden.iso"), 0x22},
                             {"PLAIN.ISO", 0x20},
                             {"RO.ISO", 0x21},
                             {"SUB", 0x10},
@@ -181,8 +192,9 @@ TEST_F(DosFilesTest, AttributesAndSearchMasks) {
       {kArchive, {"PLAIN.ISO", "RO.ISO"}},
       {0, {"PLAIN.ISO", "RO.ISO"}},
       {kDirectory, {"PLAIN.ISO", "RO.ISO", "SUB"}},
-      {kHidden, {"HIDDEN~1.ISO", "PLAIN.ISO", "RO.ISO"}},
-      {kDirectory | kHidden, {"GIT~1", "HIDDEN~1.ISO", "PLAIN.ISO", "RO.ISO", "SUB"}},
+      {kHidden, {alias(".hidden.iso"), "PLAIN.ISO", "RO.ISO"}},
+      {kDirectory | kHidden,
+       sorted({alias(".git"), alias(".hidden.iso"), "PLAIN.ISO", "RO.ISO", "SUB"})},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(namesOf(files.findFirst("D:\\*.*", c.mask)), c.names) << int{c.mask};
@@ -204,7 +216,7 @@ TEST_F(DosFilesTest, SubdirectoriesHoldDotEntriesAndRootsDoNot) {
 
 TEST_F(DosFilesTest, DotEntriesOfAHiddenFolderAreNotHidden) {
   folder.makeFolder(".config/inner");
-  ASSERT_EQ(files.changeDirectory("D:\\CONFIG~1\\INNER"), DosError::none);
+  ASSERT_EQ(files.changeDirectory("D:\\" + alias(".config") + "\\INNER"), DosError::none);
   const DirectorySearch search = files.findFirst("*.*", kDirectory);
   ASSERT_EQ(search.entries().size(), 2u);
   EXPECT_EQ(search.entries()[1].name, "..");
@@ -282,7 +294,7 @@ TEST_F(DosFilesTest, ChangeDirectorySteps) {
   struct Step {
     const char* path;
     DosError error;
-    const char* current;
+    std::string current;
   };
   const Step steps[] = {
       {"SUB", DosError::none, "D:\\SUB"},
@@ -298,7 +310,7 @@ TEST_F(DosFilesTest, ChangeDirectorySteps) {
       {"D:", DosError::none, "D:\\SUB\\DEEP"},  // each drive keeps its own directory
       {"D:\\SUB\\", DosError::none, "D:\\SUB"},
       {"\\", DosError::none, "D:\\"},
-      {"long folder name", DosError::none, "D:\\LONGFO~1"},
+      {"long folder name", DosError::none, "D:\\" + alias("long folder name")},
       {"d:\\", DosError::none, "D:\\"},
   };
   for (const Step& step : steps) {

@@ -51,34 +51,62 @@ TEST(DosNames, NewNamesAreCutToEightAndThree) {
 }
 
 TEST(DosNames, AliasesForNamesThatAreNot83) {
-  const std::vector<std::string> host = {
-      "Long File Name.iso", "LongFileName.iso", "notes.backup", ".profile",
-      "a.b.c.dps",          "日本.iso",         "plain.txt",    "résumé.txt",
+  struct Case {
+    std::string host;
+    std::string start;      // the alias begins with the name's first two characters
+    std::string extension;  // and keeps up to three of its extension
   };
+  const std::vector<Case> cases = {
+      {"Long File Name.iso", "LO", ".ISO"}, {"LongFileName.iso", "LO", ".ISO"},
+      {"notes.backup", "NO", ".BAC"},       {".profile", "PR", ""},
+      {"a.b.c.dps", "AB", ".DPS"},          {"日本.iso", "__", ".ISO"},
+  };
+  std::vector<std::string> host;
+  for (const Case& c : cases) host.push_back(c.host);
+  host.push_back("plain.txt");
+  host.push_back("résumé.txt");
   const std::vector<std::string> dos = assignShortNames(host);
-  const std::vector<std::string> expected = {
-      "LONGFI~1.ISO", "LONGFI~2.ISO", "NOTES~1.BAC", "PROFIL~1",
-      "ABC~1.DPS",    "__~1.ISO",     "PLAIN.TXT",   "R\x82SUM\x82.TXT",
-  };
-  EXPECT_EQ(dos, expected);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_TRUE(isShortName(dos[i])) << dos[i];
+    EXPECT_EQ(dos[i].substr(0, 2), cases[i].start) << dos[i];
+    EXPECT_EQ(dos[i].find("~1"), 6u) << dos[i];
+    const auto dot = dos[i].find('.');
+    EXPECT_EQ(dot == std::string::npos ? "" : dos[i].substr(dot), cases[i].extension) << dos[i];
+  }
+  EXPECT_NE(dos[0], dos[1]);
+  EXPECT_EQ(dos[6], "PLAIN.TXT");
+  EXPECT_EQ(dos[7], "R\x82SUM\x82.TXT");
+}
+
+TEST(DosNames, AnAliasDependsOnlyOnItsOwnName) {
+  // Files that appear beside a long-named file later must not change the name the program
+  // knows it by, or a save through that name would hit another file.
+  const std::string alone = assignShortNames({"isotherm run 07.iso"})[0];
+  std::vector<std::string> crowd = {"isotherm run 07.iso"};
+  for (int i = 0; i < 30; ++i) crowd.push_back("isotherm run 0" + std::to_string(i) + "a.iso");
+  crowd.push_back("ISOTHE~1.ISO");
+  crowd.push_back("ISOTHE~2.ISO");
+  EXPECT_EQ(assignShortNames(crowd)[0], alone);
 }
 
 TEST(DosNames, NamesDifferingOnlyInCaseGetOneNameEach) {
   const std::vector<std::string> dos = assignShortNames({"data.iso", "DATA.ISO", "Data.Iso"});
-  // Byte order of the host names decides: "DATA.ISO" < "Data.Iso" < "data.iso".
-  EXPECT_EQ(dos, (std::vector<std::string>{"DATA~2.ISO", "DATA.ISO", "DATA~1.ISO"}));
+  EXPECT_EQ(dos[1], "DATA.ISO");
+  EXPECT_NE(dos[0], dos[2]);
+  for (const std::string& name : dos) EXPECT_TRUE(name.ends_with(".ISO")) << name;
 }
 
 TEST(DosNames, AnAliasNeverTakesTheNameOfAnotherFile) {
-  // "longna~1.iso" sorts after the long name but keeps its own name.
-  const std::vector<std::string> dos = assignShortNames({"longname-a.iso", "longna~1.iso"});
-  EXPECT_EQ(dos, (std::vector<std::string>{"LONGNA~2.ISO", "LONGNA~1.ISO"}));
+  const std::string alias = assignShortNames({"longname-a.iso"})[0];
+  const std::vector<std::string> dos = assignShortNames({"longname-a.iso", alias});
+  EXPECT_EQ(dos[1], alias) << "the plain name keeps its own name";
+  EXPECT_NE(dos[0], alias);
+  EXPECT_TRUE(isShortName(dos[0])) << dos[0];
 }
 
 TEST(DosNames, AliasesDoNotDependOnTheOrderTheFolderListsNames) {
   std::vector<std::string> host;
   for (int i = 0; i < 12; ++i) host.push_back("measurement " + std::to_string(i) + ".iso");
-  host.push_back("MEASUR~1.ISO");
   const std::vector<std::string> forward = assignShortNames(host);
   std::vector<std::string> reversedHost(host.rbegin(), host.rend());
   std::vector<std::string> reversed = assignShortNames(reversedHost);
@@ -88,11 +116,6 @@ TEST(DosNames, AliasesDoNotDependOnTheOrderTheFolderListsNames) {
   std::vector<std::string> sorted = forward;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "names repeat";
-  // The plain MEASUR~1.ISO keeps its name; the twelve long ones take ~2 .. ~13 in host-name
-  // order, which puts "measurement 9.iso" last, its two-digit number shortening the name.
-  EXPECT_EQ(forward[12], "MEASUR~1.ISO");
-  EXPECT_EQ(forward[0], "MEASUR~2.ISO");
-  EXPECT_EQ(forward[9], "MEASU~13.ISO");
   for (const std::string& name : forward) EXPECT_TRUE(isShortName(name)) << name;
 }
 

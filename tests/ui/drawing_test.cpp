@@ -52,7 +52,9 @@ struct XorCase {
   std::vector<int> columns;  // where an imprint lands
 };
 
-void PrintTo(const XorCase& c, std::ostream* os) { *os << "xorHLine(" << c.x1 << ", " << c.x2 << ")"; }
+void PrintTo(const XorCase& c, std::ostream* os) {
+  *os << "xorHLine(" << c.x1 << ", " << c.x2 << ")";
+}
 
 class XorLines : public Drawing, public ::testing::WithParamInterface<XorCase> {};
 

@@ -16,7 +16,7 @@ void settle(int ms) {
 }
 
 TEST(ReadKeyNow, ReturnsTheFirstKeyAndDropsTheRest) {
-  installScript("type abc\nwait 1000");
+  installScript("key a\nkey b\nkey c\nwait 1000");
   settle(5);
   EXPECT_EQ(readKeyNow(), 'a');
   EXPECT_FALSE(keyPressed());
@@ -53,6 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Ctrl+Left", 115, true}, KeyCase{"Ctrl+Right", 116, true},
                       KeyCase{"Enter", 13, false}, KeyCase{"Esc", 27, false},
                       KeyCase{"Ctrl+X", 24, false}, KeyCase{"Alt+O", 24, true}));
+
+TEST(PollKey, TypedTextArrivesOneKeyAtATime) {
+  installScript("type a#c\nwait 1000");
+  std::string typed;
+  while (typed.size() < 3) {
+    if (pollKey()) typed += static_cast<char>(lastKey);
+  }
+  EXPECT_EQ(typed, "a#c");
+}
 
 TEST(ReadKeyNow, ReportsUpArrowAndCapitalHAlike) {
   installScript("key Up\nwait 10\nkey H\nwait 1000");

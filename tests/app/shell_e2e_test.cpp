@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/program_run.h"
+
+namespace {
+
+using test_support::runProgram;
+using test_support::TempFolder;
+
+// The notice box of a text of n characters: 8n + 22 wide, 38 high, centred.
+struct NoticeBox {
+  int x, y;
+  explicit NoticeBox(int characters) : x(319 - (8 * characters + 12) / 2), y(230) {}
+  std::string greyAt() const {
+    return "pixel " + std::to_string(x + 2) + " " + std::to_string(y + 8) + " 7\n";
+  }
+  std::string absent() const {
+    return "pixel " + std::to_string(x + 2) + " " + std::to_string(y + 8) + " 0\n";
+  }
+};
+
+const NoticeBox kNotFound(37);  // Not Found "mofrel.cfg". Press any key
+const NoticeBox kQuit(21);      // Do you wish to quit ?
+
+TEST(StartUp, WithoutConfigurationShowsTheNoticeAndCreatesTheFileAtExit) {
+  TempFolder folder;
+  const auto run = runProgram(folder, "wait 200\n" + kNotFound.greyAt() + "key Enter\nwait 300\n" +
+                                          kNotFound.absent() + "key Ctrl+X\nwait 200\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(folder.read("mofrel.cfg"), "*\r\n");
+}
+
+TEST(StartUp, TheKeyThatDismissesTheNoticeIsLeftForTheMainLoop) {
+  TempFolder folder;
+  // Enter reaches the main loop and activates "File": its item is drawn pressed for 100 ms.
+  const auto run = runProgram(folder,
+                              "wait 200\nkey Enter\nwait 30\npixel 3 459 8\nwait 300\n"
+                              "pixel 3 459 15\nkey Ctrl+X\nwait 200\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+struct ConfiguredStart {
+  std::string line;
+};
+
+class Configured : public ::testing::TestWithParam<ConfiguredStart> {};
+
+TEST_P(Configured, WritesTheSameLineBack) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "data/DATA");
+  folder.write("start/mofrel.cfg", GetParam().line + "\r\n");
+  folder.write("script.txt", "");
+  const auto run = runProgram(folder, "wait 300\n" + kNotFound.absent() + "key Ctrl+X\nwait 200\n",
+                              {"--drive", "C=" + (folder / "start").string(), "--drive",
+                               "D=" + (folder / "data").string()});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(folder.read("mofrel.cfg").empty(), true) << "written into the start folder only";
+  EXPECT_EQ(folder.read("start/mofrel.cfg"), GetParam().line + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, Configured,
+                         ::testing::Values(ConfiguredStart{"D:\\DATA\\*.ISO"},
+                                           ConfiguredStart{"D:\\*.DPS"},
+                                           ConfiguredStart{"D:\\MISSING\\*.P_T"}));
+
+TEST(MainLoop, RestingOnExitDoesNothingButAClickAsksToQuit) {
+  TempFolder folder;
+  folder.write("mofrel.cfg", "*\r\n");
+  const auto run = runProgram(folder, "wait 200\nmove 150 468\nwait 1500\n" + kQuit.absent() +
+                                          "click left\nwait 300\n" + kQuit.greyAt() +
+                                          "move 300 287\nclick left\nwait 300\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(folder.read("mofrel.cfg"), "*\r\n") << "Ok ended the program normally";
+}
+
+TEST(MainLoop, CancelAndEscKeepTheProgramRunning) {
+  TempFolder folder;
+  folder.write("mofrel.cfg", "*\r\n");
+  // The buttons sit under the box: "Ok" from x = 279, "Cancel" right of it.
+  const auto run = runProgram(
+      folder, "wait 200\nmove 150 468\nclick left\nwait 300\n" + kQuit.greyAt() +
+                  "move 335 280\nwait 100\nclick left\n"
+                  "wait 300\n" +
+                  kQuit.absent() + "move 150 468\nclick left\nwait 300\n" + kQuit.greyAt() +
+                  "key Esc\nwait 300\n" + kQuit.absent() + "key Ctrl+X\nwait 300\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(folder.read("mofrel.cfg"), "*\r\n");
+}
+
+TEST(MainLoop, CtrlXEndsAtOnceWithoutThePrompt) {
+  TempFolder folder;
+  folder.write("mofrel.cfg", "D:\\*.ISO\r\n");
+  const auto run = runProgram(folder, "wait 200\nkey Ctrl+X\nwait 5000\nshot never.png\n",
+                              {"--drive", "D=" + folder.path().string()});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_FALSE(folder.exists("never.png"));
+  EXPECT_EQ(folder.read("mofrel.cfg"), "D:\\*.ISO\r\n");
+}
+
+TEST(MainLoop, BothButtonsShowTheMemoryNoticeUntilOneIsLetGo) {
+  TempFolder folder;
+  folder.write("mofrel.cfg", "*\r\n");
+  const auto run = runProgram(folder,
+                              "wait 200\nmove 300 100\npress left\npress right\nwait 200\n"
+                              "pixel 200 238 7\nrelease right\nwait 200\n"
+                              "release left\nwait 100\npixel 200 238 0\nkey Ctrl+X\n"
+                              "wait 200\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+TEST(MainLoop, AScriptThatRunsOutEndsWithoutWritingTheConfiguration) {
+  TempFolder folder;
+  const auto run = runProgram(folder, "wait 200\nkey Enter\nwait 200\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_FALSE(folder.exists("mofrel.cfg"));
+}
+
+}  // namespace

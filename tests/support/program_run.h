@@ -1,0 +1,73 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace test_support {
+
+// A fresh folder under the system's temporary folder, removed again at the end of the test.
+class TempFolder {
+ public:
+  TempFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("lbtrough-") + info->test_suite_name() + "-" + info->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    path_ = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+  void write(const std::string& name, const std::string& content) const {
+    std::filesystem::create_directories((path_ / name).parent_path());
+    std::ofstream(path_ / name, std::ios::binary) << content;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct ProgramRun {
+  int status = -1;
+  std::string errors;  // what the program wrote on standard error
+};
+
+// Runs the program headless in folder with the script (and further arguments), as a user
+// would from that folder.
+inline ProgramRun runProgram(const TempFolder& folder, const std::string& script,
+                             const std::vector<std::string>& arguments = {}) {
+  folder.write("script.txt", script);
+  std::string command =
+      "cd '" + folder.path().string() + "' && '" LBTROUGH_BINARY "' --headless --script script.txt";
+  for (const auto& a : arguments) command += " '" + a + "'";
+  command += " 2> stderr.txt < /dev/null";
+  const int raw = std::system(command.c_str());
+  ProgramRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.errors = folder.read("stderr.txt");
+  return run;
+}
+
+}  // namespace test_support
