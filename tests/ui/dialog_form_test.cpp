@@ -4,6 +4,7 @@
 
 #include "tests/platform/dos_temp_folder.h"
 #include "tests/support/script_machine.h"
+#include "ui/edit_field.h"
 #include "ui/list_box.h"
 #include "ui/menu.h"
 
@@ -116,6 +117,19 @@ TEST_F(DialogFormTest, ClosingPutsTheScreenBackAndDisposesOfTheControls) {
   EXPECT_EQ(form, nullptr);
   EXPECT_EQ(disposed, 3);
   EXPECT_TRUE(screen().page(0) == before);
+}
+
+TEST_F(DialogFormTest, EditFieldsTakeTheFocusLikeAnyControl) {
+  auto& field = addControl(*form, std::make_unique<EditField>(150, 300, 1, 0, 20), 6);
+  drawForm(*form);
+  const auto valueLook = [&] { return screen().getPixel(field.valueX(), field.valueY() - 1); };
+  EXPECT_EQ(valueLook(), platform::kWhite);
+  for (int i = 0; i < 3; ++i) focusNext(*form);
+  EXPECT_EQ(form->focusNode->identifier, 6);
+  EXPECT_EQ(valueLook(), platform::kBlue);
+  focusNext(*form);
+  EXPECT_EQ(form->focusNode->identifier, 10);
+  EXPECT_EQ(valueLook(), platform::kWhite);
 }
 
 TEST(DialogFormOfLists, FirstControlShowsTheFocusAndClosingLeavesNoTrace) {
