@@ -8,6 +8,7 @@
 #include "curve/current_file.h"
 #include "curve/curve_kind.h"
 #include "curve/path_split.h"
+#include "curve/point_appender.h"
 #include "files/curve_panels.h"
 #include "files/curve_record.h"
 #include "files/file_notices.h"
@@ -25,41 +26,6 @@ namespace {
 
 using curve::CurveKind;
 using curve::PointValues;
-
-// Puts points into the curve's blocks, 16000 to a block; a block gets its columns when its
-// first point arrives (the first block at once).
-class BlockFiller {
- public:
-  BlockFiller(curve::Curve& curve, const CurveReadRequest& request)
-      : curve_(curve), x_(request.xQuantity), y_(request.yQuantity) {
-    giveColumns();
-  }
-
-  void add(const PointValues& point) {
-    curve::PointBlock& block = *curve_.cursorBlock;
-    if (!block.hasColumns()) giveColumns();
-    block.storePoint(index_, point);
-    block.lastIndex = static_cast<std::int16_t>(index_);
-    curve::notePoint(curve_.ranges, point);
-    if (++index_ == curve::kBlockPoints) {
-      curve::appendBlock(curve_);
-      index_ = 0;
-    }
-  }
-
-  void finish() { curve::finishBlocks(curve_); }
-
- private:
-  void giveColumns() {
-    curve::allocateColumns(curve_);
-    curve::bindBlockColumns(curve_, x_, y_);
-  }
-
-  curve::Curve& curve_;
-  curve::QuantityCode x_;
-  curve::QuantityCode y_;
-  int index_ = 0;
-};
 
 template <class Stored, class Copy>
 void readList(analysis::ResultList& list, const std::vector<Stored>& stored, Copy&& copy) {
@@ -121,7 +87,7 @@ std::optional<std::string> readBinary(curve::Curve& curve, CurveKind kind,
 
   const std::span<const std::uint8_t> pointData = bytes.subspan(pointOffset);
   const std::size_t count = storedPointCount(pointData.size());
-  BlockFiller filler(curve, request);
+  curve::PointAppender filler(curve, request.xQuantity, request.yQuantity);
   for (std::size_t i = 0; i < count; ++i) filler.add(storedPointAt(pointData, i));
   filler.finish();
   return std::nullopt;
@@ -153,7 +119,7 @@ void setTextDefaults(curve::Curve& curve, bool isotherm, std::string& path) {
 
 void readText(curve::Curve& curve, std::span<const std::uint8_t> bytes,
               const CurveReadRequest& request) {
-  BlockFiller filler(curve, request);
+  curve::PointAppender filler(curve, request.xQuantity, request.yQuantity);
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   forEachTextPoint(text, [&](const PointValues& point) { filler.add(point); });
   filler.finish();

@@ -1,0 +1,83 @@
+// Feeds arbitrary bytes to the curve file layout, the curve reader and the text import. The
+// first byte chooses the kind of file; the rest is the file. Besides not crashing, a record
+// that parses must serialise to bytes that parse back to the same bytes, and a curve that
+// reads must write bytes that read and write again unchanged.
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "curve/curve.h"
+#include "files/curve_reader.h"
+#include "files/curve_record.h"
+#include "files/curve_writer.h"
+#include "files/text_points.h"
+#include "tests/support/memory_file_store.h"
+
+namespace {
+
+using curve::CurveKind;
+
+constexpr CurveKind kKinds[] = {CurveKind::ISO, CurveKind::DPS, CurveKind::P_T, CurveKind::HYS,
+                                CurveKind::TXT};
+constexpr const char* kPaths[] = {"F.ISO", "F.DPS", "F.P_T", "F.HYS", "F.TXT"};
+
+void check(bool condition) {
+  if (!condition) std::abort();
+}
+
+void fuzzRecord(CurveKind kind, std::span<const std::uint8_t> bytes) {
+  files::CurveRecord record;
+  record.kind = kind;
+  if (files::parseCurveRecord(bytes, record) != files::RecordProblem::none) return;
+  const std::vector<std::uint8_t> written = files::serializeCurveRecord(record);
+  files::CurveRecord again;
+  again.kind = kind;
+  check(files::parseCurveRecord(written, again) == files::RecordProblem::none);
+  check(files::serializeCurveRecord(again) == written);
+}
+
+// Reads bytes as the file at path into a new curve and returns what the writer makes of it.
+std::optional<std::vector<std::uint8_t>> readAndWrite(const std::string& path,
+                                                      std::vector<std::uint8_t> bytes,
+                                                      CurveKind writeKind, bool isotherm) {
+  test_support::MemoryFileStore store;
+  store.files[path] = std::move(bytes);
+  std::string setUpPath = path;
+  if (curve::kindOfPath(path) == CurveKind::TXT) setUpPath = isotherm ? "F.ISO" : "F.DPS";
+  curve::Curve curve(setUpPath);
+  files::CurveReadRequest request;
+  request.path = path;
+  request.textIsIsotherm = isotherm;
+  if (files::readCurveData(curve, request, store)) return std::nullopt;
+  return files::curveFileBytes(curve, writeKind);
+}
+
+void fuzzCurve(std::size_t kindIndex, std::span<const std::uint8_t> bytes, bool isotherm) {
+  const CurveKind kind = kKinds[kindIndex];
+  const CurveKind writeKind =
+      kind == CurveKind::TXT ? (isotherm ? CurveKind::ISO : CurveKind::DPS) : kind;
+  const std::string written = kPaths[kindIndex];
+  const auto first = readAndWrite(written, {bytes.begin(), bytes.end()}, writeKind, isotherm);
+  if (kind == CurveKind::TXT) {
+    check(first.has_value());
+  }
+  if (!first) return;
+  const std::string rewritten = writeKind == CurveKind::ISO ? "G.ISO" : "G.DPS";
+  const std::string path = kind == CurveKind::TXT ? rewritten : written;
+  const auto second = readAndWrite(path, *first, writeKind, isotherm);
+  check(second.has_value());
+  const auto third = readAndWrite(path, *second, writeKind, isotherm);
+  check(third.has_value() && *third == *second);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::size_t kindIndex = data[0] % 5;
+  const bool isotherm = (data[0] & 0x80) == 0;
+  const std::span<const std::uint8_t> bytes(data + 1, size - 1);
+  if (kKinds[kindIndex] != CurveKind::TXT) fuzzRecord(kKinds[kindIndex], bytes);
+  fuzzCurve(kindIndex, bytes, isotherm);
+  return 0;
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "analysis/recompute.h"
+#include "curve/point_appender.h"
+
+namespace {
+
+using curve::Curve;
+using curve::PointValues;
+
+void fill(Curve& curve, const std::vector<PointValues>& points) {
+  curve::PointAppender appender(curve, curve::QuantityCode::area, curve::QuantityCode::pressure);
+  for (const PointValues& p : points) appender.add(p);
+  appender.finish();
+}
+
+// A compression isotherm Π = a·(A0 − A) from A 100 down to 20 in steps of 0.5 (A falls while
+// it is recorded), flat at 0 above A0.
+constexpr float kA0 = 60;
+constexpr float kSlope = 1.5f;
+std::vector<PointValues> idealIsotherm() {
+  std::vector<PointValues> points;
+  for (int i = 0; i <= 160; ++i) {
+    const float area = 100.0f - 0.5f * static_cast<float>(i);
+    const float pressure = area < kA0 ? kSlope * (kA0 - area) : 0.0f;
+    points.push_back({area, pressure, static_cast<float>(i), 0, 20});
+  }
+  return points;
+}
+
+float pressureAt(float area) {
+  return kSlope * (kA0 - area);
+}
+
+class AxRecompute : public testing::TestWithParam<bool> {};
+
+TEST_P(AxRecompute, IdealIsothermGivesA0AndTheSecantValuesInEitherOrder) {
+  Curve curve("T.ISO");
+  fill(curve, idealIsotherm());
+  const float xR = 50, xL = 30;
+  analysis::ResultEntry& entry = curve.axList.first();
+  entry.marker1.number = 11;
+  entry.marker2.number = 22;
+  if (GetParam()) {
+    entry.point1X = xL, entry.point1Y = pressureAt(xL), entry.point2X = xR,
+    entry.point2Y = pressureAt(xR);
+  } else {
+    entry.point1X = xR, entry.point1Y = pressureAt(xR), entry.point2X = xL,
+    entry.point2Y = pressureAt(xL);
+  }
+  analysis::recomputeAx(curve);
+  EXPECT_EQ(entry.point1X, xR);
+  EXPECT_EQ(entry.point2X, xL);
+  EXPECT_EQ(entry.point1Y, pressureAt(xR));
+  EXPECT_EQ(entry.marker1.number, GetParam() ? 22 : 11) << "the markers follow their points";
+  EXPECT_NEAR(entry.result1, kA0, 1e-4);
+  EXPECT_NEAR(entry.result2, 1 / (kSlope * xR), 1e-7);
+  EXPECT_NEAR(entry.result3, kSlope * xR, 1e-4);
+  EXPECT_NEAR(entry.result4, kSlope, 1e-6);
+  EXPECT_TRUE(entry.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(PickOrder, AxRecompute, testing::Bool());
+
+TEST(AxRecompute, EveryEntryIsRecomputedOverAllPoints) {
+  Curve curve("T.ISO");
+  fill(curve, idealIsotherm());
+  curve.axList.first() = {};
+  curve.axList.first().point1X = 55, curve.axList.first().point1Y = pressureAt(55);
+  curve.axList.first().point2X = 45, curve.axList.first().point2Y = pressureAt(45);
+  auto& second = curve.axList.appendEntry();
+  second.point1X = 40, second.point1Y = pressureAt(40);
+  second.point2X = 21, second.point2Y = pressureAt(21);
+  analysis::recomputeAx(curve);
+  EXPECT_NEAR(curve.axList.first().result1, kA0, 1e-4);
+  EXPECT_NEAR(second.result1, kA0, 1e-4);
+  EXPECT_NEAR(second.result4, kSlope, 1e-6);
+}
+
+TEST(AxRecompute, NothingHappensUnlessTheFirstEntryHoldsAPoint) {
+  Curve curve("T.ISO");
+  fill(curve, idealIsotherm());
+  auto& second = curve.axList.appendEntry();
+  second.point1X = 50, second.point1Y = pressureAt(50);
+  second.point2X = 30, second.point2Y = pressureAt(30);
+  analysis::recomputeAx(curve);
+  EXPECT_EQ(second.result1, 0);
+}
+
+// Stretches that cannot be fitted keep what the entry held before.
+TEST(AxRecompute, UnfittableStretchesKeepThePreviousValues) {
+  const struct {
+    const char* what;
+    float xR, yR, xL, yL;
+  } cases[] = {
+      {"one point only", 50, pressureAt(50), 50, pressureAt(50) + 1},
+      {"no point at the left end", 50, pressureAt(50), 30.25f, pressureAt(30.25f)},
+      {"zero slope (flat gas phase)", 90, 0.0001f, 70, 0},
+      {"equal pressures at the picks", 50, 5, 30, 5},
+  };
+  for (const auto& c : cases) {
+    Curve curve("T.ISO");
+    fill(curve, idealIsotherm());
+    auto& entry = curve.axList.first();
+    entry.point1X = c.xR, entry.point1Y = c.yR, entry.point2X = c.xL, entry.point2Y = c.yL;
+    entry.result1 = 7, entry.result2 = 8, entry.result3 = 9, entry.result4 = 10;
+    analysis::recomputeAx(curve);
+    EXPECT_EQ(entry.result1, 7) << c.what;
+    EXPECT_EQ(entry.result2, 8) << c.what;
+    EXPECT_EQ(entry.result3, 9) << c.what;
+    EXPECT_EQ(entry.result4, 10) << c.what;
+    EXPECT_FALSE(entry.shown) << c.what;
+  }
+}
+
+// A Volmer isotherm Π·(A − Am) = kT/n, compressed so that Π rises while it is recorded.
+TEST(AmRecompute, VolmerIsothermGivesAmNAndACorrelationOfOne) {
+  const float am = 20, n = 2.5f, temperature = 22;
+  const double kT = 1.38 * (temperature + 273.15);  // Π·A in mN/m·Å²
+  Curve curve("V.ISO");
+  std::vector<PointValues> points;
+  for (int i = 0; i <= 200; ++i) {
+    const float area = 200.0f - 0.75f * static_cast<float>(i);
+    points.push_back(
+        {area, static_cast<float>(kT / n / (area - am)), static_cast<float>(i), 0, temperature});
+  }
+  fill(curve, points);
+  curve.subphaseTemperature = temperature;
+  const PointValues low = points[40], high = points[160];
+  auto& entry = curve.amList.first();
+  entry.point1X = high.pressure, entry.point1Y = high.area;  // picked the other way round
+  entry.point2X = low.pressure, entry.point2Y = low.area;
+  analysis::recomputeAm(curve);
+  EXPECT_EQ(entry.point1X, low.pressure);
+  EXPECT_EQ(entry.point1Y, low.area);
+  EXPECT_EQ(entry.point2Y, high.area);
+  EXPECT_NEAR(entry.result1, am, 1e-3);
+  EXPECT_NEAR(entry.result2, n, 1e-4);
+  EXPECT_NEAR(entry.result3, 1.0, 1e-6);
+  EXPECT_TRUE(entry.shown);
+}
+
+TEST(AmRecompute, ZeroInterceptKeepsThePreviousValues) {
+  // Π·A proportional to Π: the fitted line goes through 0, so n would divide by zero.
+  Curve curve("V.ISO");
+  std::vector<PointValues> points;
+  for (int i = 1; i <= 50; ++i) points.push_back({50, static_cast<float>(i), 0, 0, 20});
+  fill(curve, points);
+  auto& entry = curve.amList.first();
+  entry.point1X = 10, entry.point1Y = 50, entry.point2X = 20, entry.point2Y = 50;
+  entry.result1 = 3, entry.result2 = 4, entry.result3 = 5;
+  analysis::recomputeAm(curve);
+  EXPECT_EQ(entry.result1, 3);
+  EXPECT_EQ(entry.result2, 4);
+  EXPECT_EQ(entry.result3, 5);
+}
+
+struct StrokeCase {
+  float first, second, substrate;
+  float areaChange, transferRatio;
+};
+
+class DepositionRecompute : public testing::TestWithParam<StrokeCase> {};
+
+TEST_P(DepositionRecompute, AreaChangeAndKdepFromTheStoredAreas) {
+  const StrokeCase c = GetParam();
+  Curve curve("D.DPS");
+  curve.depositionList = curve::makeDepositionList();
+  auto& entry = curve.depositionList->first();
+  entry.point1Y = c.first, entry.time1 = 10, entry.point2Y = c.second, entry.time2 = 20;
+  entry.substrateArea = c.substrate;
+  analysis::recomputeDeposition(curve);
+  EXPECT_EQ(entry.point1Y, std::max(c.first, c.second));
+  EXPECT_EQ(entry.time1, c.first >= c.second ? 10 : 20);
+  EXPECT_FLOAT_EQ(entry.areaChange, c.areaChange);
+  EXPECT_FLOAT_EQ(entry.transferRatio, c.transferRatio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, DepositionRecompute,
+                         testing::Values(StrokeCase{100.0f, 97.5f, 2.5f, 2.5f, 1.0f},
+                                         StrokeCase{97.5f, 100.0f, 2.5f, 2.5f, 1.0f},
+                                         StrokeCase{100.0f, 97.5f, 5.0f, 2.5f, 0.5f},
+                                         StrokeCase{100.0f, 97.5f, 0.0f, 2.5f, 0.0f}));
+
+TEST(DepositionRecompute, StrokeWithoutEndKeepsTypedValuesAndOtherKindsAreLeftAlone) {
+  Curve curve("D.DPS");
+  curve.depositionList = curve::makeDepositionList();
+  auto& entry = curve.depositionList->first();
+  entry.areaChange = 3, entry.transferRatio = 0.7f, entry.point1Y = 100;
+  analysis::recomputeDeposition(curve);
+  EXPECT_EQ(entry.areaChange, 3);
+  EXPECT_EQ(entry.transferRatio, 0.7f);
+
+  Curve isotherm("D.ISO");
+  isotherm.depositionList = curve::makeDepositionList();
+  isotherm.depositionList->first().point1Y = 100;
+  isotherm.depositionList->first().point2Y = 90;
+  isotherm.depositionList->first().substrateArea = 10;
+  analysis::recomputeDeposition(isotherm);
+  EXPECT_EQ(isotherm.depositionList->first().transferRatio, 0);
+}
+
+}  // namespace

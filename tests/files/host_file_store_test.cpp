@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+
+#include "files/file_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ =
+        fs::temp_directory_path() /
+        ("lbtrough-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(directory_);
+    fs::create_directories(directory_);
+  }
+  void TearDown() override {
+    fs::permissions(directory_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(directory_);
+  }
+  std::string path(const std::string& name) const { return (directory_ / name).string(); }
+  static std::vector<std::uint8_t> bytes(std::initializer_list<int> values) {
+    return {values.begin(), values.end()};
+  }
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(directory_), {}));
+  }
+
+  files::HostFileStore store_;
+  fs::path directory_;
+};
+
+TEST_F(HostFiles, WritesReplaceTheFileAndLeaveNoTemporaryBehind) {
+  std::string problem;
+  ASSERT_TRUE(store_.writeSafely(path("A.ISO"), bytes({1, 2, 3}), problem));
+  fs::permissions(path("A.ISO"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(store_.writeSafely(path("A.ISO"), bytes({4, 5}), problem)) << problem;
+  EXPECT_EQ(store_.readAll(path("A.ISO"), problem), bytes({4, 5}));
+  EXPECT_EQ(fs::status(path("A.ISO")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(HostFiles, FailedWritesLeaveTheOldFile) {
+  std::string problem;
+  ASSERT_TRUE(store_.writeSafely(path("A.ISO"), bytes({1, 2, 3}), problem));
+  EXPECT_FALSE(store_.writeSafely(path("NO/A.ISO"), bytes({9}), problem));
+  EXPECT_FALSE(problem.empty());
+
+  fs::permissions(path("A.ISO"), fs::perms::owner_read);
+  problem.clear();
+  EXPECT_FALSE(store_.writeSafely(path("A.ISO"), bytes({9}), problem));
+  EXPECT_EQ(problem, "the file is read-only");
+  EXPECT_EQ(store_.readAll(path("A.ISO"), problem), bytes({1, 2, 3}));
+
+  if (::geteuid() != 0) {  // root writes into read-only directories
+    fs::permissions(path("A.ISO"), fs::perms::owner_all);
+    fs::permissions(directory_, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(store_.writeSafely(path("A.ISO"), bytes({9}), problem));
+    EXPECT_EQ(store_.readAll(path("A.ISO"), problem), bytes({1, 2, 3}));
+  }
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(HostFiles, ReadsTellWhyTheyFail) {
+  std::string problem;
+  EXPECT_EQ(store_.readAll(path("NONE.ISO"), problem), std::nullopt);
+  EXPECT_EQ(problem, "file not found");
+  fs::create_directory(path("DIR.ISO"));
+  EXPECT_EQ(store_.readAll(path("DIR.ISO"), problem), std::nullopt);
+  EXPECT_EQ(problem, "is a directory");
+  EXPECT_FALSE(store_.writeSafely(path("DIR.ISO"), bytes({1}), problem));
+}
+
+TEST_F(HostFiles, StampsCanBeTakenAndPutBack) {
+  std::string problem;
+  ASSERT_TRUE(store_.writeSafely(path("A.ISO"), bytes({1}), problem));
+  const files::FileStamp old = *store_.fileStamp(path("A.ISO")) - std::chrono::hours(48);
+  ASSERT_TRUE(store_.setFileStamp(path("A.ISO"), old));
+  ASSERT_TRUE(store_.writeSafely(path("A.ISO"), bytes({2}), problem));
+  EXPECT_GT(*store_.fileStamp(path("A.ISO")), old);
+  EXPECT_EQ(store_.fileStamp(path("NONE")), std::nullopt);
+}
+
+}  // namespace

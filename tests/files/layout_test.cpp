@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "files/curve_record.h"
+#include "tests/files/files_fixture.h"
+
+namespace {
+
+using curve::CurveKind;
+using files::CurveRecord;
+using files::RecordProblem;
+
+template <class T>
+T at(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+  T value;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return value;
+}
+
+constexpr CurveKind kKinds[] = {CurveKind::ISO, CurveKind::DPS, CurveKind::P_T, CurveKind::HYS};
+
+TEST(CurveLayout, PointDataTakesRecordsOfSixAndAnUnpaddedTail) {
+  const struct {
+    std::size_t points, bytes;
+  } cases[] = {{0, 0}, {1, 20}, {6, 120}, {7, 520}, {12, 620}, {13, 1020}, {16001, 1333100}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(files::pointDataSize(c.points), c.bytes) << c.points;
+    CurveRecord record = files_test::sampleRecord(CurveKind::ISO, c.points);
+    record.axList.clear(), record.amList.clear(), record.pointsList.clear();
+    record.collapseList.clear();
+    const std::vector<std::uint8_t> bytes = files::serializeCurveRecord(record);
+    EXPECT_EQ(bytes.size(), 84 + 8 + 2560 + c.bytes) << c.points;
+    EXPECT_EQ(files::storedPointCount(c.bytes), c.points);
+  }
+}
+
+TEST(CurveLayout, HeaderFieldsSitAtTheirOffsets) {
+  for (CurveKind kind : kKinds) {
+    const std::vector<std::uint8_t> bytes =
+        files::serializeCurveRecord(files_test::sampleRecord(kind, 7));
+    const bool hys = kind == CurveKind::HYS;
+    const std::size_t shift = hys ? 4 : 0;
+    EXPECT_EQ(at<float>(bytes, 0), 30.0f);
+    EXPECT_EQ(at<float>(bytes, 24), 284.5f);
+    EXPECT_EQ(at<float>(bytes, 36), 15.0f);
+    EXPECT_EQ(at<float>(bytes, 40 + shift), 10.0f) << "barrierSpeed";
+    EXPECT_EQ(at<std::int32_t>(bytes, 52 + shift), 6) << "processTime";
+    EXPECT_EQ(at<float>(bytes, 64 + shift), 36000.0f) << "startTime";
+    EXPECT_EQ(at<std::int32_t>(bytes, 68 + shift), 2026 * 65536 + 12 * 256 + 21);
+    EXPECT_EQ(at<float>(bytes, 72 + shift), 2026.0f) << "year";
+    EXPECT_EQ(at<float>(bytes, 76 + shift), 90.0f) << "area maximum";
+    if (hys) {
+      EXPECT_EQ(at<float>(bytes, 40), 60.0f) << "relaxationTime";
+      EXPECT_EQ(at<std::int32_t>(bytes, 88), 40) << "hysSplitTime";
+    } else if (kind != CurveKind::ISO) {
+      EXPECT_EQ(at<float>(bytes, 84), 250.0f) << "troughAreaRef";
+      EXPECT_EQ(at<float>(bytes, 88), 12.0f) << "timeZero";
+    }
+    const std::size_t lists = files::headerSize(kind);
+    EXPECT_EQ(at<std::uint16_t>(bytes, lists), 1) << "Ax count";
+    EXPECT_EQ(at<float>(bytes, lists + 2), 80.0f);
+    const std::size_t texts = lists + 2 + 16 + 2 + 16 + 2 + 16 + 2 + 8;
+    EXPECT_EQ(bytes[texts + 256 * 4], 4) << "length of text 5";
+    EXPECT_EQ(std::string(bytes.begin() + texts + 256 * 4 + 1, bytes.begin() + texts + 256 * 4 + 5),
+              "21.5");
+    if (kind == CurveKind::DPS) {
+      const std::size_t strokes = texts + 256 * 14;
+      EXPECT_EQ(at<std::uint16_t>(bytes, strokes), 2);
+      EXPECT_EQ(bytes[strokes + 2 + 24], 0) << "upStroke of the first stroke";
+      EXPECT_EQ(bytes[strokes + 2 + 29 + 24], 1) << "upStroke of the second stroke";
+      EXPECT_EQ(at<float>(bytes, strokes + 2 + 58), 2.5f) << "substrateSize";
+    }
+  }
+}
+
+TEST(CurveLayout, EveryKindParsesBackToTheSameRecord) {
+  for (CurveKind kind : kKinds) {
+    for (std::size_t points : {0u, 6u, 7u, 40u}) {
+      const CurveRecord record = files_test::sampleRecord(kind, points);
+      CurveRecord read;
+      read.kind = kind;
+      ASSERT_EQ(files::parseCurveRecord(files::serializeCurveRecord(record), read),
+                RecordProblem::none);
+      EXPECT_EQ(read, record);
+    }
+  }
+}
+
+TEST(CurveLayout, FillerAndTextTailsAreIgnored) {
+  const CurveRecord record = files_test::sampleRecord(CurveKind::P_T, 13);
+  std::vector<std::uint8_t> bytes = files::serializeCurveRecord(record);
+  const std::size_t texts = 92 + 2 + 16 + 2 + 16 + 2 + 16 + 2 + 8;
+  for (std::size_t i = 0; i < 10; ++i) bytes[texts + 256 * i + 200] = 0xAA;
+  const std::size_t points = texts + 2560;
+  for (std::size_t r = 0; r < 2; ++r) {
+    for (std::size_t k = 120; k < 500; ++k) bytes[points + 500 * r + k] = 0x7F;
+  }
+  CurveRecord read;
+  read.kind = CurveKind::P_T;
+  ASSERT_EQ(files::parseCurveRecord(bytes, read), RecordProblem::none);
+  EXPECT_EQ(read, record);
+}
+
+TEST(CurveLayout, PartialPointAtTheEndIsIgnored) {
+  std::vector<std::uint8_t> bytes =
+      files::serializeCurveRecord(files_test::sampleRecord(CurveKind::ISO, 7));
+  bytes.resize(bytes.size() + 13, 0x41);
+  CurveRecord read;
+  ASSERT_EQ(files::parseCurveRecord(bytes, read), RecordProblem::none);
+  EXPECT_EQ(read.points.size(), 7u);
+}
+
+TEST(CurveLayout, TruncatedRecordsNameTheSectionThatIsShort) {
+  for (CurveKind kind : kKinds) {
+    const std::vector<std::uint8_t> whole =
+        files::serializeCurveRecord(files_test::sampleRecord(kind, 3));
+    const std::size_t lists = files::headerSize(kind);
+    const std::size_t texts = lists + 2 + 16 + 2 + 16 + 2 + 16 + 2 + 8;
+    const std::size_t afterTexts = texts + 2560;
+    std::vector<std::pair<std::size_t, RecordProblem>> cuts = {
+        {0, RecordProblem::shortHeader},
+        {lists - 1, RecordProblem::shortHeader},
+        {lists, RecordProblem::shortLists},
+        {lists + 10, RecordProblem::shortLists},
+        {texts - 1, RecordProblem::shortLists},
+        {texts, RecordProblem::shortTexts},
+        {afterTexts - 1, RecordProblem::shortTexts},
+    };
+    if (kind == CurveKind::DPS) {
+      cuts.emplace_back(afterTexts, RecordProblem::shortDepositionSection);
+      cuts.emplace_back(afterTexts + 1024 + 30, RecordProblem::shortDepositionSection);
+      cuts.emplace_back(whole.size() - 60 - 1, RecordProblem::shortDepositionSection);
+    }
+    for (const auto& [size, problem] : cuts) {
+      CurveRecord read;
+      read.kind = kind;
+      const std::span<const std::uint8_t> bytes(whole.data(), size);
+      EXPECT_EQ(files::parseCurveRecord(bytes, read), problem) << size;
+    }
+  }
+}
+
+TEST(CurveLayout, CountsBeyondTheFileAreRefusedBeforeAnythingIsAllocated) {
+  std::vector<std::uint8_t> bytes(84, 0);
+  bytes.push_back(0xFF);
+  bytes.push_back(0xFF);
+  bytes.resize(bytes.size() + 100, 0);
+  CurveRecord read;
+  EXPECT_EQ(files::parseCurveRecord(bytes, read), RecordProblem::shortLists);
+  EXPECT_EQ(read.axList.capacity(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "curve/current_file.h"
+#include "curve/point_appender.h"
+#include "graph/curve_setup.h"
+#include "graph/graph_state.h"
+
+namespace graph_test {
+
+// Starts every test without windows and with the shared state at its start values.
+class GraphTest : public testing::Test {
+ protected:
+  void SetUp() override { graph::resetGraphState(); }
+  void TearDown() override { graph::resetGraphState(); }
+
+  // Fills a curve set up for a window the way a reader does.
+  static void fill(curve::Curve& curve, const graph::GraphWindow& window,
+                   const std::vector<curve::PointValues>& points) {
+    curve::PointAppender appender(curve, window.xQuantity, window.yQuantity);
+    for (const curve::PointValues& p : points) appender.add(p);
+    appender.finish();
+    curve.areaSpan = curve.ranges.areaMax - curve.ranges.areaMin;
+    curve.cursorBlock = curve.firstBlock;
+  }
+
+  static curve::Curve& openWindow(const std::string& path) {
+    curve::currentPath = path;
+    if (graph::windowList == nullptr) return graph::newWindowWithCurve();
+    return graph::appendWindowWithCurve(*graph::windowList);
+  }
+
+  static curve::Curve& loadInto(graph::GraphWindow& window, const std::string& path) {
+    curve::currentPath = path;
+    return graph::appendCurve(window);
+  }
+};
+
+}  // namespace graph_test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "files/file_store.h"
+
+namespace test_support {
+
+// Files held in memory, for tests of the curve reader and writer. A path can be made to fail
+// writing to show that the old contents survive.
+class MemoryFileStore : public files::FileStore {
+ public:
+  std::map<std::string, std::vector<std::uint8_t>> files;
+  std::map<std::string, files::FileStamp> stamps;
+  std::string failingPath;
+
+  std::optional<std::vector<std::uint8_t>> readAll(const std::string& path,
+                                                   std::string& problem) override {
+    const auto found = files.find(path);
+    if (found == files.end()) {
+      problem = "file not found";
+      return std::nullopt;
+    }
+    return found->second;
+  }
+  bool writeSafely(const std::string& path, std::span<const std::uint8_t> bytes,
+                   std::string& problem) override {
+    if (path == failingPath) {
+      problem = "disk full";
+      return false;
+    }
+    files[path].assign(bytes.begin(), bytes.end());
+    stamps[path] = files::FileStamp::clock::now();
+    return true;
+  }
+  std::optional<files::FileStamp> fileStamp(const std::string& path) override {
+    const auto found = stamps.find(path);
+    if (found == stamps.end()) return std::nullopt;
+    return found->second;
+  }
+  bool setFileStamp(const std::string& path, files::FileStamp stamp) override {
+    if (!files.contains(path)) return false;
+    stamps[path] = stamp;
+    return true;
+  }
+};
+
+}  // namespace test_support
