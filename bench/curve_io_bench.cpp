@@ -1,0 +1,142 @@
+// Loading and writing a curve of 1,000,000 points in each binary layout. PlainRead reads the
+// same file sequentially in 1 MB pieces (from the page cache after the first run) and is the
+// yardstick for Load, which reads it the way the program opens it.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "curve/curve.h"
+#include "curve/curve_kind.h"
+#include "curve/point_appender.h"
+#include "files/curve_reader.h"
+#include "files/curve_writer.h"
+#include "files/file_store.h"
+#include "graph/graph_window.h"
+#include "graph/quantity_choice.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using curve::CurveKind;
+
+constexpr std::size_t kPoints = 1'000'000;
+
+struct Layout {
+  CurveKind kind;
+  const char* name;
+};
+constexpr Layout kLayouts[] = {{CurveKind::ISO, "BENCH.ISO"},
+                               {CurveKind::DPS, "BENCH.DPS"},
+                               {CurveKind::P_T, "BENCH.P_T"},
+                               {CurveKind::HYS, "BENCH.HYS"}};
+
+fs::path directory() {
+  static const fs::path made = [] {
+    const fs::path path = fs::temp_directory_path() / "lbtrough-bench";
+    fs::create_directories(path);
+    return path;
+  }();
+  return made;
+}
+
+std::string pathOf(std::size_t layout) {
+  return (directory() / kLayouts[layout].name).string();
+}
+
+files::CurveReadRequest requestFor(const std::string& path) {
+  graph::GraphWindow window;
+  graph::installInitialQuantities(window, path);
+  files::CurveReadRequest request;
+  request.path = path;
+  request.xQuantity = window.xQuantity;
+  request.yQuantity = window.yQuantity;
+  return request;
+}
+
+// A curve of kPoints points set up and filled for path.
+std::unique_ptr<curve::Curve> bigCurve(const std::string& path) {
+  auto curve = std::make_unique<curve::Curve>(path);
+  const files::CurveReadRequest request = requestFor(path);
+  curve::PointAppender appender(*curve, request.xQuantity, request.yQuantity);
+  for (std::size_t i = 0; i < kPoints; ++i) {
+    const float t = static_cast<float>(i) * 0.1f;
+    appender.add({100.0f - t * 1e-4f, t * 5e-5f, t, 300.0f - t * 2e-4f, 20.0f});
+  }
+  appender.finish();
+  return curve;
+}
+
+// Writes the file of a layout once per run.
+const std::string& benchFile(std::size_t layout) {
+  static std::map<std::size_t, std::string> made;
+  if (!made.contains(layout)) {
+    const std::string path = pathOf(layout);
+    std::unique_ptr<curve::Curve> curve = bigCurve(path);
+    std::string problem;
+    files::HostFileStore().writeSafely(path, files::curveFileBytes(*curve, kLayouts[layout].kind),
+                                       problem);
+    made[layout] = path;
+  }
+  return made[layout];
+}
+
+void PlainRead(benchmark::State& state, std::size_t layout) {
+  const std::string& path = benchFile(layout);
+  std::vector<char> buffer(1 << 20);
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    std::size_t total = 0;
+    for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;) total += got;
+    ::close(fd);
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
+}
+
+void Load(benchmark::State& state, std::size_t layout) {
+  const std::string& path = benchFile(layout);
+  files::HostFileStore store;
+  const files::CurveReadRequest request = requestFor(path);
+  for (auto _ : state) {
+    curve::Curve curve(path);
+    const auto problem = files::readCurveData(curve, request, store);
+    if (problem) state.SkipWithError(problem->c_str());
+    benchmark::DoNotOptimize(curve.ranges);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
+}
+
+void Write(benchmark::State& state, std::size_t layout) {
+  const std::string path = (directory() / ("OUT" + std::string(kLayouts[layout].name))).string();
+  std::unique_ptr<curve::Curve> curve = bigCurve(path);
+  files::HostFileStore store;
+  for (auto _ : state) {
+    std::string problem;
+    if (!store.writeSafely(path, files::curveFileBytes(*curve, kLayouts[layout].kind), problem)) {
+      state.SkipWithError(problem.c_str());
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
+    const std::string kind(curve::extensionOf(kLayouts[i].kind).substr(1));
+    benchmark::RegisterBenchmark(("PlainRead/" + kind).c_str(), PlainRead, i)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Load/" + kind).c_str(), Load, i)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Write/" + kind).c_str(), Write, i)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,273 @@
+#include "files/info_command.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "curve/curve.h"
+#include "curve/curve_kind.h"
+#include "files/cp437.h"
+#include "files/curve_reader.h"
+#include "files/file_store.h"
+#include "files/text_import.h"
+#include "graph/graph_window.h"
+#include "graph/quantity_choice.h"
+
+namespace files {
+
+namespace {
+
+using curve::CurveKind;
+using nlohmann::ordered_json;
+
+// A single as the shortest decimal that reads back as the same single (NaN and infinities
+// become null).
+ordered_json number(float value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  if (error != std::errc()) return nullptr;
+  *end = '\0';
+  return std::strtod(text, nullptr);
+}
+
+struct TextCaption {
+  const char* group;
+  const char* caption;
+};
+
+constexpr TextCaption kCaptions[curve::kAllTexts] = {
+    {"Substance", "name"},      {"Subphase", "compose"},         {"Subphase", "Concentr"},
+    {"Temperature", "air, °C"}, {"Temperature", "subphase, °C"}, {"Solution", "solvent"},
+    {"Solution", "data"},       {"Solution", "V, ml"},           {"Solution", "Note"},
+    {"Comentary", ">"},         {"Substrate", "Name"},           {"Substrate", "Prepare"},
+    {"Substrate", "Angle"},     {"Substrate", "note"},
+};
+
+ordered_json headerOf(const curve::Curve& curve, CurveKind kind) {
+  const curve::ExperimentHeader& h = curve.header;
+  ordered_json j;
+  j["pressureRef"] = number(h.pressureRef);
+  j["reserved1"] = number(h.reserved1);
+  j["reserved2"] = number(h.reserved2);
+  j["reserved3"] = number(h.reserved3);
+  j["reserved4"] = number(h.reserved4);
+  j["reserved5"] = number(h.reserved5);
+  j["molarMass"] = number(h.molarMass);
+  j["concentration"] = number(h.concentration);
+  j["spreadVolume"] = number(h.spreadVolume);
+  j["evaporationTime"] = number(h.evaporationTime);
+  if (kind == CurveKind::HYS) j["relaxationTime"] = number(h.relaxationTime);
+  j["barrierSpeed"] = number(h.barrierSpeed);
+  j["depositionPressure"] = number(h.depositionPressure);
+  j["apod"] = number(h.apod);
+  j["processTime"] = h.processTime;
+  j["day"] = number(h.day);
+  j["month"] = number(h.month);
+  j["startTime"] = number(h.startTime);
+  j["dateCode"] = h.dateCode;
+  j["year"] = number(h.year);
+  // What the writer stores: the curve's own extremes.
+  j["areaMaximum"] = number(curve.ranges.areaMax);
+  j["areaMinimum"] = number(curve.ranges.areaMin);
+  if (kind == CurveKind::HYS) j["hysSplitTime"] = h.hysSplitTime;
+  if (kind == CurveKind::P_T || kind == CurveKind::DPS) {
+    j["troughAreaRef"] = number(h.troughAreaRef);
+    j["timeZero"] = number(h.timeZero);
+  }
+  if (kind == CurveKind::DPS) j["substrateSize"] = number(h.substrateSize);
+  return j;
+}
+
+// The entries the file holds: none when the list's first entry is empty, as the writer has it.
+template <class Entry>
+ordered_json listOf(const analysis::ResultList* list, bool holds, Entry&& entry) {
+  ordered_json j = ordered_json::array();
+  if (list == nullptr || !holds) return j;
+  for (const analysis::ResultEntry& e : *list) j.push_back(entry(e));
+  return j;
+}
+
+bool holdsPoint(const analysis::ResultList& list) {
+  return list.first().point1X != 0 && list.first().point1Y != 0;
+}
+
+ordered_json pairEntry(const analysis::ResultEntry& e, bool withSlope) {
+  ordered_json j;
+  j["number"] = e.number;
+  j["point1X"] = number(e.point1X);
+  j["point1Y"] = number(e.point1Y);
+  j["point2X"] = number(e.point2X);
+  j["point2Y"] = number(e.point2Y);
+  j["result1"] = number(e.result1);
+  j["result2"] = number(e.result2);
+  j["result3"] = number(e.result3);
+  if (withSlope) j["result4"] = number(e.result4);
+  return j;
+}
+
+ordered_json pointEntry(const analysis::ResultEntry& e) {
+  ordered_json j;
+  j["number"] = e.number;
+  j["point1X"] = number(e.point1X);
+  j["point1Y"] = number(e.point1Y);
+  j["result1"] = number(e.result1);
+  j["result2"] = number(e.result2);
+  return j;
+}
+
+ordered_json strokeEntry(const analysis::ResultEntry& e) {
+  ordered_json j;
+  j["number"] = e.number;
+  j["time1"] = number(e.time1);
+  j["point1Y"] = number(e.point1Y);
+  j["time2"] = number(e.time2);
+  j["point2Y"] = number(e.point2Y);
+  j["upStroke"] = e.upStroke;
+  j["result1"] = number(e.result1);
+  j["result3"] = number(e.result3);
+  j["substrateArea"] = number(e.substrateArea);
+  j["areaChange"] = number(e.areaChange);
+  j["transferRatio"] = number(e.transferRatio);
+  return j;
+}
+
+ordered_json rangesOf(const curve::Curve& curve) {
+  const curve::CurveRanges& r = curve.ranges;
+  ordered_json j;
+  j["pressureMax"] = number(r.pressureMax);
+  j["pressureMin"] = number(r.pressureMin);
+  j["areaMax"] = number(r.areaMax);
+  j["areaMin"] = number(r.areaMin);
+  j["timeMin"] = number(r.timeMin);
+  j["timeMax"] = number(r.timeMax);
+  j["troughAreaMax"] = number(r.troughAreaMax);
+  j["troughAreaMin"] = number(r.troughAreaMin);
+  j["temperatureMax"] = number(r.temperatureMax);
+  j["temperatureMin"] = number(r.temperatureMin);
+  j["productMax"] = number(r.productMax);
+  j["productMin"] = number(r.productMin);
+  j["areaSpan"] = number(curve.areaSpan);
+  j["pressureSpan"] = number(curve.pressureSpan);
+  return j;
+}
+
+// DD-MM-YY of the file's stamp, as the file list shows it.
+std::string dateTextOf(const std::string& path) {
+  const std::optional<FileStamp> stamp = fileStore().fileStamp(path);
+  if (!stamp) return "";
+  const std::time_t time =
+      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(*stamp));
+  std::tm local{};
+  localtime_r(&time, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%d-%m-%y", &local);
+  return text;
+}
+
+ordered_json describe(curve::Curve& curve, const std::string& path, CurveKind fileKind,
+                      bool withPoints) {
+  const CurveKind kind = curve.isDeposition           ? CurveKind::DPS
+                         : fileKind == CurveKind::TXT ? CurveKind::ISO
+                                                      : fileKind;
+  ordered_json j;
+  j["file"] = path;
+  j["kind"] = std::string(curve::extensionOf(fileKind).substr(1));
+  if (fileKind == CurveKind::TXT) j["importedAs"] = std::string(curve::extensionOf(kind).substr(1));
+  j["fileName"] = curve.fileName;
+  j["fileDate"] = curve.fileDate;
+  j["header"] = headerOf(curve, kind);
+  j["valueN"] = number(curve.valueN);
+  j["subphaseTemperature"] = number(curve.subphaseTemperature);
+  j["fromText"] = curve.fromText;
+
+  ordered_json texts = ordered_json::array();
+  const std::size_t count = kind == CurveKind::DPS ? curve::kAllTexts : curve::kCommonTexts;
+  for (std::size_t i = 0; i < count; ++i) {
+    texts.push_back({{"number", i + 1},
+                     {"group", kCaptions[i].group},
+                     {"caption", kCaptions[i].caption},
+                     {"text", cp437ToUtf8(curve.texts[i])}});
+  }
+  j["texts"] = texts;
+
+  ordered_json results;
+  results["axList"] = listOf(&curve.axList, holdsPoint(curve.axList),
+                             [](const auto& e) { return pairEntry(e, true); });
+  results["amList"] = listOf(&curve.amList, holdsPoint(curve.amList),
+                             [](const auto& e) { return pairEntry(e, false); });
+  results["pointsList"] = listOf(&curve.pointsList, holdsPoint(curve.pointsList), pointEntry);
+  results["collapseList"] = listOf(&curve.collapseList, holdsPoint(curve.collapseList), pointEntry);
+  if (curve.depositionList != nullptr) {
+    const analysis::ResultEntry& first = curve.depositionList->first();
+    results["depositionList"] =
+        listOf(curve.depositionList.get(), first.point1X != 0 || first.time1 != 0, strokeEntry);
+  }
+  j["results"] = results;
+  j["pointCount"] = curve::pointCount(curve);
+  j["ranges"] = rangesOf(curve);
+  if (withPoints) {
+    j["pointColumns"] = {"area", "pressure", "time", "troughArea", "temperature"};
+    ordered_json points = ordered_json::array();
+    curve::forEachPoint(curve, [&](const curve::PointBlock& block, int i) {
+      const curve::PointValues p = block.pointAt(i);
+      points.push_back({number(p.area), number(p.pressure), number(p.time), number(p.troughArea),
+                        number(p.temperature)});
+    });
+    j["points"] = points;
+  }
+  return j;
+}
+
+}  // namespace
+
+int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  bool withPoints = false;
+  std::vector<std::string> paths;
+  for (const std::string& arg : args) {
+    if (arg == "--points") {
+      withPoints = true;
+    } else if (arg.starts_with("--")) {
+      err << "lbtrough info: unknown option " << arg << "\n";
+      return 2;
+    } else {
+      paths.push_back(arg);
+    }
+  }
+  if (paths.empty()) {
+    err << "usage: lbtrough info FILE... [--points]\n";
+    return 2;
+  }
+
+  int status = 0;
+  for (const std::string& path : paths) {
+    const std::optional<CurveKind> kind = curve::kindOfPath(path);
+    if (!kind) {
+      err << "lbtrough info: " << path << ": not a curve file (.ISO, .DPS, .P_T, .HYS, .TXT)\n";
+      status = 1;
+      continue;
+    }
+    std::string setUpPath = path;
+    if (*kind == CurveKind::TXT) replaceExtension(setUpPath, "ISO");
+    curve::Curve curve(setUpPath);
+    graph::GraphWindow window;
+    graph::installInitialQuantities(window, setUpPath);
+    CurveReadRequest request;
+    request.path = path;
+    request.fileDate = dateTextOf(path);
+    request.xQuantity = window.xQuantity;
+    request.yQuantity = window.yQuantity;
+    request.textIsIsotherm = true;
+    if (const std::optional<std::string> problem = readCurveData(curve, request, fileStore())) {
+      err << "lbtrough info: " << path << ": " << *problem << "\n";
+      status = 1;
+      continue;
+    }
+    out << describe(curve, path, *kind, withPoints).dump(2) << "\n";
+  }
+  return status;
+}
+
+}  // namespace files

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace files {
+
+// `lbtrough info FILE… [--points]`: reads each curve file as the program opens it (same
+// reader, same post-processing; a text file is imported as an isotherm) and writes one JSON
+// object per file to out: its kind, every header field, the texts in UTF-8, every result list
+// with its stored points and recomputed results, the point count, the column ranges and, with
+// --points, every point. args are the words after "info". A file that cannot be read is
+// reported on err; the other files are still written. Returns 0 when every file was read, 1
+// when one was not, 2 for a command line without files or with an unknown option.
+int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace files
