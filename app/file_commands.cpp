@@ -2,8 +2,8 @@
 
 #include "app/shell_state.h"
 #include "app/start_up.h"
-#include "files/curve_writer.h"
 #include "filedialog/file_dialog.h"
+#include "files/curve_writer.h"
 #include "graph/curve_display.h"
 #include "graph/graph_interaction.h"
 #include "graph/graph_state.h"

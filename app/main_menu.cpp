@@ -16,9 +16,15 @@ constexpr std::uint8_t kEsc = 27;
 constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kNeutral = 10;
 
-ui::MouseState& mouse() { return ui::mouseState(); }
-ui::Menu& mainBar() { return *shell().mainMenu; }
-bool leftButtonOnly() { return ui::buttonState(mouse()) == 1; }
+ui::MouseState& mouse() {
+  return ui::mouseState();
+}
+ui::Menu& mainBar() {
+  return *shell().mainMenu;
+}
+bool leftButtonOnly() {
+  return ui::buttonState(mouse()) == 1;
+}
 
 // Builds a pull-down anchored at the main bar's cursor item and opens it from the bar.
 std::unique_ptr<ui::Menu> openPullDown(const ui::MenuDefinition& definition) {
@@ -48,7 +54,9 @@ bool pointerOnOtherBarEntry(ui::HitTest test) {
 }
 
 // The pull-down is left for the bar: its entry is shown raised again.
-void releaseBarSelection() { mainBar().selected->release(); }
+void releaseBarSelection() {
+  mainBar().selected->release();
+}
 
 void closePullDown(std::unique_ptr<ui::Menu>& menu) {
   mainBar().cursor = mainBar().selected;

@@ -25,18 +25,24 @@ const NoticeBox kQuit(21);      // Do you wish to quit ?
 TEST(StartUp, WithoutConfigurationShowsTheNoticeAndCreatesTheFileAtExit) {
   TempFolder folder;
   const auto run = runProgram(folder, "wait 200\n" + kNotFound.greyAt() + "key Enter\nwait 300\n" +
-                                          kNotFound.absent() + "key Ctrl+X\nwait 200\n");
+                                          kNotFound.absent() +
+                                          "move 300 200\nwait 50\nkey Esc\nwait 100\n"
+                                          "key Ctrl+X\nwait 200\n");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(folder.read("mofrel.cfg"), "*\r\n");
 }
 
 TEST(StartUp, TheKeyThatDismissesTheNoticeIsLeftForTheMainLoop) {
   TempFolder folder;
-  // Enter reaches the main loop and activates "File": its item is drawn pressed for 100 ms.
+  // Enter reaches the main loop and opens "File": its item stays pressed and the pull-down
+  // stands above it with "Open" highlighted. The pointer starts over "Open", where the
+  // pull-down watches only the mouse, so it is moved off before Esc closes the pull-down.
   const auto run = runProgram(folder,
-                              "wait 200\nkey Enter\nwait 30\npixel 3 459 8\nwait 300\n"
-                              "pixel 3 459 15\nkey Ctrl+X\nwait 200\n");
+                              "wait 200\nkey Enter\nwait 300\npixel 3 459 8\n"
+                              "pixel 10 445 1\nmove 300 200\nwait 50\nkey Esc\n"
+                              "wait 200\npixel 10 445 0\nkey Ctrl+X\nwait 200\n");
   EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(folder.read("mofrel.cfg"), "*\r\n");
 }
 
 struct ConfiguredStart {
