@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
+#include "filedialog/dialog_configuration.h"
 #include "platform/machine.h"
 #include "ui/input.h"
 
@@ -10,6 +11,8 @@ namespace app {
 
 int runShell(const CommandLine&) {
   buildDriveList();
+  ShellState& state = shell();
+  filedialog::configureFileDialog({&state.dataDirectory, &state.dataExtension, &state.driveList});
   auto& graphics = platform::machine().graphics;
   graphics.initGraph();
   graphics.setTextStyle(5);

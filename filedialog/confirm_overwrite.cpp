@@ -1,0 +1,38 @@
+#include "filedialog/confirm_overwrite.h"
+
+#include "files/curve_writer.h"
+#include "platform/machine.h"
+#include "ui/input.h"
+#include "ui/message_box.h"
+
+namespace filedialog {
+
+namespace {
+
+std::uint8_t askingControl(char mode, bool withSubdirectories) {
+  if (mode == 'S') return control::kSaveButton;
+  return withSubdirectories ? control::kStartScanSubDir : control::kStartScan;
+}
+
+}  // namespace
+
+bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubdirectories) {
+  const auto existing = platform::machine().files.lookUp(path);
+  files::keepFileDate = false;
+  if (existing.ok()) {
+    ui::MessageBoxRecord record;
+    const bool overwrite = ui::askMessageBox("Overwrite file " + existing.value.name + " ?",
+                                             ui::MessageKind::kOkCancel, record);
+    ui::closeMessageBox(record);
+    if (!overwrite) {
+      dialog.focusControl(askingControl(dialog.mode(), withSubdirectories));
+      return false;
+    }
+    ui::hidePointer(ui::mouseState());
+  }
+  dialog.remove();
+  files::writeCurveFile(path);
+  return true;
+}
+
+}  // namespace filedialog

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "filedialog/dialog_window.h"
+
+namespace filedialog {
+
+// The overwrite prompt every save of the dialog passes. A file that exists is replaced only
+// after "Overwrite file NAME ?" is answered "Ok". Then, or at once for a new file, the dialog
+// is removed and the current curve written to path, and the answer is true. "Cancel" gives the
+// focus back to the button that asked and answers false.
+bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubdirectories);
+
+}  // namespace filedialog

@@ -1,0 +1,194 @@
+// The dialog's key loop and what Enter does on each control.
+#include "curve/current_file.h"
+#include "curve/curve_kind.h"
+#include "curve/path_split.h"
+#include "filedialog/confirm_overwrite.h"
+#include "filedialog/dialog_window.h"
+#include "filedialog/preview.h"
+#include "files/curve_reader.h"
+#include "files/text_import.h"
+#include "graph/curve_display.h"
+#include "graph/curve_setup.h"
+#include "graph/graph_state.h"
+#include "graph/window_redraw.h"
+#include "ui/edit_line.h"
+#include "ui/input.h"
+
+namespace filedialog {
+
+namespace {
+
+constexpr std::uint8_t kTab = 9;
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEsc = 27;
+
+ui::MouseState& mouse() {
+  return ui::mouseState();
+}
+
+bool isPlaceholder(const ui::ListItem& item) {
+  return item.dateText == ui::kNoDate && item.name == ui::kNoFiles;
+}
+
+// A file that is not one of the five kinds is refused with a tone; the dialog stays.
+bool acceptKind() {
+  if (curve::kindOfPath(curve::currentPath)) return true;
+  ui::beep(650, 20);
+  ui::delayMs(110);
+  return false;
+}
+
+}  // namespace
+
+void FileDialog::run() {
+  while (!removed_) {
+    if (!ui::keyPressed()) {
+      scanPointer();
+      continue;
+    }
+    ui::lastKey = ui::readKeyNow();
+    switch (ui::lastKey) {
+      case kTab:
+        ui::focusNext(*form_);
+        ui::showPointer(mouse());
+        break;
+      case 72:
+      case 75:
+      case 77:
+      case 80:
+        passArrow();
+        break;
+      case kEnter:
+        enter();
+        break;
+      case kEsc:
+        remove();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void FileDialog::passArrow() {
+  ui::Button& control = *form_->focusNode->control;
+  ui::hidePointer(mouse());
+  control.handleKey();
+  if (auto* list = dynamic_cast<ui::ListBox*>(&control)) afterCursorMove(*list);
+  ui::showPointer(mouse());
+}
+
+void FileDialog::enter() {
+  const ui::FormNode& node = *form_->focusNode;
+  if (node.control.get() == fileList_) curve::chosenFileDate = fileList_->cursor->dateText;
+  switch (node.identifier) {
+    case control::kCancel:
+      remove();
+      break;
+    case control::kOpenList:
+      openChosen();
+      break;
+    case control::kLoadList:
+      loadChosen();
+      break;
+    case control::kSaveList:
+      takeListName();
+      break;
+    case control::kSaveButton:
+      saveChosen();
+      break;
+    case control::kDirectoryList:
+      rereadBoth();
+      break;
+    case control::kDriveBar:
+      enterDrive();
+      break;
+    case control::kMaskBar:
+      chooseMask();
+      break;
+    case control::kNameField:
+      editName();
+      break;
+    default:
+      break;
+  }
+}
+
+void FileDialog::openChosen() {
+  if (!acceptKind()) return;
+  remove();
+  // The new window covers the screen; the curve shown so far takes its windows along.
+  if (curve::Curve* shown = graph::currentCurve()) graph::hideChildWindows(*shown);
+  if (curve::containsNoCase(curve::currentPath, ".TXT")) files::prepareTextSetUp();
+  if (graph::newWindowNeeded || graph::windowList == nullptr) {
+    graph::newWindowWithCurve();
+    graph::newWindowNeeded = false;
+  } else {
+    graph::appendWindowWithCurve(*graph::windowList);
+  }
+  files::restoreTextExtension();
+  files::loadCurve();
+  if (graph::GraphWindow* window = graph::currentWindow()) {
+    ui::hidePointer(mouse());
+    graph::redrawWindow(*window);
+  }
+}
+
+void FileDialog::loadChosen() {
+  if (!acceptKind()) return;
+  remove();
+  files::loadIntoWindow();
+}
+
+void FileDialog::takeListName() {
+  const ui::ListItem& item = *fileList_->cursor;
+  if (isPlaceholder(item)) return;
+  saveName_ = item.name;
+  curve::currentPath = directoryPath() + item.name;
+  ui::editResult = item.name;
+  showNameLine();
+}
+
+void FileDialog::saveChosen() {
+  if (graph::currentCurve() == nullptr) return;
+  const std::string target = curve::currentPath;
+  if (curve::containsNoCase(target, ".TXT") || target.find("NoName") != std::string::npos) return;
+  actionButton_->press();
+  if (confirmOverwrite(*this, target, false)) return;
+  actionButton_->release();
+  actionButton_->highlight();
+}
+
+void FileDialog::enterDrive() {
+  // The drive's root, written into the directory list's current row, is where the list goes.
+  directoryList_->cursor->name = driveBar_->selected->caption;
+  rereadBoth();
+}
+
+void FileDialog::chooseMask() {
+  *configuration_.mask = maskBar_->selected->caption.substr(0, 4);
+  ui::hidePointer(mouse());
+  ui::rereadList(*fileList_);
+  afterListRead(*fileList_);
+  pressMatchingItem(*maskBar_, pressedMask_, *configuration_.mask);
+  if (mode() == 'T') proposeName();
+  if (mode() != 'S') showNameLine();
+  showPreview();
+  ui::showPointer(mouse());
+}
+
+void FileDialog::editName() {
+  // The editor works on a white box with black text.
+  nameField_->unhighlight();
+  if (ui::editLine(nameField_->valueX(), nameField_->valueY(), kNameValueChars,
+                   nameField_->valueText)) {
+    curve::currentPath = directoryPath() + ui::editResult;
+    nameField_->valueText = ui::editResult;
+    if (mode() == 'S') saveName_ = ui::editResult;
+  }
+  drawNameText();
+  ui::focusNext(*form_);
+  ui::showPointer(mouse());
+}
+
+}  // namespace filedialog
