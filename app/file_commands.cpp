@@ -22,8 +22,10 @@ void withChainHidden(ui::Menu& menu, Action&& action) {
 }
 
 // Curves imported from text, and curves that never had a file, are saved under a new name.
+// A text import is named like its text file with the extension of its kind, so its flag tells
+// it: writing it without asking would make up a curve file beside the text.
 bool needsNewName(const curve::Curve& curve) {
-  return curve.fileName.find(".TXT") != std::string::npos ||
+  return curve.fromText || curve.fileName.find(".TXT") != std::string::npos ||
          curve.fileName.find("NoName") != std::string::npos;
 }
 
