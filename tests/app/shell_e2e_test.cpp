@@ -49,6 +49,10 @@ struct ConfiguredStart {
   std::string line;
 };
 
+void PrintTo(const ConfiguredStart& c, std::ostream* os) {
+  *os << c.line;
+}
+
 class Configured : public ::testing::TestWithParam<ConfiguredStart> {};
 
 TEST_P(Configured, WritesTheSameLineBack) {
