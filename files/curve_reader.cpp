@@ -1,8 +1,10 @@
 #include "files/curve_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "analysis/recompute.h"
 #include "curve/current_file.h"
@@ -60,34 +62,45 @@ void copyStroke(const StoredStroke& from, analysis::ResultEntry& to) {
 }
 
 // The bytes of a file read front to back in pieces of whole records, keeping only what is
-// still to be used.
+// still to be used. Pieces start small, for the many small files, and grow to 1 MB.
 class PieceBuffer {
  public:
   explicit PieceBuffer(ByteSource& source) : source_(source) {}
 
   // Appends the next piece; false with the reason in problem when the file cannot be read.
   bool fill(std::string& problem) {
-    constexpr std::size_t kPiece = kRecordBytes * 2048;
-    if (start_ > 0) {
-      bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(start_));
-      start_ = 0;
+    const std::size_t kept = end_ - start_;
+    if (capacity_ < kept + piece_) {
+      const std::size_t capacity = kept + piece_;
+      auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+      std::copy_n(bytes_.get() + start_, kept, grown.get());
+      bytes_ = std::move(grown);
+      capacity_ = capacity;
+    } else {
+      std::copy_n(bytes_.get() + start_, kept, bytes_.get());
     }
-    const std::size_t size = bytes_.size();
-    bytes_.resize(size + kPiece);
+    start_ = 0;
+    end_ = kept;
     std::size_t got = 0;
-    const bool read = source_.read(std::span(bytes_).subspan(size), got, problem);
-    bytes_.resize(size + got);
+    const bool read = source_.read({bytes_.get() + end_, piece_}, got, problem);
+    end_ += got;
     atEnd_ = got == 0;
+    if (piece_ < kLargestPiece) piece_ *= 2;
     return read;
   }
-  std::span<const std::uint8_t> unread() const { return std::span(bytes_).subspan(start_); }
+  std::span<const std::uint8_t> unread() const { return {bytes_.get() + start_, end_ - start_}; }
   void consume(std::size_t count) { start_ += count; }
   bool atEnd() const { return atEnd_; }
 
  private:
+  static constexpr std::size_t kLargestPiece = kRecordBytes * 2048;
+
   ByteSource& source_;
-  std::vector<std::uint8_t> bytes_;
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t capacity_ = 0;
+  std::size_t piece_ = kRecordBytes * 16;
   std::size_t start_ = 0;
+  std::size_t end_ = 0;
   bool atEnd_ = false;
 };
 
