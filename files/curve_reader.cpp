@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <new>
 
 #include "analysis/recompute.h"
 #include "curve/current_file.h"
@@ -242,8 +243,10 @@ void postProcess(curve::Curve& curve, const std::string& path, const std::string
 
 }  // namespace
 
-std::optional<std::string> readCurveData(curve::Curve& curve, const CurveReadRequest& request,
-                                         FileStore& store) {
+namespace {
+
+std::optional<std::string> readInto(curve::Curve& curve, const CurveReadRequest& request,
+                                    FileStore& store) {
   curve.ranges = {};
   curve.header.troughAreaRef = 1;
   curve.header.timeZero = 1;
@@ -266,6 +269,18 @@ std::optional<std::string> readCurveData(curve::Curve& curve, const CurveReadReq
   }
   postProcess(curve, path, request.fileDate);
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> readCurveData(curve::Curve& curve, const CurveReadRequest& request,
+                                         FileStore& store) {
+  try {
+    return readInto(curve, request, store);
+  } catch (const std::bad_alloc&) {
+    // The blocks of a very long record did not fit: the partly filled curve is given up.
+    return "not enough memory for its points";
+  }
 }
 
 namespace {
