@@ -99,8 +99,10 @@ std::unique_ptr<ByteSource> HostFileStore::openForReading(const std::string& pat
 
 bool HostFileStore::writeSafely(const std::string& path, std::span<const std::uint8_t> bytes,
                                 std::string& problem) {
-  const fs::path target(path);
   std::error_code error;
+  // A link is followed, so that the file it names is replaced rather than the link.
+  const fs::path target =
+      fs::is_symlink(fs::symlink_status(path, error)) ? fs::canonical(path, error) : fs::path(path);
   const fs::file_status old = fs::status(target, error);
   const bool replacing = fs::exists(old);
   if (replacing && !fs::is_regular_file(old)) {
@@ -134,7 +136,7 @@ bool HostFileStore::writeSafely(const std::string& path, std::span<const std::ui
   const int writeError = errno;
   const bool closed = ::close(file.fd) == 0;
   file.fd = -1;
-  if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
     problem = reasonOf(written && closed ? errno : writeError);
     ::unlink(temporary.c_str());
     return false;

@@ -51,6 +51,15 @@ TEST_F(HostFiles, WritesReplaceTheFileAndLeaveNoTemporaryBehind) {
   EXPECT_EQ(entries(), 1u);
 }
 
+TEST_F(HostFiles, WritingThroughALinkReplacesTheFileItNames) {
+  std::string problem;
+  ASSERT_TRUE(store_.writeSafely(path("A.ISO"), bytes({1}), problem));
+  fs::create_symlink(path("A.ISO"), path("LINK.ISO"));
+  ASSERT_TRUE(store_.writeSafely(path("LINK.ISO"), bytes({2, 3}), problem)) << problem;
+  EXPECT_TRUE(fs::is_symlink(path("LINK.ISO")));
+  EXPECT_EQ(read(path("A.ISO"), problem), bytes({2, 3}));
+}
+
 TEST_F(HostFiles, FailedWritesLeaveTheOldFile) {
   std::string problem;
   ASSERT_TRUE(store_.writeSafely(path("A.ISO"), bytes({1, 2, 3}), problem));
