@@ -94,8 +94,7 @@ bool writeCurveFile(const std::string& path) {
   const KeepFileDateReset reset;
   curve::Curve* curve = graph::currentCurve();
   if (curve == nullptr) return false;
-  const curve::PathParts parts = curve::splitPath(path);
-  const std::string shown = "\"" + std::string(parts.name) + std::string(parts.extension) + "\"";
+  const std::string shown = curve::quotedFileName(path);
   FileStore& store = fileStore();
   const std::optional<FileStamp> oldStamp =
       keepFileDate ? store.fileStamp(path) : std::optional<FileStamp>();
