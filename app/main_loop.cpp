@@ -4,7 +4,7 @@
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "graph/graph_interaction.h"
-#include "graph/window_state.h"
+#include "graph/graph_state.h"
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/menu_loop.h"
@@ -48,7 +48,7 @@ void pollBar(ui::Menu& bar) {
   for (;;) {
     if (ui::takeWaitingKey(bar)) return;
     const int buttons = ui::buttonState(mouse());
-    if (buttons == 1 && !graph::windowState().noGraphWindows) runGraphWithBarHidden(bar);
+    if (buttons == 1 && !graph::noGraphWindows) runGraphWithBarHidden(bar);
     if (buttons == 3) showMemoryInfo();
     if (ui::pointerInside(*bar.cursor, ui::HitTest::kStrict)) {
       ui::hoverHighlight(bar);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/image.h"
+
+namespace analysis {
+
+// The numbered arrow that stands on a picked point on the plot (resultMarker). Its drawing
+// and dragging belong to the plot annotations; a result entry only holds it.
+struct ResultMarker {
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  bool shown = false;
+  bool highlighted = false;
+  platform::Image savedBackground;
+  std::int16_t number = 0;
+  std::int16_t activeColour = 0;
+  std::int16_t inactiveColour = 0;
+};
+
+}  // namespace analysis

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "analysis/result_list.h"
+#include "curve/curve_ranges.h"
+#include "curve/experiment_header.h"
+#include "curve/point_block.h"
+
+namespace curve {
+
+// Numbers of the texts a curve file stores (1-based in the file's description, 0-based here):
+// ten for every kind, then the four "Substrate" texts of a deposition run.
+inline constexpr std::size_t kCommonTexts = 10;
+inline constexpr std::size_t kAllTexts = 14;
+inline constexpr std::size_t kSubphaseTemperatureText = 4;  // "subphase, °C"
+
+// The index of the area scale factor among a curve's three scale factors.
+inline constexpr std::size_t kAreaScale = 1;
+
+// One experiment record in memory: its points in a chain of blocks, its parameters, the
+// extremes of its columns and its results. A curve owns its blocks and its result lists;
+// the graph window it belongs to owns the curve.
+class Curve {
+ public:
+  // A curve named after path, with one empty data block between the head sentinel and
+  // nothing, the four analysis lists and the flags of the path's kind.
+  explicit Curve(std::string_view path);
+  Curve(const Curve&) = delete;
+  Curve& operator=(const Curve&) = delete;
+  ~Curve();
+
+  PointBlock* firstBlock = nullptr;
+  PointBlock* lastBlock = nullptr;
+  std::string fileName;
+  PointBlock* cursorBlock = nullptr;
+  std::unique_ptr<Curve> nextCurve;
+  Curve* prevCurve = nullptr;
+  ExperimentHeader header;
+  // N of the Param panel; 1 after every load, never stored.
+  float valueN = 0;
+  CurveRanges ranges;
+  float areaSpan = 0;
+  float pressureSpan = 0;
+  std::array<float, 3> scaleFactors{};
+  // The number read from the "subphase, °C" text; the temperature of the Am analysis.
+  float subphaseTemperature = 0;
+  std::int16_t panelX = 495;
+  std::int16_t panelY = 1;
+  // The date text of the file as the file list showed it when it was chosen.
+  std::string fileDate;
+  std::uint8_t curveNumber = 0;
+  bool pointsOnly = false;
+  bool isHysteresis = false;
+  bool isDeposition = false;
+  bool fromText = false;
+  // The texts of the file, code page 437: the master copy the writer stores until the
+  // parameter window holds them.
+  std::array<std::string, kAllTexts> texts;
+  std::unique_ptr<analysis::ResultList> depositionList;  // deposition runs only
+  analysis::ResultList axList{14, 0};
+  analysis::ResultList collapseList{12, 4};
+  analysis::ResultList pointsList{1, 9};
+  analysis::ResultList amList{14, 0};
+
+  // The block before firstBlock; its next owns the chain.
+  PointBlock& headSentinel() { return *head_; }
+
+ private:
+  std::unique_ptr<PointBlock> head_;
+};
+
+// A new, empty list of deposition strokes with the colours of that list.
+std::unique_ptr<analysis::ResultList> makeDepositionList();
+
+// Gives the block at cursorBlock its five column arrays.
+void allocateColumns(Curve& curve);
+// Binds the plotted columns of the block at cursorBlock to the columns of the two codes; a
+// code that names no column leaves its binding as it was.
+void bindBlockColumns(Curve& curve, QuantityCode xQuantity, QuantityCode yQuantity);
+// Widens the curve's ranges by point i of the block at cursorBlock.
+void notePoint(Curve& curve, int i);
+// Widens ranges by one point's values.
+void notePoint(CurveRanges& ranges, const PointValues& point);
+// Closes the block at cursorBlock and links a new empty block (without columns) after it,
+// which becomes lastBlock and cursorBlock.
+void appendBlock(Curve& curve);
+// Ends a reader's filling: the empty block after the last filled one stays as the tail
+// sentinel (one is appended when the block at cursorBlock holds points, or is the only data
+// block), and lastBlock becomes the block before it.
+void finishBlocks(Curve& curve);
+
+// Sets cursorBlock back to firstBlock and recomputes the area scale factor: the largest
+// minus the smallest A over areaSpan, or 0 when areaSpan is 0.
+void rewindAndScaleArea(Curve& curve);
+
+// Visits the points in recording order as visit(block, index), keeping cursorBlock on the
+// block visited, until visit returns true. Returns whether it was stopped.
+template <class Visit>
+bool walkPoints(Curve& curve, Visit&& visit) {
+  curve.cursorBlock = curve.firstBlock;
+  while (curve.cursorBlock != nullptr && curve.cursorBlock->next != nullptr) {
+    PointBlock& block = *curve.cursorBlock;
+    for (int i = 0; i <= block.lastIndex; ++i) {
+      if (visit(block, i)) return true;
+    }
+    if (!block.isFull()) break;
+    curve.cursorBlock = block.next.get();
+  }
+  return false;
+}
+
+// Visits every point in recording order as visit(block, index).
+template <class Visit>
+void forEachPoint(Curve& curve, Visit&& visit) {
+  walkPoints(curve, [&](PointBlock& block, int i) {
+    visit(block, i);
+    return false;
+  });
+}
+
+// The number of points the walk visits.
+std::size_t pointCount(Curve& curve);
+
+}  // namespace curve

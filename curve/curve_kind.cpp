@@ -1,0 +1,55 @@
+#include "curve/curve_kind.h"
+
+#include <array>
+#include <cctype>
+
+#include "curve/path_split.h"
+
+namespace curve {
+
+namespace {
+
+constexpr std::array<std::pair<CurveKind, std::string_view>, 5> kExtensions{{
+    {CurveKind::ISO, ".ISO"},
+    {CurveKind::DPS, ".DPS"},
+    {CurveKind::P_T, ".P_T"},
+    {CurveKind::HYS, ".HYS"},
+    {CurveKind::TXT, ".TXT"},
+}};
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<CurveKind> kindOfPath(std::string_view path) {
+  const std::string_view extension = splitPath(path).extension;
+  for (const auto& [kind, text] : kExtensions) {
+    if (equalNoCase(extension, text)) return kind;
+  }
+  return std::nullopt;
+}
+
+std::string_view extensionOf(CurveKind kind) {
+  for (const auto& [each, text] : kExtensions) {
+    if (each == kind) return text;
+  }
+  return {};
+}
+
+bool containsNoCase(std::string_view text, std::string_view needle) {
+  if (needle.size() > text.size()) return false;
+  for (std::size_t i = 0; i + needle.size() <= text.size(); ++i) {
+    if (equalNoCase(text.substr(i, needle.size()), needle)) return true;
+  }
+  return false;
+}
+
+}  // namespace curve

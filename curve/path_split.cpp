@@ -1,0 +1,17 @@
+#include "curve/path_split.h"
+
+namespace curve {
+
+PathParts splitPath(std::string_view path) {
+  const std::size_t cut = path.find_last_of("\\/:");
+  const std::size_t nameStart = cut == std::string_view::npos ? 0 : cut + 1;
+  PathParts parts;
+  parts.directory = path.substr(0, nameStart);
+  const std::string_view file = path.substr(nameStart);
+  const std::size_t dot = file.find_last_of('.');
+  parts.name = dot == std::string_view::npos ? file : file.substr(0, dot);
+  parts.extension = dot == std::string_view::npos ? std::string_view{} : file.substr(dot);
+  return parts;
+}
+
+}  // namespace curve

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace curve {
+
+// A path cut into its directory (up to and including the last "\", "/" or ":"), its name and
+// its extension (from the last "." of the name on, with the dot). Names are not cut to eight
+// characters: host paths reach the program with their full names.
+struct PathParts {
+  std::string_view directory;
+  std::string_view name;
+  std::string_view extension;
+};
+
+PathParts splitPath(std::string_view path);
+
+}  // namespace curve

@@ -1,0 +1,297 @@
+#include "files/curve_reader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "analysis/recompute.h"
+#include "curve/current_file.h"
+#include "curve/curve_kind.h"
+#include "curve/path_split.h"
+#include "files/curve_panels.h"
+#include "files/curve_record.h"
+#include "files/file_notices.h"
+#include "files/number_text.h"
+#include "files/text_import.h"
+#include "files/text_points.h"
+#include "graph/auto_range.h"
+#include "graph/axis_fit.h"
+#include "graph/graph_state.h"
+#include "graph/window_switching.h"
+
+namespace files {
+
+namespace {
+
+using curve::CurveKind;
+using curve::PointValues;
+
+// Puts points into the curve's blocks, 16000 to a block; a block gets its columns when its
+// first point arrives (the first block at once).
+class BlockFiller {
+ public:
+  BlockFiller(curve::Curve& curve, const CurveReadRequest& request)
+      : curve_(curve), x_(request.xQuantity), y_(request.yQuantity) {
+    giveColumns();
+  }
+
+  void add(const PointValues& point) {
+    curve::PointBlock& block = *curve_.cursorBlock;
+    if (!block.hasColumns()) giveColumns();
+    block.storePoint(index_, point);
+    block.lastIndex = static_cast<std::int16_t>(index_);
+    curve::notePoint(curve_.ranges, point);
+    if (++index_ == curve::kBlockPoints) {
+      curve::appendBlock(curve_);
+      index_ = 0;
+    }
+  }
+
+  void finish() { curve::finishBlocks(curve_); }
+
+ private:
+  void giveColumns() {
+    curve::allocateColumns(curve_);
+    curve::bindBlockColumns(curve_, x_, y_);
+  }
+
+  curve::Curve& curve_;
+  curve::QuantityCode x_;
+  curve::QuantityCode y_;
+  int index_ = 0;
+};
+
+template <class Stored, class Copy>
+void readList(analysis::ResultList& list, const std::vector<Stored>& stored, Copy&& copy) {
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    analysis::ResultEntry& entry = i == 0 ? list.first() : list.appendEntry();
+    copy(stored[i], entry);
+  }
+  list.setCurrent(list.begin());
+}
+
+void copyPair(const StoredPair& from, analysis::ResultEntry& to) {
+  to.point1X = from.point1X;
+  to.point1Y = from.point1Y;
+  to.point2X = from.point2X;
+  to.point2Y = from.point2Y;
+}
+
+void copyPoint(const StoredPoint& from, analysis::ResultEntry& to) {
+  to.point1X = from.point1X;
+  to.point1Y = from.point1Y;
+}
+
+void copyStroke(const StoredStroke& from, analysis::ResultEntry& to) {
+  to.point1Y = from.point1Y;
+  to.time1 = from.time1;
+  to.point2Y = from.point2Y;
+  to.time2 = from.time2;
+  to.result1 = from.result1;
+  to.result3 = from.result3;
+  to.upStroke = from.upStroke;
+  to.substrateArea = from.substrateArea;
+}
+
+std::optional<std::string> readBinary(curve::Curve& curve, CurveKind kind,
+                                      std::span<const std::uint8_t> bytes,
+                                      const CurveReadRequest& request) {
+  if (kind == CurveKind::DPS) curve.depositionList = curve::makeDepositionList();
+  CurveRecord record;
+  record.kind = kind;
+  record.header = curve.header;
+  std::size_t pointOffset = 0;
+  const RecordProblem problem = parseRecordHead(bytes, record, pointOffset);
+  if (problem != RecordProblem::none) return describeProblem(problem);
+
+  curve.header = record.header;
+  curve.header.areaMaximum = 0;
+  curve.header.areaMinimum = 0;
+  readList(curve.axList, record.axList, copyPair);
+  readList(curve.amList, record.amList, copyPair);
+  readList(curve.pointsList, record.pointsList, copyPoint);
+  readList(curve.collapseList, record.collapseList, copyPoint);
+  curve.texts = record.texts;
+  if (kind == CurveKind::DPS) {
+    analysis::ResultList& strokes = *curve.depositionList;
+    readList(strokes, record.depositionList, copyStroke);
+    strokes.defaultSubstrateArea = curve.header.substrateSize;
+    if (record.depositionList.empty()) strokes.first().substrateArea = curve.header.substrateSize;
+  }
+
+  const std::span<const std::uint8_t> pointData = bytes.subspan(pointOffset);
+  const std::size_t count = storedPointCount(pointData.size());
+  BlockFiller filler(curve, request);
+  for (std::size_t i = 0; i < count; ++i) filler.add(storedPointAt(pointData, i));
+  filler.finish();
+  return std::nullopt;
+}
+
+// The defaults of a text import; the path's extension becomes that of the chosen kind.
+void setTextDefaults(curve::Curve& curve, bool isotherm, std::string& path) {
+  curve::ExperimentHeader& h = curve.header;
+  h.molarMass = h.spreadVolume = h.concentration = h.evaporationTime = h.barrierSpeed = 0;
+  h.day = h.month = h.year = h.startTime = 0;
+  h.dateCode = 0;
+  h.depositionPressure = h.apod = 0;
+  h.pressureRef = 1;
+  h.timeZero = 1;
+  h.reserved1 = 10;
+  h.reserved2 = 1000;
+  h.reserved4 = 20;
+  h.reserved5 = 3;
+  curve.fromText = true;
+  replaceExtension(path, isotherm ? "ISO" : "DPS");
+  if (!isotherm) {
+    h.troughAreaRef = 1;
+    h.timeZero = 1;
+    h.substrateSize = 0;
+    curve.depositionList = curve::makeDepositionList();
+  }
+  curve.texts = {};
+}
+
+void readText(curve::Curve& curve, std::span<const std::uint8_t> bytes,
+              const CurveReadRequest& request) {
+  BlockFiller filler(curve, request);
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  forEachTextPoint(text, [&](const PointValues& point) { filler.add(point); });
+  filler.finish();
+}
+
+// A real taken to the nearest integer (a half to the even one), held to the 32-bit range.
+std::int32_t roundedToInt32(double value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = std::nearbyint(value);
+  if (rounded <= std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
+  if (rounded >= std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(rounded);
+}
+
+std::uint32_t truncatedBits(float value) {
+  if (std::isnan(value)) return 0;
+  const double whole = std::trunc(static_cast<double>(value));
+  if (whole <= std::numeric_limits<std::int32_t>::min()) return 0x80000000u;
+  if (whole >= std::numeric_limits<std::int32_t>::max()) return 0x7FFFFFFFu;
+  return static_cast<std::uint32_t>(static_cast<std::int32_t>(whole));
+}
+
+// year × 65536 + month × 256 + day, each truncated, day and month to their low 8 bits; the
+// sum wraps like 32-bit arithmetic.
+std::int32_t dateCodeOf(const curve::ExperimentHeader& h) {
+  const std::uint32_t code = truncatedBits(h.year) * 65536u +
+                             (truncatedBits(h.month) & 0xFFu) * 256u +
+                             (truncatedBits(h.day) & 0xFFu);
+  return static_cast<std::int32_t>(code);
+}
+
+void postProcess(curve::Curve& curve, const std::string& path, const std::string& fileDate) {
+  curve.fileName = path;
+  curve.header.processTime = roundedToInt32(curve.ranges.timeMax);
+  curve.fileDate = fileDate;
+  curve.header.dateCode = dateCodeOf(curve.header);
+  curve.valueN = 1;
+  curve.areaSpan = curve.ranges.areaMax - curve.ranges.areaMin;
+  curve.pressureSpan = curve.ranges.pressureMax - curve.ranges.pressureMin;
+  curve.scaleFactors = {1, 1, 1};
+  curve::rewindAndScaleArea(curve);
+  analysis::recomputeAx(curve);
+  for (analysis::ResultList* list : {&curve.pointsList, &curve.collapseList}) {
+    if (list->first().point1X == 0 && list->first().point1Y == 0) continue;
+    for (analysis::ResultEntry& entry : *list) {
+      entry.result1 = entry.point1X;
+      entry.result2 = entry.point1Y;
+    }
+  }
+  curve.subphaseTemperature = readNumber(curve.texts[curve::kSubphaseTemperatureText]);
+  analysis::recomputeDeposition(curve);
+  analysis::recomputeAm(curve);
+}
+
+}  // namespace
+
+std::optional<std::string> readCurveData(curve::Curve& curve, const CurveReadRequest& request,
+                                         FileStore& store) {
+  curve.ranges = {};
+  curve.header.troughAreaRef = 1;
+  curve.header.timeZero = 1;
+  curve.subphaseTemperature = 0;
+  const std::optional<CurveKind> kind = curve::kindOfPath(request.path);
+  if (!kind) return "not a curve file";
+  std::string problem;
+  const std::optional<std::vector<std::uint8_t>> bytes = store.readAll(request.path, problem);
+  if (!bytes) return problem;
+
+  std::string path = request.path;
+  if (*kind == CurveKind::TXT) {
+    readText(curve, *bytes, request);
+    setTextDefaults(curve, request.textIsIsotherm, path);
+  } else {
+    curve.fromText = false;
+    if (auto failure = readBinary(curve, *kind, *bytes, request)) return failure;
+  }
+  postProcess(curve, path, request.fileDate);
+  return std::nullopt;
+}
+
+namespace {
+
+std::string quotedName(const std::string& path) {
+  const curve::PathParts parts = curve::splitPath(path);
+  return "\"" + std::string(parts.name) + std::string(parts.extension) + "\"";
+}
+
+// Disposes of a curve that could not be read, and of its window when it was made for it.
+void discardCurrentCurve() {
+  graph::GraphWindow* window = graph::currentWindow();
+  if (window->firstCurve.get() == window->lastCurve) {
+    graph::removeCurrentWindow();
+  } else {
+    graph::removeCurrentCurve();
+  }
+}
+
+}  // namespace
+
+bool readCurveFile() {
+  graph::GraphWindow* window = graph::currentWindow();
+  if (window == nullptr || window->currentCurve == nullptr) return false;
+  curve::Curve& curve = *window->currentCurve;
+  const std::string path = curve::currentPath;
+  FileNotices& notices = fileNotices();
+  notices.showBusy("Open file " + quotedName(path) + ". Wait...");
+
+  CurveReadRequest request;
+  request.path = path;
+  request.fileDate = curve::chosenFileDate;
+  request.xQuantity = window->xQuantity;
+  request.yQuantity = window->yQuantity;
+  request.textIsIsotherm = textTypeIsIsotherm;
+  if (const std::optional<std::string> problem = readCurveData(curve, request, fileStore())) {
+    notices.closeBusy();
+    discardCurrentCurve();
+    notices.showMessage("Can't open file " + quotedName(path) + ": " + *problem);
+    return false;
+  }
+  curve::currentPath = curve.fileName;
+  buildCurvePanels(curve);
+  notices.closeBusy();
+  return true;
+}
+
+bool loadCurve() {
+  if (!readCurveFile()) return false;
+  graph::GraphWindow& window = *graph::currentWindow();
+  if (window.currentCurve->curveNumber == 1) {
+    graph::viewRange = {window.yMaxOf(), window.xMaxOf(), window.yMinOf(), window.xMinOf()};
+    graph::fitYAxis(window.yMaxOf(), window.yMinOf());
+    graph::fitXAxis(window.xMaxOf(), window.xMinOf());
+    window.autoRange = window.shownRange = window.zoomBackRange = graph::viewRange;
+  }
+  graph::refitAutoRange();
+  return true;
+}
+
+}  // namespace files

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "curve/curve.h"
+#include "curve/quantity_code.h"
+#include "files/file_store.h"
+
+namespace files {
+
+// What a read needs to know besides the curve it fills.
+struct CurveReadRequest {
+  // The file to read; for a text import the ".TXT" path.
+  std::string path;
+  // The date text of the file as the file list showed it.
+  std::string fileDate;
+  // The quantities of the window, whose columns the blocks are bound to.
+  curve::QuantityCode xQuantity = curve::QuantityCode::area;
+  curve::QuantityCode yQuantity = curve::QuantityCode::pressure;
+  // For a text import: the points are an isotherm (otherwise a deposition run).
+  bool textIsIsotherm = true;
+};
+
+// Fills a freshly set-up curve from its file and post-processes it (spans, scale factors,
+// process time, date code, the recomputed results). Returns the problem when the file cannot
+// be read; the curve is then only partly filled and is to be disposed of.
+std::optional<std::string> readCurveData(curve::Curve& curve, const CurveReadRequest& request,
+                                         FileStore& store);
+
+// Reads the file at curve::currentPath into the current curve of the current window, with
+// the notice "Open file …". When the file cannot be read a notice names it and the problem,
+// and the curve is disposed of, with its window when it was the window's only curve. A text
+// import leaves currentPath (and the curve's fileName) with the extension of its kind.
+// Returns whether the curve was read.
+bool readCurveFile();
+
+// readCurveFile; then, for the first curve of a window, fits the window's ranges to it; and in
+// every case refits the automatic ranges. The caller redraws. Returns whether it was read.
+bool loadCurve();
+
+}  // namespace files

@@ -1,0 +1,123 @@
+#include "files/curve_writer.h"
+
+#include <optional>
+
+#include "curve/path_split.h"
+#include "files/curve_record.h"
+#include "files/file_notices.h"
+#include "files/file_store.h"
+#include "graph/graph_state.h"
+
+namespace files {
+
+bool keepFileDate = false;
+
+namespace {
+
+bool holdsPoint(const analysis::ResultList& list) {
+  return list.first().point1X != 0 && list.first().point1Y != 0;
+}
+
+bool holdsStroke(const analysis::ResultList& list) {
+  return list.first().point1X != 0 || list.first().time1 != 0;
+}
+
+std::vector<StoredPair> pairsOf(const analysis::ResultList& list) {
+  std::vector<StoredPair> pairs;
+  if (!holdsPoint(list)) return pairs;
+  for (const analysis::ResultEntry& e : list) {
+    pairs.push_back({e.point1X, e.point1Y, e.point2X, e.point2Y});
+  }
+  return pairs;
+}
+
+std::vector<StoredPoint> pointsOf(const analysis::ResultList& list) {
+  std::vector<StoredPoint> points;
+  if (!holdsPoint(list)) return points;
+  for (const analysis::ResultEntry& e : list) points.push_back({e.point1X, e.point1Y});
+  return points;
+}
+
+std::vector<StoredStroke> strokesOf(const curve::Curve& curve) {
+  std::vector<StoredStroke> strokes;
+  if (!curve.isDeposition || curve.depositionList == nullptr ||
+      !holdsStroke(*curve.depositionList)) {
+    return strokes;
+  }
+  for (const analysis::ResultEntry& e : *curve.depositionList) {
+    strokes.push_back({e.point1Y, e.time1, e.point2Y, e.time2, e.result1, e.result3, e.upStroke,
+                       e.substrateArea});
+  }
+  return strokes;
+}
+
+// Clears keepFileDate however a write ends.
+struct KeepFileDateReset {
+  ~KeepFileDateReset() { keepFileDate = false; }
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> curveFileBytes(curve::Curve& curve, curve::CurveKind kind) {
+  CurveRecord head;
+  head.kind = kind;
+  head.header = curve.header;
+  head.header.areaMaximum = curve.ranges.areaMax;
+  head.header.areaMinimum = curve.ranges.areaMin;
+  head.axList = pairsOf(curve.axList);
+  head.amList = pairsOf(curve.amList);
+  head.pointsList = pointsOf(curve.pointsList);
+  head.collapseList = pointsOf(curve.collapseList);
+  for (std::size_t i = 0; i < curve::kCommonTexts; ++i) head.texts[i] = curve.texts[i];
+  if (curve.isDeposition) {
+    for (std::size_t i = curve::kCommonTexts; i < curve::kAllTexts; ++i) {
+      head.texts[i] = curve.texts[i];
+    }
+  } else {
+    head.header.substrateSize = 0;
+  }
+  head.depositionList = strokesOf(curve);
+
+  std::vector<std::uint8_t> bytes;
+  serializeRecordHead(head, bytes);
+  curve::PointBlock* const cursor = curve.cursorBlock;
+  bytes.reserve(bytes.size() + pointDataSize(curve::pointCount(curve)));
+  PointDataWriter points(bytes);
+  curve::forEachPoint(curve,
+                      [&](const curve::PointBlock& block, int i) { points.add(block.pointAt(i)); });
+  points.finish();
+  curve.cursorBlock = cursor;
+  return bytes;
+}
+
+bool writeCurveFile(const std::string& path) {
+  const KeepFileDateReset reset;
+  curve::Curve* curve = graph::currentCurve();
+  if (curve == nullptr) return false;
+  const curve::PathParts parts = curve::splitPath(path);
+  const std::string shown = "\"" + std::string(parts.name) + std::string(parts.extension) + "\"";
+  FileStore& store = fileStore();
+  const std::optional<FileStamp> oldStamp =
+      keepFileDate ? store.fileStamp(path) : std::optional<FileStamp>();
+  FileNotices& notices = fileNotices();
+  notices.showBusy("Save file " + shown + ". Wait...");
+
+  const std::optional<curve::CurveKind> kind = curve::kindOfPath(path);
+  if (!kind || *kind == curve::CurveKind::TXT) {
+    notices.showMessage("File name is " + shown + " Reload name for saving, pls");
+    notices.closeBusy();
+    return false;
+  }
+  const std::vector<std::uint8_t> bytes = curveFileBytes(*curve, *kind);
+  std::string problem;
+  if (!store.writeSafely(path, bytes, problem)) {
+    notices.showMessage("Can't save file " + shown + ": " + problem);
+    notices.closeBusy();
+    return false;
+  }
+  if (oldStamp) store.setFileStamp(path, *oldStamp);
+  notices.closeBusy();
+  return true;
+}
+
+}  // namespace files

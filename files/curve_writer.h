@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "curve/curve.h"
+#include "curve/curve_kind.h"
+
+namespace files {
+
+// When set, the next write gives the file the date and time stamp it had before. Every
+// write clears it.
+extern bool keepFileDate;
+
+// The file bytes of a curve in the layout of kind (ISO, DPS, P_T or HYS). The area extremes
+// written are the curve's own; a list whose first entry holds no point is written with a
+// count of 0; a curve that is not a deposition run gets empty Substrate texts, no strokes and
+// a substrate size of 0 in the DPS layout; the points go out in 500-byte records of six with
+// zero filler and a tail without filler, and the texts are padded with zero bytes.
+std::vector<std::uint8_t> curveFileBytes(curve::Curve& curve, curve::CurveKind kind);
+
+// Writes the current curve of the current window to path, in the layout its extension names
+// (compared without regard to case), with the notice "Save file …". Another extension gets
+// the "Reload name" message and nothing is written. A failed write leaves the old file as it
+// was and shows a notice. Returns whether the file was written.
+bool writeCurveFile(const std::string& path);
+
+}  // namespace files

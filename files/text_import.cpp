@@ -1,0 +1,55 @@
+#include "files/text_import.h"
+
+#include "curve/current_file.h"
+#include "curve/curve_kind.h"
+#include "curve/path_split.h"
+#include "files/curve_reader.h"
+#include "files/file_notices.h"
+#include "graph/curve_display.h"
+#include "graph/curve_setup.h"
+#include "graph/graph_state.h"
+
+namespace files {
+
+bool textTypeIsIsotherm = true;
+bool textExtensionSwapped = false;
+
+bool askTextType(std::string_view name, std::string_view extension) {
+  const std::string question =
+      "File \"" + std::string(name) + std::string(extension) + "\". Select experiments type, pls";
+  return fileNotices().askTwoChoices(question, "Isoterm", "Deposition");
+}
+
+void replaceExtension(std::string& path, std::string_view extension) {
+  if (path.size() < 3) return;
+  path.replace(path.size() - 3, 3, extension);
+}
+
+void prepareTextSetUp() {
+  const curve::PathParts parts = curve::splitPath(curve::currentPath);
+  textTypeIsIsotherm = askTextType(parts.name, parts.extension);
+  textExtensionSwapped = true;
+  replaceExtension(curve::currentPath, textTypeIsIsotherm ? "ISO" : "DPS");
+}
+
+void restoreTextExtension() {
+  if (!textExtensionSwapped) return;
+  replaceExtension(curve::currentPath, "TXT");
+  textExtensionSwapped = false;
+}
+
+void loadIntoWindow() {
+  graph::GraphWindow* window = graph::currentWindow();
+  if (window == nullptr || window->currentCurve == nullptr) return;
+  curve::Curve* const remembered = window->currentCurve;
+  graph::hideResultTables(*remembered);
+  if (curve::containsNoCase(curve::currentPath, ".TXT")) prepareTextSetUp();
+  graph::appendCurve(*window);
+  restoreTextExtension();
+  if (loadCurve()) graph::drawCurve(*window->currentCurve, 0);
+  window->currentCurve = remembered;
+  window->currentCurveNumber = remembered->curveNumber;
+  graph::showResultTables(*remembered);
+}
+
+}  // namespace files

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace graph {
+
+// The limits of a window's two axes, in the order yMax, xMax, yMin, xMin.
+struct AxisRange {
+  float yMax = 0;
+  float xMax = 0;
+  float yMin = 0;
+  float xMin = 0;
+
+  bool operator==(const AxisRange&) const = default;
+};
+
+}  // namespace graph

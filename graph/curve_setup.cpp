@@ -1,0 +1,66 @@
+#include "graph/curve_setup.h"
+
+#include "curve/current_file.h"
+#include "graph/curve_display.h"
+#include "graph/graph_state.h"
+#include "graph/quantity_choice.h"
+
+namespace graph {
+
+namespace {
+
+std::unique_ptr<GraphWindow> newWindow() {
+  auto window = std::make_unique<GraphWindow>();
+  installInitialQuantities(*window, curve::currentPath);
+  return window;
+}
+
+}  // namespace
+
+curve::Curve& appendCurve(GraphWindow& window) {
+  auto made = std::make_unique<curve::Curve>(curve::currentPath);
+  curve::Curve& curve = *made;
+  if (window.lastCurve == nullptr) {
+    window.firstCurve = std::move(made);
+  } else {
+    curve.prevCurve = window.lastCurve;
+    window.lastCurve->nextCurve = std::move(made);
+  }
+  window.lastCurve = &curve;
+  window.currentCurve = &curve;
+  ++window.curveCount;
+  curve.curveNumber = window.curveCount;
+  window.currentCurveNumber = curve.curveNumber;
+  return curve;
+}
+
+curve::Curve& newWindowWithCurve() {
+  windowList = std::make_unique<WindowList>();
+  windowList->firstWindow = newWindow();
+  GraphWindow& window = *windowList->firstWindow;
+  window.windowNumber = 1;
+  window.zoomSaved = true;
+  windowList->lastWindow = windowList->currentWindow = &window;
+  return appendCurve(window);
+}
+
+curve::Curve& appendWindowWithCurve(WindowList& list) {
+  if (list.currentWindow != nullptr && list.currentWindow->currentCurve != nullptr) {
+    hideResultTables(*list.currentWindow->currentCurve);
+  }
+  std::unique_ptr<GraphWindow> made = newWindow();
+  GraphWindow& window = *made;
+  if (list.lastWindow == nullptr) {
+    window.windowNumber = 1;
+    window.zoomSaved = true;
+    list.firstWindow = std::move(made);
+  } else {
+    window.windowNumber = static_cast<std::uint8_t>(list.lastWindow->windowNumber + 1);
+    window.previousWindow = list.lastWindow;
+    list.lastWindow->nextWindow = std::move(made);
+  }
+  list.lastWindow = list.currentWindow = &window;
+  return appendCurve(window);
+}
+
+}  // namespace graph
