@@ -5,7 +5,6 @@
 #include "app/main_loop.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
-#include "files/file_notices.h"
 #include "files/file_store.h"
 #include "graph/curve_cursor.h"
 #include "platform/machine.h"

@@ -14,8 +14,6 @@
 
 namespace graph {
 
-bool redrawRequested = false;
-
 namespace {
 
 struct Pixel {
