@@ -64,13 +64,6 @@ ChildWindowList::~ChildWindowList() {
   while (!nodes_.empty()) nodes_.pop_front();
 }
 
-ChildWindowList::Node* ChildWindowList::nodeOf(const ui::Button& window) {
-  for (Node& node : nodes_) {
-    if (node.window.get() == &window) return &node;
-  }
-  return nullptr;
-}
-
 bool ChildWindowList::isOpen(char kind) const {
   return (openKinds_ & kindBit(kind)) != 0;
 }

@@ -40,8 +40,6 @@ class ChildWindowList {
   Node& firstNode() { return nodes_.front(); }
   Node& lastNode() { return nodes_.back(); }
   ui::FieldGroup& quantityBar() const { return *quantityBar_; }
-  // The node holding window, or none.
-  Node* nodeOf(const ui::Button& window);
 
   // Whether a window of kindCode kind (one of C, P, K, D, A, L, O, N, G) is in the list.
   bool isOpen(char kind) const;

@@ -27,9 +27,7 @@ void createCurveCursor(int colour) {
   g.line(x - 4, y, x + 5, y + 1);
   g.line(x, y - 4, x + 1, y + 5);
   curveCursor.horizontalBar = g.getImage(x - 4, y, x + 5, y + 1);
-  curveCursor.horizontalSize = platform::Graphics::imageSize(x - 4, y, x + 5, y + 1);
   curveCursor.verticalBar = g.getImage(x, y - 4, x + 1, y + 5);
-  curveCursor.verticalSize = platform::Graphics::imageSize(x, y - 4, x + 1, y + 5);
   curveCursor.x = static_cast<std::int16_t>(x);
   curveCursor.y = static_cast<std::int16_t>(y);
   // Everything drawn later expects thin lines.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "platform/image.h"
@@ -17,8 +16,6 @@ struct CurveCursor {
   bool drawn = false;
   platform::Image horizontalBar;  // 10 × 2 pixels
   platform::Image verticalBar;    // 2 × 10 pixels
-  std::size_t horizontalSize = 0;
-  std::size_t verticalSize = 0;
   // Where the last draw put it, for erasing it there.
   std::int16_t drawnX = 0;
   std::int16_t drawnY = 0;

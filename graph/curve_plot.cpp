@@ -1,7 +1,6 @@
 // drawCurve: one curve of the current window as dots or as a line clipped to the plot.
 #include <cstdint>
 
-#include "curve/curve_kind.h"
 #include "graph/curve_display.h"
 #include "graph/display_settings.h"
 #include "graph/graph_state.h"
