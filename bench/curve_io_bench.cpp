@@ -86,8 +86,9 @@ const std::string& benchFile(std::size_t layout) {
     }
     std::unique_ptr<curve::Curve> curve = bigCurve(path);
     std::string problem;
-    files::HostFileStore().writeSafely(path, files::curveFileBytes(*curve, kLayouts[layout].kind),
-                                       problem);
+    files::HostFileStore store;
+    files::writeBytesSafely(store, path, files::curveFileBytes(*curve, kLayouts[layout].kind),
+                            problem);
     made[layout] = path;
   }
   return made[layout];
@@ -125,7 +126,10 @@ void Write(benchmark::State& state, std::size_t layout) {
   files::HostFileStore store;
   for (auto _ : state) {
     std::string problem;
-    if (!store.writeSafely(path, files::curveFileBytes(*curve, kLayouts[layout].kind), problem)) {
+    const auto produce = [&](files::ByteSink& sink) {
+      return files::writeCurveBytes(*curve, kLayouts[layout].kind, sink);
+    };
+    if (!store.writeSafely(path, produce, problem)) {
       state.SkipWithError(problem.c_str());
     }
   }

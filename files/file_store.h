@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,6 +23,17 @@ class ByteSource {
   virtual bool read(std::span<std::uint8_t> buffer, std::size_t& got, std::string& problem) = 0;
 };
 
+// Where a safe write puts the bytes of the new file, piece by piece.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // False when the bytes could not be written; the write is then given up.
+  virtual bool write(std::span<const std::uint8_t> bytes) = 0;
+};
+
+// Produces the bytes of a file into a sink; false gives the write up.
+using ByteProducer = std::function<bool(ByteSink& sink)>;
+
 // The few file services the curve reader and writer use, given a path as the program holds
 // it. The host implementation works on host paths; the DOS file system can stand in later.
 class FileStore {
@@ -31,9 +43,9 @@ class FileStore {
   // The file opened for reading, or none with the reason in problem.
   virtual std::unique_ptr<ByteSource> openForReading(const std::string& path,
                                                      std::string& problem) = 0;
-  // Replaces (or creates) the file with bytes so that an existing file is never left damaged:
-  // on failure the old file stays as it was and problem says why.
-  virtual bool writeSafely(const std::string& path, std::span<const std::uint8_t> bytes,
+  // Replaces (or creates) the file with the bytes produce gives, so that an existing file is
+  // never left damaged: on failure the old file stays as it was and problem says why.
+  virtual bool writeSafely(const std::string& path, const ByteProducer& produce,
                            std::string& problem) = 0;
   virtual std::optional<FileStamp> fileStamp(const std::string& path) = 0;
   virtual bool setFileStamp(const std::string& path, FileStamp stamp) = 0;
@@ -45,7 +57,7 @@ class HostFileStore : public FileStore {
  public:
   std::unique_ptr<ByteSource> openForReading(const std::string& path,
                                              std::string& problem) override;
-  bool writeSafely(const std::string& path, std::span<const std::uint8_t> bytes,
+  bool writeSafely(const std::string& path, const ByteProducer& produce,
                    std::string& problem) override;
   std::optional<FileStamp> fileStamp(const std::string& path) override;
   bool setFileStamp(const std::string& path, FileStamp stamp) override;
@@ -54,6 +66,10 @@ class HostFileStore : public FileStore {
 // The whole file, or none with the reason in problem.
 std::optional<std::vector<std::uint8_t>> readWholeFile(FileStore& store, const std::string& path,
                                                        std::string& problem);
+
+// Replaces (or creates) the file with bytes, as writeSafely does.
+bool writeBytesSafely(FileStore& store, const std::string& path,
+                      std::span<const std::uint8_t> bytes, std::string& problem);
 
 // The file services in use (host files unless another store was installed).
 FileStore& fileStore();

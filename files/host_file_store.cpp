@@ -97,7 +97,26 @@ std::unique_ptr<ByteSource> HostFileStore::openForReading(const std::string& pat
   return source;
 }
 
-bool HostFileStore::writeSafely(const std::string& path, std::span<const std::uint8_t> bytes,
+namespace {
+
+// Writes to the temporary file and remembers the first error.
+class DescriptorSink : public ByteSink {
+ public:
+  explicit DescriptorSink(int fd) : fd_(fd) {}
+  bool write(std::span<const std::uint8_t> bytes) override {
+    if (error_ == 0 && !writeAll(fd_, bytes)) error_ = errno;
+    return error_ == 0;
+  }
+  int error() const { return error_; }
+
+ private:
+  int fd_;
+  int error_ = 0;
+};
+
+}  // namespace
+
+bool HostFileStore::writeSafely(const std::string& path, const ByteProducer& produce,
                                 std::string& problem) {
   std::error_code error;
   // A link is followed, so that the file it names is replaced rather than the link.
@@ -131,13 +150,22 @@ bool HostFileStore::writeSafely(const std::string& path, std::span<const std::ui
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  const bool written =
-      writeAll(file.fd, bytes) && ::fchmod(file.fd, mode) == 0 && ::fsync(file.fd) == 0;
-  const int writeError = errno;
+  DescriptorSink sink(file.fd);
+  const bool produced = produce(sink);
+  bool written = produced && sink.error() == 0;
+  int writeError = sink.error();
+  if (written && (::fchmod(file.fd, mode) != 0 || ::fsync(file.fd) != 0)) {
+    written = false;
+    writeError = errno;
+  }
   const bool closed = ::close(file.fd) == 0;
   file.fd = -1;
   if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    problem = reasonOf(written && closed ? errno : writeError);
+    if (!produced && writeError == 0) {
+      problem = "the data could not be prepared";
+    } else {
+      problem = reasonOf(written && closed ? errno : writeError);
+    }
     ::unlink(temporary.c_str());
     return false;
   }
@@ -155,6 +183,12 @@ bool HostFileStore::setFileStamp(const std::string& path, FileStamp stamp) {
   std::error_code error;
   fs::last_write_time(path, stamp, error);
   return !error;
+}
+
+bool writeBytesSafely(FileStore& store, const std::string& path,
+                      std::span<const std::uint8_t> bytes, std::string& problem) {
+  return store.writeSafely(
+      path, [bytes](ByteSink& sink) { return sink.write(bytes); }, problem);
 }
 
 std::optional<std::vector<std::uint8_t>> readWholeFile(FileStore& store, const std::string& path,

@@ -43,13 +43,20 @@ class MemoryFileStore : public files::FileStore {
     }
     return std::make_unique<Source>(found->second);
   }
-  bool writeSafely(const std::string& path, std::span<const std::uint8_t> bytes,
+  bool writeSafely(const std::string& path, const files::ByteProducer& produce,
                    std::string& problem) override {
-    if (path == failingPath) {
+    struct Collect : files::ByteSink {
+      std::vector<std::uint8_t> bytes;
+      bool write(std::span<const std::uint8_t> piece) override {
+        bytes.insert(bytes.end(), piece.begin(), piece.end());
+        return true;
+      }
+    } sink;
+    if (!produce(sink) || path == failingPath) {
       problem = "disk full";
       return false;
     }
-    files[path].assign(bytes.begin(), bytes.end());
+    files[path] = std::move(sink.bytes);
     stamps[path] = files::FileStamp::clock::now();
     return true;
   }
