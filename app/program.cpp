@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/shell.h"
+#include "files/info_command.h"
 #include "platform/machine.h"
 #include "platform/script_backend.h"
 #include "platform/sdl_backend.h"
@@ -50,6 +51,10 @@ std::unique_ptr<platform::Backend> makeBackend(const CommandLine& line, int& sta
 
 int runFromCommandLine(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (!arguments.empty() && arguments.front() == "info") {
+    arguments.erase(arguments.begin());
+    return files::runInfoCommand(arguments, std::cout, std::cerr);
+  }
   const CommandLine line = parseCommandLine(arguments);
   if (!line.error.empty()) {
     std::cerr << "lbtrough: " << line.error << "\n\n" << usageText();

@@ -1,15 +1,20 @@
 #include "app/shell.h"
 
+#include "app/command_line_files.h"
+#include "app/dos_file_store.h"
 #include "app/main_loop.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "filedialog/dialog_configuration.h"
+#include "files/file_store.h"
+#include "graph/curve_cursor.h"
 #include "platform/machine.h"
 #include "ui/input.h"
 
 namespace app {
 
-int runShell(const CommandLine&) {
+int runShell(const CommandLine& line) {
+  files::installFileStore(std::make_unique<DosFileStore>());
   buildDriveList();
   ShellState& state = shell();
   filedialog::configureFileDialog({&state.dataDirectory, &state.dataExtension, &state.driveList});
@@ -17,10 +22,12 @@ int runShell(const CommandLine&) {
   graphics.initGraph();
   graphics.setTextStyle(5);
   graphics.setTextJustify(platform::HorizontalJustify::kLeft, platform::VerticalJustify::kCentre);
-  // Page 1 is where the graph display prepares its cross-hair images.
+  // The cross-hair images are drawn on page 1, which is never shown.
   graphics.setActivePage(1);
+  graph::createCurveCursor(platform::kWhite);
   graphics.setActivePage(0);
   readConfiguration();
+  openCommandLineFiles(line.files);
   runMainLoop();
 
   ui::hidePointer(ui::mouseState());

@@ -14,6 +14,7 @@
 #include "curve/curve_kind.h"
 #include "curve/point_appender.h"
 #include "files/curve_reader.h"
+#include "files/curve_record.h"
 #include "files/curve_writer.h"
 #include "files/file_store.h"
 #include "graph/graph_window.h"
@@ -71,15 +72,23 @@ std::unique_ptr<curve::Curve> bigCurve(const std::string& path) {
   return curve;
 }
 
-// Writes the file of a layout once per run.
+// The file of a layout, written when it is not there yet, so that a run of Load alone (for
+// its peak memory) does not build one.
 const std::string& benchFile(std::size_t layout) {
   static std::map<std::size_t, std::string> made;
   if (!made.contains(layout)) {
     const std::string path = pathOf(layout);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > files::pointDataSize(kPoints)) {
+      made[layout] = path;
+      return made[layout];
+    }
     std::unique_ptr<curve::Curve> curve = bigCurve(path);
     std::string problem;
-    files::HostFileStore().writeSafely(path, files::curveFileBytes(*curve, kLayouts[layout].kind),
-                                       problem);
+    files::HostFileStore store;
+    files::writeBytesSafely(store, path, files::curveFileBytes(*curve, kLayouts[layout].kind),
+                            problem);
     made[layout] = path;
   }
   return made[layout];
@@ -117,7 +126,10 @@ void Write(benchmark::State& state, std::size_t layout) {
   files::HostFileStore store;
   for (auto _ : state) {
     std::string problem;
-    if (!store.writeSafely(path, files::curveFileBytes(*curve, kLayouts[layout].kind), problem)) {
+    const auto produce = [&](files::ByteSink& sink) {
+      return files::writeCurveBytes(*curve, kLayouts[layout].kind, sink);
+    };
+    if (!store.writeSafely(path, produce, problem)) {
       state.SkipWithError(problem.c_str());
     }
   }

@@ -19,5 +19,5 @@ function(lbtrough_tests name)
     LBTROUGH_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     LBTROUGH_BINARY="$<TARGET_FILE:lbtrough>")
   add_dependencies(${name} lbtrough)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

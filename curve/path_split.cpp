@@ -14,4 +14,13 @@ PathParts splitPath(std::string_view path) {
   return parts;
 }
 
+std::string quotedFileName(std::string_view path) {
+  const PathParts parts = splitPath(path);
+  std::string text = "\"";
+  text += parts.name;
+  text += parts.extension;
+  text += '"';
+  return text;
+}
+
 }  // namespace curve

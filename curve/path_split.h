@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace curve {
@@ -14,5 +15,8 @@ struct PathParts {
 };
 
 PathParts splitPath(std::string_view path);
+
+// The name and extension of a path in double quotes, as notices show a file: "TEST01.ISO".
+std::string quotedFileName(std::string_view path);
 
 }  // namespace curve

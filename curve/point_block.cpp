@@ -1,6 +1,13 @@
 #include "curve/point_block.h"
 
+#include <ostream>
+
 namespace curve {
+
+std::ostream& operator<<(std::ostream& out, const PointValues& p) {
+  return out << "(A " << p.area << ", Pi " << p.pressure << ", t " << p.time << ", S "
+             << p.troughArea << ", T " << p.temperature << ")";
+}
 
 namespace {
 

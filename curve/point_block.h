@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct PointValues {
 
   bool operator==(const PointValues&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const PointValues& point);
 
 // One chunk of a curve's points, stored column by column. A block owns the block after it;
 // the chain starts and ends with a sentinel block without columns.

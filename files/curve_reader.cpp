@@ -1,8 +1,11 @@
 #include "files/curve_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <new>
 
 #include "analysis/recompute.h"
 #include "curve/current_file.h"
@@ -59,16 +62,65 @@ void copyStroke(const StoredStroke& from, analysis::ResultEntry& to) {
   to.substrateArea = from.substrateArea;
 }
 
-std::optional<std::string> readBinary(curve::Curve& curve, CurveKind kind,
-                                      std::span<const std::uint8_t> bytes,
+// The bytes of a file read front to back in pieces of whole records, keeping only what is
+// still to be used. Pieces start small, for the many small files, and grow to 1 MB.
+class PieceBuffer {
+ public:
+  explicit PieceBuffer(ByteSource& source) : source_(source) {}
+
+  // Appends the next piece; false with the reason in problem when the file cannot be read.
+  bool fill(std::string& problem) {
+    const std::size_t kept = end_ - start_;
+    if (capacity_ < kept + piece_) {
+      const std::size_t capacity = kept + piece_;
+      auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+      std::copy_n(bytes_.get() + start_, kept, grown.get());
+      bytes_ = std::move(grown);
+      capacity_ = capacity;
+    } else {
+      std::copy_n(bytes_.get() + start_, kept, bytes_.get());
+    }
+    start_ = 0;
+    end_ = kept;
+    std::size_t got = 0;
+    const bool read = source_.read({bytes_.get() + end_, piece_}, got, problem);
+    end_ += got;
+    atEnd_ = got == 0;
+    if (piece_ < kLargestPiece) piece_ *= 2;
+    return read;
+  }
+  std::span<const std::uint8_t> unread() const { return {bytes_.get() + start_, end_ - start_}; }
+  void consume(std::size_t count) { start_ += count; }
+  bool atEnd() const { return atEnd_; }
+
+ private:
+  static constexpr std::size_t kLargestPiece = kRecordBytes * 2048;
+
+  ByteSource& source_;
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t capacity_ = 0;
+  std::size_t piece_ = kRecordBytes * 16;
+  std::size_t start_ = 0;
+  std::size_t end_ = 0;
+  bool atEnd_ = false;
+};
+
+std::optional<std::string> readBinary(curve::Curve& curve, CurveKind kind, ByteSource& source,
                                       const CurveReadRequest& request) {
   if (kind == CurveKind::DPS) curve.depositionList = curve::makeDepositionList();
   CurveRecord record;
   record.kind = kind;
   record.header = curve.header;
+  PieceBuffer buffer(source);
+  std::string readProblem;
   std::size_t pointOffset = 0;
-  const RecordProblem problem = parseRecordHead(bytes, record, pointOffset);
-  if (problem != RecordProblem::none) return describeProblem(problem);
+  for (;;) {
+    const RecordProblem problem = parseRecordHead(buffer.unread(), record, pointOffset);
+    if (problem == RecordProblem::none) break;
+    if (buffer.atEnd()) return describeProblem(problem);
+    if (!buffer.fill(readProblem)) return readProblem;
+  }
+  buffer.consume(pointOffset);
 
   curve.header = record.header;
   curve.header.areaMaximum = 0;
@@ -85,11 +137,24 @@ std::optional<std::string> readBinary(curve::Curve& curve, CurveKind kind,
     if (record.depositionList.empty()) strokes.first().substrateArea = curve.header.substrateSize;
   }
 
-  const std::span<const std::uint8_t> pointData = bytes.subspan(pointOffset);
-  const std::size_t count = storedPointCount(pointData.size());
-  curve::PointAppender filler(curve, request.xQuantity, request.yQuantity);
-  for (std::size_t i = 0; i < count; ++i) filler.add(storedPointAt(pointData, i));
-  filler.finish();
+  // Six points from every full record; whole points from what is left at the end.
+  curve::PointAppender appender(curve, request.xQuantity, request.yQuantity);
+  for (;;) {
+    while (buffer.unread().size() >= kRecordBytes) {
+      const std::span<const std::uint8_t> record500 = buffer.unread().first(kRecordBytes);
+      for (std::size_t i = 0; i < kPointsPerRecord; ++i) {
+        appender.add(storedPointAt(record500, i));
+      }
+      buffer.consume(kRecordBytes);
+    }
+    if (buffer.atEnd()) break;
+    if (!buffer.fill(readProblem)) return readProblem;
+  }
+  const std::span<const std::uint8_t> tail = buffer.unread();
+  for (std::size_t i = 0; i < tail.size() / kPointBytes; ++i) {
+    appender.add(storedPointAt(tail, i));
+  }
+  appender.finish();
   return std::nullopt;
 }
 
@@ -117,7 +182,7 @@ void setTextDefaults(curve::Curve& curve, bool isotherm, std::string& path) {
   curve.texts = {};
 }
 
-void readText(curve::Curve& curve, std::span<const std::uint8_t> bytes,
+void readText(curve::Curve& curve, const std::vector<std::uint8_t>& bytes,
               const CurveReadRequest& request) {
   curve::PointAppender filler(curve, request.xQuantity, request.yQuantity);
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -178,8 +243,10 @@ void postProcess(curve::Curve& curve, const std::string& path, const std::string
 
 }  // namespace
 
-std::optional<std::string> readCurveData(curve::Curve& curve, const CurveReadRequest& request,
-                                         FileStore& store) {
+namespace {
+
+std::optional<std::string> readInto(curve::Curve& curve, const CurveReadRequest& request,
+                                    FileStore& store) {
   curve.ranges = {};
   curve.header.troughAreaRef = 1;
   curve.header.timeZero = 1;
@@ -187,27 +254,36 @@ std::optional<std::string> readCurveData(curve::Curve& curve, const CurveReadReq
   const std::optional<CurveKind> kind = curve::kindOfPath(request.path);
   if (!kind) return "not a curve file";
   std::string problem;
-  const std::optional<std::vector<std::uint8_t>> bytes = store.readAll(request.path, problem);
-  if (!bytes) return problem;
-
   std::string path = request.path;
   if (*kind == CurveKind::TXT) {
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        readWholeFile(store, request.path, problem);
+    if (!bytes) return problem;
     readText(curve, *bytes, request);
     setTextDefaults(curve, request.textIsIsotherm, path);
   } else {
+    const std::unique_ptr<ByteSource> source = store.openForReading(request.path, problem);
+    if (source == nullptr) return problem;
     curve.fromText = false;
-    if (auto failure = readBinary(curve, *kind, *bytes, request)) return failure;
+    if (auto failure = readBinary(curve, *kind, *source, request)) return failure;
   }
   postProcess(curve, path, request.fileDate);
   return std::nullopt;
 }
 
-namespace {
+}  // namespace
 
-std::string quotedName(const std::string& path) {
-  const curve::PathParts parts = curve::splitPath(path);
-  return "\"" + std::string(parts.name) + std::string(parts.extension) + "\"";
+std::optional<std::string> readCurveData(curve::Curve& curve, const CurveReadRequest& request,
+                                         FileStore& store) {
+  try {
+    return readInto(curve, request, store);
+  } catch (const std::bad_alloc&) {
+    // The blocks of a very long record did not fit: the partly filled curve is given up.
+    return "not enough memory for its points";
+  }
 }
+
+namespace {
 
 // Disposes of a curve that could not be read, and of its window when it was made for it.
 void discardCurrentCurve() {
@@ -227,7 +303,7 @@ bool readCurveFile() {
   curve::Curve& curve = *window->currentCurve;
   const std::string path = curve::currentPath;
   FileNotices& notices = fileNotices();
-  notices.showBusy("Open file " + quotedName(path) + ". Wait...");
+  notices.showBusy("Open file " + curve::quotedFileName(path) + ". Wait...");
 
   CurveReadRequest request;
   request.path = path;
@@ -238,7 +314,7 @@ bool readCurveFile() {
   if (const std::optional<std::string> problem = readCurveData(curve, request, fileStore())) {
     notices.closeBusy();
     discardCurrentCurve();
-    notices.showMessage("Can't open file " + quotedName(path) + ": " + *problem);
+    notices.showMessage("Can't open file " + curve::quotedFileName(path) + ": " + *problem);
     return false;
   }
   curve::currentPath = curve.fileName;

@@ -5,7 +5,6 @@
 #include "curve/path_split.h"
 #include "files/curve_record.h"
 #include "files/file_notices.h"
-#include "files/file_store.h"
 #include "graph/graph_state.h"
 
 namespace files {
@@ -58,7 +57,7 @@ struct KeepFileDateReset {
 
 }  // namespace
 
-std::vector<std::uint8_t> curveFileBytes(curve::Curve& curve, curve::CurveKind kind) {
+bool writeCurveBytes(curve::Curve& curve, curve::CurveKind kind, ByteSink& sink) {
   CurveRecord head;
   head.kind = kind;
   head.header = curve.header;
@@ -78,24 +77,42 @@ std::vector<std::uint8_t> curveFileBytes(curve::Curve& curve, curve::CurveKind k
   }
   head.depositionList = strokesOf(curve);
 
+  constexpr std::size_t kPiece = 1 << 20;
   std::vector<std::uint8_t> bytes;
+  bytes.reserve(kPiece + kRecordBytes);
   serializeRecordHead(head, bytes);
   curve::PointBlock* const cursor = curve.cursorBlock;
-  bytes.reserve(bytes.size() + pointDataSize(curve::pointCount(curve)));
   PointDataWriter points(bytes);
-  curve::forEachPoint(curve,
-                      [&](const curve::PointBlock& block, int i) { points.add(block.pointAt(i)); });
+  bool written = true;
+  curve::forEachPoint(curve, [&](const curve::PointBlock& block, int i) {
+    points.add(block.pointAt(i));
+    if (bytes.size() >= kPiece) {
+      written = written && sink.write(bytes);
+      bytes.clear();
+    }
+  });
   points.finish();
   curve.cursorBlock = cursor;
-  return bytes;
+  return written && sink.write(bytes);
+}
+
+std::vector<std::uint8_t> curveFileBytes(curve::Curve& curve, curve::CurveKind kind) {
+  struct Collect : ByteSink {
+    std::vector<std::uint8_t> bytes;
+    bool write(std::span<const std::uint8_t> piece) override {
+      bytes.insert(bytes.end(), piece.begin(), piece.end());
+      return true;
+    }
+  } sink;
+  writeCurveBytes(curve, kind, sink);
+  return std::move(sink.bytes);
 }
 
 bool writeCurveFile(const std::string& path) {
   const KeepFileDateReset reset;
   curve::Curve* curve = graph::currentCurve();
   if (curve == nullptr) return false;
-  const curve::PathParts parts = curve::splitPath(path);
-  const std::string shown = "\"" + std::string(parts.name) + std::string(parts.extension) + "\"";
+  const std::string shown = curve::quotedFileName(path);
   FileStore& store = fileStore();
   const std::optional<FileStamp> oldStamp =
       keepFileDate ? store.fileStamp(path) : std::optional<FileStamp>();
@@ -108,9 +125,9 @@ bool writeCurveFile(const std::string& path) {
     notices.closeBusy();
     return false;
   }
-  const std::vector<std::uint8_t> bytes = curveFileBytes(*curve, *kind);
   std::string problem;
-  if (!store.writeSafely(path, bytes, problem)) {
+  const auto produce = [&](ByteSink& sink) { return writeCurveBytes(*curve, *kind, sink); };
+  if (!store.writeSafely(path, produce, problem)) {
     notices.showMessage("Can't save file " + shown + ": " + problem);
     notices.closeBusy();
     return false;

@@ -6,6 +6,7 @@
 
 #include "curve/curve.h"
 #include "curve/curve_kind.h"
+#include "files/file_store.h"
 
 namespace files {
 
@@ -19,6 +20,8 @@ extern bool keepFileDate;
 // a substrate size of 0 in the DPS layout; the points go out in 500-byte records of six with
 // zero filler and a tail without filler, and the texts are padded with zero bytes.
 std::vector<std::uint8_t> curveFileBytes(curve::Curve& curve, curve::CurveKind kind);
+// The same bytes into a sink, a megabyte or so at a time; false when the sink refused them.
+bool writeCurveBytes(curve::Curve& curve, curve::CurveKind kind, ByteSink& sink);
 
 // Writes the current curve of the current window to path, in the layout its extension names
 // (compared without regard to case), with the notice "Save file …". Another extension gets

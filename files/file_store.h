@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,18 +14,38 @@ namespace files {
 // The date and time stamp of a file.
 using FileStamp = std::filesystem::file_time_type;
 
+// A file opened for reading, front to back.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Fills the front of buffer with the next bytes of the file and sets got to their number,
+  // 0 at the end of the file. False, with the reason in problem, when the file cannot be read.
+  virtual bool read(std::span<std::uint8_t> buffer, std::size_t& got, std::string& problem) = 0;
+};
+
+// Where a safe write puts the bytes of the new file, piece by piece.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // False when the bytes could not be written; the write is then given up.
+  virtual bool write(std::span<const std::uint8_t> bytes) = 0;
+};
+
+// Produces the bytes of a file into a sink; false gives the write up.
+using ByteProducer = std::function<bool(ByteSink& sink)>;
+
 // The few file services the curve reader and writer use, given a path as the program holds
 // it. The host implementation works on host paths; the DOS file system can stand in later.
 class FileStore {
  public:
   virtual ~FileStore() = default;
 
-  // The whole file, or none with the reason in problem.
-  virtual std::optional<std::vector<std::uint8_t>> readAll(const std::string& path,
-                                                           std::string& problem) = 0;
-  // Replaces (or creates) the file with bytes so that an existing file is never left damaged:
-  // on failure the old file stays as it was and problem says why.
-  virtual bool writeSafely(const std::string& path, std::span<const std::uint8_t> bytes,
+  // The file opened for reading, or none with the reason in problem.
+  virtual std::unique_ptr<ByteSource> openForReading(const std::string& path,
+                                                     std::string& problem) = 0;
+  // Replaces (or creates) the file with the bytes produce gives, so that an existing file is
+  // never left damaged: on failure the old file stays as it was and problem says why.
+  virtual bool writeSafely(const std::string& path, const ByteProducer& produce,
                            std::string& problem) = 0;
   virtual std::optional<FileStamp> fileStamp(const std::string& path) = 0;
   virtual bool setFileStamp(const std::string& path, FileStamp stamp) = 0;
@@ -34,13 +55,21 @@ class FileStore {
 // directory, which is then renamed over the old one.
 class HostFileStore : public FileStore {
  public:
-  std::optional<std::vector<std::uint8_t>> readAll(const std::string& path,
-                                                   std::string& problem) override;
-  bool writeSafely(const std::string& path, std::span<const std::uint8_t> bytes,
+  std::unique_ptr<ByteSource> openForReading(const std::string& path,
+                                             std::string& problem) override;
+  bool writeSafely(const std::string& path, const ByteProducer& produce,
                    std::string& problem) override;
   std::optional<FileStamp> fileStamp(const std::string& path) override;
   bool setFileStamp(const std::string& path, FileStamp stamp) override;
 };
+
+// The whole file, or none with the reason in problem.
+std::optional<std::vector<std::uint8_t>> readWholeFile(FileStore& store, const std::string& path,
+                                                       std::string& problem);
+
+// Replaces (or creates) the file with bytes, as writeSafely does.
+bool writeBytesSafely(FileStore& store, const std::string& path,
+                      std::span<const std::uint8_t> bytes, std::string& problem);
 
 // The file services in use (host files unless another store was installed).
 FileStore& fileStore();

@@ -54,38 +54,74 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> HostFileStore::readAll(const std::string& path,
-                                                                std::string& problem) {
+namespace {
+
+class HostByteSource : public ByteSource {
+ public:
+  explicit HostByteSource(int fd) : file_{fd} {}
+  bool read(std::span<std::uint8_t> buffer, std::size_t& got, std::string& problem) override {
+    got = 0;
+    while (got < buffer.size()) {
+      const ssize_t n = ::read(file_.fd, buffer.data() + got, buffer.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        problem = reasonOf(errno);
+        return false;
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+ private:
+  Descriptor file_;
+};
+
+}  // namespace
+
+std::unique_ptr<ByteSource> HostFileStore::openForReading(const std::string& path,
+                                                          std::string& problem) {
   Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   struct stat status {};
   if (file.fd < 0 || ::fstat(file.fd, &status) != 0) {
     problem = reasonOf(errno);
-    return std::nullopt;
+    return nullptr;
   }
   if (!S_ISREG(status.st_mode)) {
     problem = S_ISDIR(status.st_mode) ? "is a directory" : "is not a regular file";
-    return std::nullopt;
+    return nullptr;
   }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t got = ::read(file.fd, bytes.data() + done, bytes.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      problem = reasonOf(errno);
-      return std::nullopt;
-    }
-    if (got == 0) break;  // the file shrank while it was read
-    done += static_cast<std::size_t>(got);
-  }
-  bytes.resize(done);
-  return bytes;
+  auto source = std::make_unique<HostByteSource>(file.fd);
+  file.fd = -1;
+  return source;
 }
 
-bool HostFileStore::writeSafely(const std::string& path, std::span<const std::uint8_t> bytes,
+namespace {
+
+// Writes to the temporary file and remembers the first error.
+class DescriptorSink : public ByteSink {
+ public:
+  explicit DescriptorSink(int fd) : fd_(fd) {}
+  bool write(std::span<const std::uint8_t> bytes) override {
+    if (error_ == 0 && !writeAll(fd_, bytes)) error_ = errno;
+    return error_ == 0;
+  }
+  int error() const { return error_; }
+
+ private:
+  int fd_;
+  int error_ = 0;
+};
+
+}  // namespace
+
+bool HostFileStore::writeSafely(const std::string& path, const ByteProducer& produce,
                                 std::string& problem) {
-  const fs::path target(path);
   std::error_code error;
+  // A link is followed, so that the file it names is replaced rather than the link.
+  const fs::path target =
+      fs::is_symlink(fs::symlink_status(path, error)) ? fs::canonical(path, error) : fs::path(path);
   const fs::file_status old = fs::status(target, error);
   const bool replacing = fs::exists(old);
   if (replacing && !fs::is_regular_file(old)) {
@@ -97,7 +133,10 @@ bool HostFileStore::writeSafely(const std::string& path, std::span<const std::ui
     return false;
   }
   const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string hidden = ".";
+  hidden += target.filename().string();
+  hidden += ".XXXXXX";
+  std::string temporary = (directory / hidden).string();
   Descriptor file{::mkstemp(temporary.data())};
   if (file.fd < 0) {
     problem = reasonOf(errno);
@@ -111,13 +150,22 @@ bool HostFileStore::writeSafely(const std::string& path, std::span<const std::ui
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  const bool written =
-      writeAll(file.fd, bytes) && ::fchmod(file.fd, mode) == 0 && ::fsync(file.fd) == 0;
-  const int writeError = errno;
+  DescriptorSink sink(file.fd);
+  const bool produced = produce(sink);
+  bool written = produced && sink.error() == 0;
+  int writeError = sink.error();
+  if (written && (::fchmod(file.fd, mode) != 0 || ::fsync(file.fd) != 0)) {
+    written = false;
+    writeError = errno;
+  }
   const bool closed = ::close(file.fd) == 0;
   file.fd = -1;
-  if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    problem = reasonOf(written && closed ? errno : writeError);
+  if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (!produced && writeError == 0) {
+      problem = "the data could not be prepared";
+    } else {
+      problem = reasonOf(written && closed ? errno : writeError);
+    }
     ::unlink(temporary.c_str());
     return false;
   }
@@ -135,6 +183,27 @@ bool HostFileStore::setFileStamp(const std::string& path, FileStamp stamp) {
   std::error_code error;
   fs::last_write_time(path, stamp, error);
   return !error;
+}
+
+bool writeBytesSafely(FileStore& store, const std::string& path,
+                      std::span<const std::uint8_t> bytes, std::string& problem) {
+  return store.writeSafely(
+      path, [bytes](ByteSink& sink) { return sink.write(bytes); }, problem);
+}
+
+std::optional<std::vector<std::uint8_t>> readWholeFile(FileStore& store, const std::string& path,
+                                                       std::string& problem) {
+  const std::unique_ptr<ByteSource> source = store.openForReading(path, problem);
+  if (source == nullptr) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  constexpr std::size_t kPiece = 1 << 20;
+  for (std::size_t got = kPiece; got != 0;) {
+    const std::size_t filled = bytes.size();
+    bytes.resize(filled + kPiece);
+    if (!source->read(std::span(bytes).subspan(filled), got, problem)) return std::nullopt;
+    bytes.resize(filled + got);
+  }
+  return bytes;
 }
 
 namespace {

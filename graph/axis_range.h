@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ostream>
+
 namespace graph {
 
 // The limits of a window's two axes, in the order yMax, xMax, yMin, xMin.
@@ -11,5 +13,10 @@ struct AxisRange {
 
   bool operator==(const AxisRange&) const = default;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const AxisRange& r) {
+  return out << "{yMax " << r.yMax << ", xMax " << r.xMax << ", yMin " << r.yMin << ", xMin "
+             << r.xMin << "}";
+}
 
 }  // namespace graph

@@ -4,18 +4,26 @@
 
 namespace graph {
 
-// What the graph window operations need from the display parts (child windows, markers,
-// curve plotting, results tables). Until those parts exist, curve_display_seam.cpp gives
-// these empty definitions.
+// What the graph window operations need from the display parts: the curve's child
+// windows, its plotting, its analysis markers and its results tables.
 
-// Takes the curve's child windows (its quantityBar, panels and tables) off the screen.
+// Takes the curve's child windows (its quantityBar, panels and tables) off the screen, or
+// puts them back (curve_child_windows.cpp).
 void hideChildWindows(curve::Curve& curve);
+void showChildWindows(curve::Curve& curve);
 // Disposes of the curve's child windows; part of disposing of the curve.
 void disposeChildWindows(curve::Curve& curve);
+// Paints one curve of the current window: colour 14 for the current curve, 0 for the others
+// (curve_plot.cpp).
+void drawCurve(curve::Curve& curve, int colour);
+
+// The analysis markers and the results tables are not built yet: marker_seam.cpp and
+// result_tables_seam.cpp give empty definitions.
+
 // Takes the analysis markers of the curve off the screen.
 void eraseMarkers(curve::Curve& curve);
-// Paints one curve of the current window: colour 14 for the current curve, 0 for the others.
-void drawCurve(curve::Curve& curve, int colour);
+// Draws the markers of the curve's open results tables, in their active colours or not.
+void drawMarkers(curve::Curve& curve, bool active);
 // Takes the curve's results tables off the screen, or puts them back.
 void hideResultTables(curve::Curve& curve);
 void showResultTables(curve::Curve& curve);

@@ -4,6 +4,7 @@
 #include "graph/curve_display.h"
 #include "graph/graph_state.h"
 #include "graph/quantity_choice.h"
+#include "graph/window_switching.h"
 
 namespace graph {
 
@@ -35,6 +36,8 @@ curve::Curve& appendCurve(GraphWindow& window) {
 }
 
 curve::Curve& newWindowWithCurve() {
+  // A list still open is disposed of window by window, as closing it would.
+  if (windowList != nullptr) disposeWindowList();
   windowList = std::make_unique<WindowList>();
   windowList->firstWindow = newWindow();
   GraphWindow& window = *windowList->firstWindow;

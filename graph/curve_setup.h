@@ -9,7 +9,8 @@ namespace graph {
 // and makes it the current curve of its window, numbered one above the window's count.
 
 // A new window list holding one new window with the curve; the window gets the initial
-// quantities of the path's kind, windowNumber 1 and zoomSaved set.
+// quantities of the path's kind, windowNumber 1 and zoomSaved set. A list still open is
+// disposed of first.
 curve::Curve& newWindowWithCurve();
 // Hides the result tables of the current curve, then appends a new window with the curve as
 // the last window, numbered one above the last one, and makes it current.

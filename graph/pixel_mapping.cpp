@@ -9,17 +9,19 @@ namespace graph {
 
 namespace {
 
-// The nearest integer to pixels × (value − minimum) / rangeWidth, in extended precision.
-long double scaledOffset(float value, float rangeWidth, float minimum, int pixels) {
+// The nearest integer to pixels × (value − minimum) / rangeWidth, halves to even. Double
+// precision holds the difference of two singles and its product with the pixel count
+// exactly for all values a plot shows, so only the division rounds.
+double scaledOffset(float value, float rangeWidth, float minimum, int pixels) {
   if (rangeWidth == 0) return 0;
-  const long double offset = std::nearbyint(
-      static_cast<long double>(pixels) * (static_cast<long double>(value) - minimum) / rangeWidth);
+  const double offset = std::nearbyint(
+      static_cast<double>(pixels) * (static_cast<double>(value) - minimum) / rangeWidth);
   return std::isnan(offset) ? 0 : offset;
 }
 
-std::int16_t held(long double pixel) {
-  constexpr long double lowest = std::numeric_limits<std::int16_t>::min();
-  constexpr long double highest = std::numeric_limits<std::int16_t>::max();
+std::int16_t held(double pixel) {
+  constexpr double lowest = std::numeric_limits<std::int16_t>::min();
+  constexpr double highest = std::numeric_limits<std::int16_t>::max();
   if (pixel < lowest) return std::numeric_limits<std::int16_t>::min();
   if (pixel > highest) return std::numeric_limits<std::int16_t>::max();
   return static_cast<std::int16_t>(pixel);
@@ -28,13 +30,13 @@ std::int16_t held(long double pixel) {
 }  // namespace
 
 std::int16_t toPixelX(float value, float rangeWidth, float minimum, int pixels) {
-  const long double offset = scaledOffset(value, rangeWidth, minimum, pixels);
+  const double offset = scaledOffset(value, rangeWidth, minimum, pixels);
   plotPoint.x = held(viewportRelative ? offset : 50 + offset);
   return plotPoint.x;
 }
 
 std::int16_t toPixelY(float value, float rangeWidth, float minimum, int pixels) {
-  const long double offset = scaledOffset(value, rangeWidth, minimum, pixels);
+  const double offset = scaledOffset(value, rangeWidth, minimum, pixels);
   plotPoint.y = held((viewportRelative ? kMaxY - 22 : kMaxY - 18) - offset);
   return plotPoint.y;
 }

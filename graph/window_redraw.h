@@ -4,9 +4,11 @@
 
 namespace graph {
 
-// Repaints the window completely: background, margins, frame, axes and every curve, the
-// current one last with its child windows. Callers hide the current curve's child windows
-// first.
+// Repaints the current window over the whole screen: the markers of its curves come off,
+// then the background (cyan plot, grey margins, dark-grey frame and white edges; in
+// printMode white with a black frame), the x and y axes, every other curve in list order
+// in black and the current curve last in yellow, which puts its child windows back. The
+// caller takes the current curve's child windows off first.
 void redrawWindow(GraphWindow& window);
 
 }  // namespace graph

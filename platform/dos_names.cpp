@@ -65,9 +65,14 @@ std::string aliasName(const AliasBasis& basis, const std::string& hostName, int 
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string stem = basis.name.substr(0, 2);
   for (int shift = 12; shift >= 0; shift -= 4) stem += kHex[(hash >> shift) & 0xF];
-  const std::string tail = "~" + std::to_string(number);
-  std::string name = stem.substr(0, 8 - tail.size()) + tail;
-  if (!basis.extension.empty()) name += "." + basis.extension;
+  std::string tail(1, '~');
+  tail += std::to_string(number);
+  std::string name = stem.substr(0, 8 - tail.size());
+  name += tail;
+  if (!basis.extension.empty()) {
+    name += '.';
+    name += basis.extension;
+  }
   return name;
 }
 

@@ -11,6 +11,10 @@ struct SplitCase {
   std::string extension;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  *os << '"' << c.line << '"';
+}
+
 class ConfigurationSplit : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(ConfigurationSplit, GivesDirectoryAndExtension) {
@@ -45,6 +49,10 @@ struct ChangeCase {
   std::string drive;
   std::string belowRoot;
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+  *os << '"' << c.directory << '"';
+}
 
 class DirectoryChangeSteps : public ::testing::TestWithParam<ChangeCase> {};
 

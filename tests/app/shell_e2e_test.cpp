@@ -49,6 +49,10 @@ struct ConfiguredStart {
   std::string line;
 };
 
+void PrintTo(const ConfiguredStart& c, std::ostream* os) {
+  *os << c.line;
+}
+
 class Configured : public ::testing::TestWithParam<ConfiguredStart> {};
 
 TEST_P(Configured, WritesTheSameLineBack) {
@@ -68,6 +72,20 @@ INSTANTIATE_TEST_SUITE_P(Lines, Configured,
                          ::testing::Values(ConfiguredStart{"D:\\DATA\\*.ISO"},
                                            ConfiguredStart{"D:\\*.DPS"},
                                            ConfiguredStart{"D:\\MISSING\\*.P_T"}));
+
+TEST(MainLoop, RestingOnFileOpensItsPullDownAfterAboutAFifthOfASecond) {
+  TempFolder folder;
+  folder.write("mofrel.cfg", "*\r\n");
+  // Three ticks are about 165 ms: the item is still raised at 120 ms and shows pressed by
+  // 250 ms; after the press delay the pull-down stands above it, "Open" at the bottom.
+  const auto run = runProgram(folder,
+                              "wait 200\nmove 20 468\nwait 120\npixel 3 459 15\n"
+                              "pixel 10 445 0\nwait 130\npixel 3 459 8\nwait 250\n"
+                              "pixel 10 445 1\nmove 300 200\nwait 50\n"
+                              "key Esc\nwait 100\nkey Ctrl+X\nwait 200\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(folder.read("mofrel.cfg"), "*\r\n");
+}
 
 TEST(MainLoop, RestingOnExitDoesNothingButAClickAsksToQuit) {
   TempFolder folder;

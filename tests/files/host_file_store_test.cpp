@@ -31,59 +31,84 @@ class HostFiles : public testing::Test {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(directory_), {}));
   }
 
+  std::optional<std::vector<std::uint8_t>> read(const std::string& file, std::string& problem) {
+    return files::readWholeFile(store_, file, problem);
+  }
+
+  bool write(const std::string& file, const std::vector<std::uint8_t>& data, std::string& problem) {
+    return files::writeBytesSafely(store_, file, data, problem);
+  }
+
   files::HostFileStore store_;
   fs::path directory_;
 };
 
 TEST_F(HostFiles, WritesReplaceTheFileAndLeaveNoTemporaryBehind) {
   std::string problem;
-  ASSERT_TRUE(store_.writeSafely(path("A.ISO"), bytes({1, 2, 3}), problem));
+  ASSERT_TRUE(write(path("A.ISO"), bytes({1, 2, 3}), problem));
   fs::permissions(path("A.ISO"),
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_TRUE(store_.writeSafely(path("A.ISO"), bytes({4, 5}), problem)) << problem;
-  EXPECT_EQ(store_.readAll(path("A.ISO"), problem), bytes({4, 5}));
+  ASSERT_TRUE(write(path("A.ISO"), bytes({4, 5}), problem)) << problem;
+  EXPECT_EQ(read(path("A.ISO"), problem), bytes({4, 5}));
   EXPECT_EQ(fs::status(path("A.ISO")).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(entries(), 1u);
 }
 
+TEST_F(HostFiles, WritingThroughALinkReplacesTheFileItNames) {
+  std::string problem;
+  ASSERT_TRUE(write(path("A.ISO"), bytes({1}), problem));
+  fs::create_symlink(path("A.ISO"), path("LINK.ISO"));
+  ASSERT_TRUE(write(path("LINK.ISO"), bytes({2, 3}), problem)) << problem;
+  EXPECT_TRUE(fs::is_symlink(path("LINK.ISO")));
+  EXPECT_EQ(read(path("A.ISO"), problem), bytes({2, 3}));
+}
+
 TEST_F(HostFiles, FailedWritesLeaveTheOldFile) {
   std::string problem;
-  ASSERT_TRUE(store_.writeSafely(path("A.ISO"), bytes({1, 2, 3}), problem));
-  EXPECT_FALSE(store_.writeSafely(path("NO/A.ISO"), bytes({9}), problem));
+  ASSERT_TRUE(write(path("A.ISO"), bytes({1, 2, 3}), problem));
+  EXPECT_FALSE(write(path("NO/A.ISO"), bytes({9}), problem));
   EXPECT_FALSE(problem.empty());
+
+  const auto halfThenGiveUp = [](files::ByteSink& sink) {
+    const std::uint8_t piece[] = {7, 7};
+    sink.write(piece);
+    return false;
+  };
+  EXPECT_FALSE(store_.writeSafely(path("A.ISO"), halfThenGiveUp, problem));
+  EXPECT_EQ(read(path("A.ISO"), problem), bytes({1, 2, 3}));
 
   fs::permissions(path("A.ISO"), fs::perms::owner_read);
   problem.clear();
-  EXPECT_FALSE(store_.writeSafely(path("A.ISO"), bytes({9}), problem));
+  EXPECT_FALSE(write(path("A.ISO"), bytes({9}), problem));
   EXPECT_EQ(problem, "the file is read-only");
-  EXPECT_EQ(store_.readAll(path("A.ISO"), problem), bytes({1, 2, 3}));
+  EXPECT_EQ(read(path("A.ISO"), problem), bytes({1, 2, 3}));
 
   if (::geteuid() != 0) {  // root writes into read-only directories
     fs::permissions(path("A.ISO"), fs::perms::owner_all);
     fs::permissions(directory_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(store_.writeSafely(path("A.ISO"), bytes({9}), problem));
-    EXPECT_EQ(store_.readAll(path("A.ISO"), problem), bytes({1, 2, 3}));
+    EXPECT_FALSE(write(path("A.ISO"), bytes({9}), problem));
+    EXPECT_EQ(read(path("A.ISO"), problem), bytes({1, 2, 3}));
   }
   EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(HostFiles, ReadsTellWhyTheyFail) {
   std::string problem;
-  EXPECT_EQ(store_.readAll(path("NONE.ISO"), problem), std::nullopt);
+  EXPECT_EQ(read(path("NONE.ISO"), problem), std::nullopt);
   EXPECT_EQ(problem, "file not found");
   fs::create_directory(path("DIR.ISO"));
-  EXPECT_EQ(store_.readAll(path("DIR.ISO"), problem), std::nullopt);
+  EXPECT_EQ(read(path("DIR.ISO"), problem), std::nullopt);
   EXPECT_EQ(problem, "is a directory");
-  EXPECT_FALSE(store_.writeSafely(path("DIR.ISO"), bytes({1}), problem));
+  EXPECT_FALSE(write(path("DIR.ISO"), bytes({1}), problem));
 }
 
 TEST_F(HostFiles, StampsCanBeTakenAndPutBack) {
   std::string problem;
-  ASSERT_TRUE(store_.writeSafely(path("A.ISO"), bytes({1}), problem));
+  ASSERT_TRUE(write(path("A.ISO"), bytes({1}), problem));
   const files::FileStamp old = *store_.fileStamp(path("A.ISO")) - std::chrono::hours(48);
   ASSERT_TRUE(store_.setFileStamp(path("A.ISO"), old));
-  ASSERT_TRUE(store_.writeSafely(path("A.ISO"), bytes({2}), problem));
+  ASSERT_TRUE(write(path("A.ISO"), bytes({2}), problem));
   EXPECT_GT(*store_.fileStamp(path("A.ISO")), old);
   EXPECT_EQ(store_.fileStamp(path("NONE")), std::nullopt);
 }

@@ -129,6 +129,15 @@ TEST_F(Windows, DisposingTheListRemovesEveryWindow) {
   EXPECT_TRUE(graph::noGraphWindows);
 }
 
+TEST_F(Windows, NewWindowListReplacesAnOpenOne) {
+  windowWithCurves(2);
+  openWindow("B.ISO");
+  curve::currentPath = "C.DPS";
+  graph::newWindowWithCurve();
+  EXPECT_EQ(windowNumbers(), (std::vector<int>{1}));
+  EXPECT_EQ(graph::currentWindow()->xQuantity, curve::QuantityCode::time);
+}
+
 TEST_F(Windows, NextWindowAndNextCurveWrapAround) {
   openWindow("A.ISO");
   graph::currentWindow()->shownRange = {5, 6, 7, 8};

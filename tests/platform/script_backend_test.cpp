@@ -48,6 +48,10 @@ struct NamedKey {
   KeyStroke key;
 };
 
+void PrintTo(const NamedKey& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class KeyNames : public ::testing::TestWithParam<NamedKey> {};
 
 TEST_P(KeyNames, GiveBiosCharacterAndScanCodes) {

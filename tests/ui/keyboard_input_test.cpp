@@ -29,6 +29,10 @@ struct KeyCase {
   bool extended;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.key;
+}
+
 class PollKeyCodes : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(PollKeyCodes, SetsLastKeyAndTellsExtendedKeysApart) {

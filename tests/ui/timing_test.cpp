@@ -26,6 +26,10 @@ struct DelayCase {
   std::uint32_t ticksPassed;  // the counter ends at start + ticksPassed
 };
 
+void PrintTo(const DelayCase& c, std::ostream* os) {
+  *os << c.ms << " ms";
+}
+
 class DelayTicks : public ::testing::TestWithParam<DelayCase> {};
 
 TEST_P(DelayTicks, EndsWhenTheCounterPassesStartPlusRoundedTicks) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "files/file_store.h"
+
+namespace app {
+
+// The curve files as the program names them: DOS paths ("C:\DATA\S1.ISO"), resolved on the
+// machine's drives to host files, which the host store then reads and writes.
+class DosFileStore : public files::FileStore {
+ public:
+  std::unique_ptr<files::ByteSource> openForReading(const std::string& path,
+                                                    std::string& problem) override;
+  bool writeSafely(const std::string& path, std::span<const std::uint8_t> bytes,
+                   std::string& problem) override;
+  std::optional<files::FileStamp> fileStamp(const std::string& path) override;
+  bool setFileStamp(const std::string& path, files::FileStamp stamp) override;
+
+ private:
+  files::HostFileStore host_;
+};
+
+}  // namespace app

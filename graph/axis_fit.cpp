@@ -1,0 +1,31 @@
+#include "graph/axis_fit.h"
+
+#include "graph/axis_step.h"
+#include "graph/display_settings.h"
+#include "graph/graph_state.h"
+
+namespace graph {
+
+void fitXAxis(float maximum, float minimum) {
+  GraphWindow* window = currentWindow();
+  if (window == nullptr) return;
+  const std::optional<AxisFit> fit =
+      fitXRange(maximum, minimum, static_cast<char>(window->xQuantity), timeUnit, plotWidth);
+  if (!fit) return;
+  viewRange.xMin = fit->minimum;
+  viewRange.xMax = fit->maximum;
+  window->xStep = fit->step;
+}
+
+void fitYAxis(float maximum, float minimum) {
+  GraphWindow* window = currentWindow();
+  if (window == nullptr) return;
+  const std::optional<AxisFit> fit =
+      fitYRange(maximum, minimum, static_cast<char>(window->yQuantity), timeUnit, plotHeight);
+  if (!fit) return;
+  viewRange.yMin = fit->minimum;
+  viewRange.yMax = fit->maximum;
+  window->yStep = fit->step;
+}
+
+}  // namespace graph

@@ -1,0 +1,27 @@
+#include "graph/readout.h"
+
+#include "graph/display_settings.h"
+#include "graph/tick_label.h"
+#include "platform/machine.h"
+#include "ui/input.h"
+
+namespace graph {
+
+void readoutValue(float value, QuantityCode code, bool raw, ui::FieldGroup& bar) {
+  if (bar.cursor == nullptr) bar.cursor = &bar.first();
+  ui::EditField& field = *bar.cursor;
+  platform::Graphics& g = platform::machine().graphics;
+  const int w = field.unitWidth;
+  const int left = field.x + w * field.labelChars;
+  ui::hidePointer(ui::mouseState());
+  g.setFillStyle(platform::FillPattern::kSolid, platform::kWhite);
+  g.bar(left + 9, field.y + 2, left + 9 + w * field.valueChars + 2, field.y + 6 + w);
+  g.setColor(platform::kBlack);
+  const ReadoutTexts texts =
+      readoutTexts(value, static_cast<char>(code), raw, field.valueChars, timeUnit);
+  field.valueText = texts.valueText;
+  g.outTextXY(left + 11, field.y + 4, texts.shown);
+  bar.cursor = &bar.fieldAfter(field);
+}
+
+}  // namespace graph

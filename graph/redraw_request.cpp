@@ -1,0 +1,7 @@
+#include "graph/redraw_request.h"
+
+namespace graph {
+
+bool redrawRequested = false;
+
+}  // namespace graph

@@ -1,0 +1,44 @@
+#include "files/curve_panels.h"
+
+#include <gtest/gtest.h>
+
+#include "graph/curve_child_windows.h"
+#include "graph/quantity_bar.h"
+#include "tests/graph/plot_fixture.h"
+
+namespace graph {
+namespace {
+
+class CurvePanels : public PlotTest {};
+
+TEST_F(CurvePanels, AReadCurveGetsItsQuantityBarWithTheWindowsQuantitiesInAListOfItsOwn) {
+  openWindow("C:\\T\\ISO1.ISO", {});
+  curve::Curve& second = addCurve("C:\\T\\RUN.DPS", {});
+  files::buildCurvePanels(second);
+  ChildWindowList* list = childWindowsOf(second);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->nodes().size(), 1u);
+  EXPECT_FALSE(list->childrenShown);
+  EXPECT_EQ(list->count, 0);
+  for (const char kind : std::string("CPKDALONG")) EXPECT_FALSE(list->isOpen(kind));
+
+  const ui::FieldGroup& bar = list->quantityBar();
+  EXPECT_EQ(bar.caption, "RUN.DPS2(0)");
+  EXPECT_EQ(bar.kindCode, '.');
+  EXPECT_EQ(bar.x, 495);
+  EXPECT_EQ(bar.y, 1);
+  ASSERT_EQ(bar.fields().size(), 2u);
+  EXPECT_EQ(bar.first().caption, "A") << "the window's x quantity, not the curve's kind";
+  EXPECT_EQ(bar.last().caption, "\x14");
+  EXPECT_LE(bar.x + bar.width, 639) << "the bar fits on the screen";
+}
+
+TEST_F(CurvePanels, DisposingOfTheCurveReleasesItsList) {
+  curve::Curve& c = openWindow("C:\\T\\ISO1.ISO", {});
+  files::buildCurvePanels(c);
+  removeCurrentCurve();
+  EXPECT_EQ(childWindowsOf(c), nullptr);
+}
+
+}  // namespace
+}  // namespace graph

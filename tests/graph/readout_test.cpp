@@ -1,0 +1,72 @@
+#include "graph/readout.h"
+
+#include <gtest/gtest.h>
+
+#include "graph/display_settings.h"
+#include "platform/machine.h"
+#include "ui/input.h"
+
+namespace graph {
+namespace {
+
+class Readout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g = &platform::installMachine(std::make_unique<platform::NullBackend>()).graphics;
+    g->initGraph();
+    g->setTextStyle(5);
+    g->setTextJustify(platform::HorizontalJustify::kLeft, platform::VerticalJustify::kCentre);
+    ui::resetInputState();
+    resetDisplaySettings();
+    bar.addField("\x14", 0);
+    bar.draw();
+  }
+  int count(int x1, int y1, int x2, int y2, int colour) const {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y) {
+      for (int x = x1; x <= x2; ++x) n += g->getPixel(x, y) == colour;
+    }
+    return n;
+  }
+  // The value box of a field, inside its sunken edge.
+  int inkInBox(const ui::EditField& f, int colour) const {
+    const int left = f.x + f.unitWidth * f.labelChars + 9;
+    return count(left, f.y + 2, left + f.unitWidth * f.valueChars + 2, f.y + 6 + f.unitWidth,
+                 colour);
+  }
+
+  platform::Graphics* g = nullptr;
+  ui::FieldGroup bar{"BAR", 495, 1, "A", 0, 1, 5, 9, 2, '.'};
+};
+
+TEST_F(Readout, WritesTheCursorFieldAndMovesOnRoundTheFields) {
+  readoutValue(12.3456f, QuantityCode::area, false, bar);
+  EXPECT_EQ(bar.first().valueText, "    12.35");
+  EXPECT_EQ(bar.cursor, &bar.last());
+  readoutValue(7.25f, QuantityCode::troughArea, false, bar);
+  EXPECT_EQ(bar.last().valueText, "    7.250");
+  EXPECT_EQ(bar.cursor, &bar.first());
+}
+
+TEST_F(Readout, ErasesTheOldValueBeforeWritingTheNewOne) {
+  readoutValue(88888.88f, QuantityCode::area, false, bar);
+  const int longInk = inkInBox(bar.first(), platform::kBlack);
+  bar.cursor = &bar.first();
+  readoutValue(1, QuantityCode::area, false, bar);
+  const int shortInk = inkInBox(bar.first(), platform::kBlack);
+  EXPECT_GT(shortInk, 0);
+  EXPECT_LT(shortInk, longInk);
+}
+
+TEST_F(Readout, TimeKeepsWholeSecondsAndShowsTheTimeUnitUnlessRaw) {
+  timeUnit = 'a';
+  readoutValue(3725.4f, QuantityCode::time, false, bar);
+  EXPECT_EQ(bar.first().valueText, "     3725");
+  const int clockInk = inkInBox(bar.first(), platform::kBlack);
+  bar.cursor = &bar.first();
+  readoutValue(3725.4f, QuantityCode::time, true, bar);
+  EXPECT_NE(inkInBox(bar.first(), platform::kBlack), clockInk) << "\"01:02:05\" against \"3725\"";
+}
+
+}  // namespace
+}  // namespace graph

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "curve/curve.h"
+
+namespace test_support {
+
+// Puts points into a freshly set-up curve as the readers do: 16000 to a block, each block's
+// columns bound to the x and y quantities, the ranges noted, the tail sentinel after the
+// last block, and the spans and scale factors a load gives.
+inline void fillPoints(curve::Curve& curve, const std::vector<curve::PointValues>& points,
+                       curve::QuantityCode x, curve::QuantityCode y) {
+  curve.cursorBlock = curve.firstBlock;
+  const auto giveColumns = [&] {
+    curve::allocateColumns(curve);
+    curve::bindBlockColumns(curve, x, y);
+  };
+  giveColumns();
+  int index = 0;
+  for (const curve::PointValues& point : points) {
+    curve::PointBlock& block = *curve.cursorBlock;
+    if (!block.hasColumns()) giveColumns();
+    block.storePoint(index, point);
+    block.lastIndex = static_cast<std::int16_t>(index);
+    curve::notePoint(curve.ranges, point);
+    if (++index == curve::kBlockPoints) {
+      curve::appendBlock(curve);
+      index = 0;
+    }
+  }
+  curve::finishBlocks(curve);
+  curve.areaSpan = curve.ranges.areaMax - curve.ranges.areaMin;
+  curve.pressureSpan = curve.ranges.pressureMax - curve.ranges.pressureMin;
+  curve.scaleFactors = {1, 1, 1};
+  curve.cursorBlock = curve.firstBlock;
+}
+
+// An isotherm compressed from 100 to 20 Å² while the pressure rises from 0 to 50 mN/m.
+inline std::vector<curve::PointValues> isothermPoints(int count = 200) {
+  std::vector<curve::PointValues> points;
+  for (int i = 0; i < count; ++i) {
+    const float s = static_cast<float>(i) / static_cast<float>(count - 1);
+    curve::PointValues p;
+    p.area = 100 - 80 * s;
+    p.pressure = 50 * s * s;
+    p.time = 3 * static_cast<float>(i);
+    p.troughArea = 300 - 200 * s;
+    p.temperature = 20;
+    points.push_back(p);
+  }
+  return points;
+}
+
+}  // namespace test_support
