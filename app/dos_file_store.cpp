@@ -26,14 +26,14 @@ std::unique_ptr<files::ByteSource> DosFileStore::openForReading(const std::strin
   return host_.openForReading(*host, problem);
 }
 
-bool DosFileStore::writeSafely(const std::string& path, std::span<const std::uint8_t> bytes,
+bool DosFileStore::writeSafely(const std::string& path, const files::ByteProducer& produce,
                                std::string& problem) {
   const std::optional<std::string> host = hostPathOf(path);
   if (!host) {
     problem = kNoPath;
     return false;
   }
-  return host_.writeSafely(*host, bytes, problem);
+  return host_.writeSafely(*host, produce, problem);
 }
 
 std::optional<files::FileStamp> DosFileStore::fileStamp(const std::string& path) {

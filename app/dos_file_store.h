@@ -10,7 +10,7 @@ class DosFileStore : public files::FileStore {
  public:
   std::unique_ptr<files::ByteSource> openForReading(const std::string& path,
                                                     std::string& problem) override;
-  bool writeSafely(const std::string& path, std::span<const std::uint8_t> bytes,
+  bool writeSafely(const std::string& path, const files::ByteProducer& produce,
                    std::string& problem) override;
   std::optional<files::FileStamp> fileStamp(const std::string& path) override;
   bool setFileStamp(const std::string& path, files::FileStamp stamp) override;
