@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/program_run.h"
+
+namespace menu_script {
+
+inline std::string pixel(int x, int y, int colour) {
+  return "pixel " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(colour) +
+         "\n";
+}
+
+// From the start: the pointer leaves the File pull-down's "Open", where it starts, and Enter
+// opens the pull-down from the main bar.
+inline const std::string kOpenFileMenu = "wait 300\nmove 300 100\nwait 100\nkey Enter\nwait 300\n";
+
+// Up in the File pull-down, from "Open" to the item of the index, and Enter.
+inline std::string runFileItem(int index) {
+  std::string keys;
+  for (int i = 0; i < index; ++i) keys += "key Up\nwait 100\n";
+  return keys + "key Enter\nwait 800\n";
+}
+
+// The file dialog's blue title bar, or what lies there without it.
+inline std::string dialogTitle(int colour = 1) {
+  return pixel(430, 135, colour);
+}
+
+// A pixel of the grey frame of the notice box showing a text of so many characters.
+inline std::string noticeUp(int characters) {
+  return pixel(319 - (8 * characters + 12) / 2 + 2, 238, 7);
+}
+
+// Copies a sample record into the folder.
+inline void copySample(const test_support::TempFolder& folder, const std::string& name,
+                       const std::string& to) {
+  std::filesystem::create_directories((folder / to).parent_path());
+  std::filesystem::copy_file(std::filesystem::path(LBTROUGH_SAMPLES) / name, folder / to);
+}
+
+}  // namespace menu_script
