@@ -69,7 +69,6 @@ class FileDialog {
   void loadChosen();
   void takeListName();
   void saveChosen();
-  void enterDirectory();
   void enterDrive();
   void chooseMask();
   void editName();
