@@ -58,6 +58,24 @@ void releaseBarSelection() {
   mainBar().selected->release();
 }
 
+// The part of a pull-down's pass that looks beyond its own items. A click hands the pointer
+// to the graph window, or closes the pull-down when there is none; so does reaching another
+// entry of the main bar. True when the pull-down is to close.
+bool pullDownLeaves(ui::Menu& menu, ui::HitTest barTest) {
+  if (leftButtonOnly()) {
+    if (graph::noGraphWindows) {
+      releaseBarSelection();
+      return true;
+    }
+    runGraphUnderChain(menu);
+  }
+  if (pointerOnOtherBarEntry(barTest)) {
+    releaseBarSelection();
+    return true;
+  }
+  return false;
+}
+
 void closePullDown(std::unique_ptr<ui::Menu>& menu) {
   mainBar().cursor = mainBar().selected;
   menu->hide();
@@ -122,17 +140,7 @@ void runFileMenu() {
   for (;;) {
     if (ui::lastKey == kEsc) break;
     if (!ui::takeWaitingKey(*menu)) {
-      if (leftButtonOnly()) {
-        if (graph::noGraphWindows) {
-          releaseBarSelection();
-          break;
-        }
-        runGraphUnderChain(*menu);
-      }
-      if (pointerOnOtherBarEntry(ui::HitTest::kWidened)) {
-        releaseBarSelection();
-        break;
-      }
+      if (pullDownLeaves(*menu, ui::HitTest::kWidened)) break;
       if (!ui::scanItem(*menu, click)) continue;
     }
     switch (ui::lastKey) {
@@ -162,17 +170,7 @@ void runCalibrateMenu() {
   for (;;) {
     if (ui::lastKey == kEsc) break;
     if (!ui::takeWaitingKey(*menu)) {
-      if (leftButtonOnly()) {
-        if (graph::noGraphWindows) {
-          releaseBarSelection();
-          break;
-        }
-        runGraphUnderChain(*menu);
-      }
-      if (pointerOnOtherBarEntry(ui::HitTest::kStrict)) {
-        releaseBarSelection();
-        break;
-      }
+      if (pullDownLeaves(*menu, ui::HitTest::kStrict)) break;
       if (ui::pointerInside(*menu->cursor, ui::HitTest::kStrict)) {
         ui::hoverHighlight(*menu);
         const bool activated =

@@ -141,9 +141,9 @@ std::optional<std::string> readBinary(curve::Curve& curve, CurveKind kind, ByteS
   curve::PointAppender appender(curve, request.xQuantity, request.yQuantity);
   for (;;) {
     while (buffer.unread().size() >= kRecordBytes) {
-      const std::span<const std::uint8_t> record500 = buffer.unread().first(kRecordBytes);
+      const std::span<const std::uint8_t> full = buffer.unread().first(kRecordBytes);
       for (std::size_t i = 0; i < kPointsPerRecord; ++i) {
-        appender.add(storedPointAt(record500, i));
+        appender.add(storedPointAt(full, i));
       }
       buffer.consume(kRecordBytes);
     }

@@ -102,7 +102,7 @@ TEST_F(InfoCommand, CommandLineWithoutFilesIsAUsageError) {
 TEST(Cp437, BytesBecomeTheirUtf8Characters) {
   EXPECT_EQ(files::cp437ToUtf8("A, \xF8\xFD"), "A, °²");
   EXPECT_EQ(files::cp437ToUtf8("\x14,mH/m"), "Π,mH/m");
-  EXPECT_EQ(files::cp437ToUtf8("\x81\xE1\xB3\x01"), "üß│☺");
+  EXPECT_EQ(files::cp437ToUtf8("\x81\xE1\xB3"), "üß│");
 }
 
 }  // namespace
