@@ -91,9 +91,10 @@ void runItem(ui::Menu& menu, Command&& command) {
 }
 
 void runTimeScaleBar(ui::Menu& calibrate) {
-  ui::Menu& timeItem = calibrate;
+  // The bar opens to the right of "Time Scale".
+  const ui::MenuItem& timeScale = *calibrate.cursor;
   auto bar = ui::initBar(ui::MenuDefinition{"second", "minute", "hour", "hh:mm:ss"},
-                         timeItem.cursor->x + timeItem.cursor->width + 3, timeItem.cursor->y);
+                         timeScale.x + timeScale.width + 3, timeScale.y);
   ui::openSubmenu(calibrate, *bar);
   const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
   for (;;) {
