@@ -55,5 +55,22 @@ TEST_F(Navigation, TheDriveBarGoesToTheRootOfTheChosenDrive) {
   EXPECT_EQ(dataDirectory, "E:\\");
 }
 
+// A click on a bar's item or on a button acts as Enter on it; on the name field it edits.
+TEST_F(Navigation, ClicksActAsEnterOnWhatTheyPointAt) {
+  writeIsotherm("A.ISO");
+  writeIsotherm("C.DPS");
+  std::string script = "wait 800\nmove 458 180\nwait 200\nclick left\nwait 500\n";  // .DPS
+  script += std::string("move ") + at::kNameField + "\nwait 200\nclick left\nwait 500\n";
+  script += "key Del\nwait 100\ntype D\nwait 200\nkey Enter\nwait 300\n";
+  script += std::string("move ") + at::kCancel + "\nwait 200\nclick left\nwait 500\n";
+  start(script);
+  runDialog('O');
+
+  EXPECT_EQ(mask, ".DPS");
+  EXPECT_EQ(ui::editResult, "D.DPS") << "edited from the name of the one .DPS file";
+  EXPECT_EQ(curve::currentPath, "D:\\D.DPS");
+  EXPECT_EQ(ui::lastKey, 13) << "a click on Cancel leaves the File pull-down open";
+}
+
 }  // namespace
 }  // namespace filedialog_test
