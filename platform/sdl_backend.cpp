@@ -291,6 +291,8 @@ std::unique_ptr<Backend> openSdlBackend(std::string& error) {
   SDL_RenderSetLogicalSize(renderer, Graphics::kWidth, Graphics::kHeight);
   SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
   SDL_StartTextInput();
+  // The mouse driver starts with its pointer hidden; the desktop cursor stands for it.
+  SDL_ShowCursor(SDL_DISABLE);
   return std::make_unique<SdlBackend>(window, renderer, texture);
 }
 
