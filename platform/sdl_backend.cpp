@@ -12,6 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/palette.h"
+#include "platform/sdl_keys.h"
 
 namespace platform {
 
@@ -31,55 +32,6 @@ std::uint64_t millisecondsSinceLocalMidnight() {
   return (static_cast<std::uint64_t>(local.tm_hour) * 3600 + local.tm_min * 60 + local.tm_sec) *
              1000 +
          static_cast<std::uint64_t>(ms);
-}
-
-// BIOS codes of the keys that the window reports as key presses rather than as text.
-std::optional<KeyStroke> strokeForKey(const SDL_Keysym& key) {
-  const bool ctrl = (key.mod & KMOD_CTRL) != 0;
-  const bool alt = (key.mod & KMOD_ALT) != 0;
-  switch (key.sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return KeyStroke{13, 0x1C};
-    case SDLK_ESCAPE:
-      return KeyStroke{27, 0x01};
-    case SDLK_TAB:
-      return (key.mod & KMOD_SHIFT) ? KeyStroke{0, 0x0F} : KeyStroke{9, 0x0F};
-    case SDLK_BACKSPACE:
-      return KeyStroke{8, 0x0E};
-    case SDLK_UP:
-      return KeyStroke{0, 72};
-    case SDLK_DOWN:
-      return KeyStroke{0, 80};
-    case SDLK_LEFT:
-      return KeyStroke{0, static_cast<std::uint8_t>(ctrl ? 115 : 75)};
-    case SDLK_RIGHT:
-      return KeyStroke{0, static_cast<std::uint8_t>(ctrl ? 116 : 77)};
-    case SDLK_HOME:
-      return KeyStroke{0, 71};
-    case SDLK_END:
-      return KeyStroke{0, 79};
-    case SDLK_DELETE:
-      return KeyStroke{0, 83};
-    case SDLK_INSERT:
-      return KeyStroke{0, 82};
-    case SDLK_PAGEUP:
-      return KeyStroke{0, 73};
-    case SDLK_PAGEDOWN:
-      return KeyStroke{0, 81};
-    default:
-      break;
-  }
-  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) {
-    return KeyStroke{0, static_cast<std::uint8_t>(59 + (key.sym - SDLK_F1))};
-  }
-  if (key.sym >= SDLK_a && key.sym <= SDLK_z && (ctrl || alt)) {
-    const auto letter = static_cast<unsigned char>(key.sym);
-    const std::uint8_t scan = scanCodeForCharacter(letter);
-    if (alt) return KeyStroke{0, scan};
-    return KeyStroke{static_cast<std::uint8_t>(letter - 'a' + 1), scan};
-  }
-  return std::nullopt;
 }
 
 class SdlBackend final : public Backend {
@@ -194,14 +146,14 @@ class SdlBackend final : public Backend {
             : scanCodeForCharacter(static_cast<unsigned char>(event.keysym.sym));
     keyboard_->setLastMakeCode(down ? make : static_cast<std::uint8_t>(make | 0x80));
     if (!down) return;
-    if (const auto stroke = strokeForKey(event.keysym)) {
+    if (const auto stroke = strokeForKey(event.keysym.sym, event.keysym.mod)) {
       keyboard_->setLastMakeCode(stroke->scan);
       keyboard_->push(*stroke);
     }
   }
 
   void handleText(const char* utf8) {
-    if (!keyboard_ || (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT))) return;
+    if (!keyboard_ || !takesText(static_cast<std::uint16_t>(SDL_GetModState()))) return;
     for (const unsigned char c : std::string_view(utf8)) {
       if (c < 0x80) keyboard_->push({c, scanCodeForCharacter(c)});
     }
@@ -339,6 +291,8 @@ std::unique_ptr<Backend> openSdlBackend(std::string& error) {
   SDL_RenderSetLogicalSize(renderer, Graphics::kWidth, Graphics::kHeight);
   SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
   SDL_StartTextInput();
+  // The mouse driver starts with its pointer hidden; the desktop cursor stands for it.
+  SDL_ShowCursor(SDL_DISABLE);
   return std::make_unique<SdlBackend>(window, renderer, texture);
 }
 

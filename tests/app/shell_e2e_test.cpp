@@ -111,6 +111,29 @@ TEST(MainLoop, CancelAndEscKeepTheProgramRunning) {
   EXPECT_EQ(folder.read("mofrel.cfg"), "*\r\n");
 }
 
+TEST(MainLoop, LeftAndRightAndTheirLettersMoveTheSelectionWithWrapAround) {
+  TempFolder folder;
+  folder.write("mofrel.cfg", "*\r\n");
+  // The top left of each item's highlight bar: "File", "Calibrate", "Exit".
+  const auto selected = [](int item) {
+    const int xs[] = {4, 49, 134};
+    std::string checks;
+    for (int i = 0; i < 3; ++i) {
+      checks += "pixel " + std::to_string(xs[i]) + " 461 " + (i == item ? "1" : "7") + "\n";
+    }
+    return checks;
+  };
+  // Up and Down (72, 80) are not the bar's keys; "M" and "K" share the codes of Right and
+  // Left.
+  const auto run = runProgram(
+      folder, "wait 200\n" + selected(0) + "key Right\nwait 50\n" + selected(1) +
+                  "key M\nwait 50\n" + selected(2) + "key Right\nwait 50\n" + selected(0) +
+                  "key K\nwait 50\n" + selected(2) + "key Left\nwait 50\n" + selected(1) +
+                  "key Up\nwait 50\nkey Down\nwait 50\n" + selected(1) + "key Ctrl+X\nwait 200\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(folder.read("mofrel.cfg"), "*\r\n") << "the program ended through Ctrl+X";
+}
+
 TEST(MainLoop, CtrlXEndsAtOnceWithoutThePrompt) {
   TempFolder folder;
   folder.write("mofrel.cfg", "D:\\*.ISO\r\n");
