@@ -151,6 +151,7 @@ std::optional<std::string> readBinary(curve::Curve& curve, CurveKind kind, ByteS
     if (!buffer.fill(readProblem)) return readProblem;
   }
   const std::span<const std::uint8_t> tail = buffer.unread();
+  if (endsInPartialPoint(tail.size())) return describeProblem(RecordProblem::partialPoint);
   for (std::size_t i = 0; i < tail.size() / kPointBytes; ++i) {
     appender.add(storedPointAt(tail, i));
   }

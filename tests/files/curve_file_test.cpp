@@ -237,6 +237,17 @@ TEST_F(CurveFiles, MissingOrTruncatedFilesAreAbandonedWithANotice) {
   }
   graph::resetGraphState();
   notices_->messages.clear();
+  std::vector<std::uint8_t> cut =
+      files::serializeCurveRecord(files_test::sampleRecord(CurveKind::ISO, 7));
+  cut.resize(cut.size() - 7);
+  putFile("C:\\D\\CUT.ISO", cut);
+  EXPECT_EQ(open("C:\\D\\CUT.ISO"), nullptr);
+  EXPECT_EQ(notices_->messages,
+            (std::vector<std::string>{"Can't open file \"CUT.ISO\": its last point is cut short"}));
+  EXPECT_EQ(graph::windowList, nullptr);
+
+  graph::resetGraphState();
+  notices_->messages.clear();
   EXPECT_EQ(open("C:\\D\\NONE.ISO"), nullptr);
   EXPECT_EQ(notices_->messages,
             (std::vector<std::string>{"Can't open file \"NONE.ISO\": file not found"}));

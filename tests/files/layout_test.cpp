@@ -102,13 +102,25 @@ TEST(CurveLayout, FillerAndTextTailsAreIgnored) {
   EXPECT_EQ(read, record);
 }
 
-TEST(CurveLayout, PartialPointAtTheEndIsIgnored) {
-  std::vector<std::uint8_t> bytes =
+// Point data is whole records of 500 bytes and then whole points of 20: anything else was cut
+// short (or has stray bytes) and is refused rather than read as far as it goes.
+TEST(CurveLayout, PointDataEndingInAPartialPointIsRefused) {
+  const std::vector<std::uint8_t> whole =
       files::serializeCurveRecord(files_test::sampleRecord(CurveKind::ISO, 7));
-  bytes.resize(bytes.size() + 13, 0x41);
-  CurveRecord read;
-  ASSERT_EQ(files::parseCurveRecord(bytes, read), RecordProblem::none);
-  EXPECT_EQ(read.points.size(), 7u);
+  const std::size_t points = whole.size() - 520;
+  const struct {
+    std::size_t pointBytes;
+    RecordProblem problem;
+  } cases[] = {{0, RecordProblem::none},   {7, RecordProblem::partialPoint},
+               {20, RecordProblem::none},  {499, RecordProblem::partialPoint},
+               {500, RecordProblem::none}, {513, RecordProblem::partialPoint},
+               {520, RecordProblem::none}, {533, RecordProblem::partialPoint}};
+  for (const auto& c : cases) {
+    std::vector<std::uint8_t> bytes(whole.begin(), whole.begin() + points);
+    bytes.resize(points + c.pointBytes, 0x41);
+    CurveRecord read;
+    EXPECT_EQ(files::parseCurveRecord(bytes, read), c.problem) << c.pointBytes;
+  }
 }
 
 TEST(CurveLayout, TruncatedRecordsNameTheSectionThatIsShort) {
