@@ -17,8 +17,10 @@ void ResultList::renumber() {
 }
 
 ResultEntry& ResultList::appendEntry() {
+  // The entries already run 1 … count, so the new last one is count + 1; renumbering the whole
+  // list on every append would make reading a file with long lists quadratic.
   current_ = entries_.insert(sentinel(), newEntry(!last().upStroke));
-  renumber();
+  current_->number = ++count;
   return *current_;
 }
 
