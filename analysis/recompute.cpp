@@ -4,16 +4,8 @@
 
 namespace analysis {
 
-namespace {
-
-bool holdsPoint(const ResultList& list) {
-  return list.first().point1X != 0 && list.first().point1Y != 0;
-}
-
-}  // namespace
-
 void recomputeAx(curve::Curve& curve) {
-  if (!holdsPoint(curve.axList)) return;
+  if (!holdsPickedPoint(curve.axList)) return;
   for (ResultEntry& entry : curve.axList) {
     if (entry.point1X < entry.point2X) entry.swapPoints();
     const float xR = entry.point1X;
@@ -21,7 +13,8 @@ void recomputeAx(curve::Curve& curve) {
     LineSums<double> sums;
     curve::walkPoints(curve, [&](const curve::PointBlock& block, int i) {
       const float x = block.area[static_cast<std::size_t>(i)];
-      if (x < xL || x > xR) return false;
+      // Written as the range it accepts, so that a point without a number (NaN) stays out.
+      if (!(x >= xL && x <= xR)) return false;
       sums.add(x, block.pressure[static_cast<std::size_t>(i)]);
       if (x > xL) return false;
       storeAxFit(entry, sums, xR, entry.point1Y, xL, entry.point2Y);
@@ -31,7 +24,7 @@ void recomputeAx(curve::Curve& curve) {
 }
 
 void recomputeAm(curve::Curve& curve) {
-  if (!holdsPoint(curve.amList)) return;
+  if (!holdsPickedPoint(curve.amList)) return;
   for (ResultEntry& entry : curve.amList) {
     if (entry.point1X > entry.point2X) entry.swapPoints();
     const float xL = entry.point1X;
@@ -40,7 +33,7 @@ void recomputeAm(curve::Curve& curve) {
     curve::walkPoints(curve, [&](const curve::PointBlock& block, int i) {
       const auto k = static_cast<std::size_t>(i);
       const float x = block.pressure[k];
-      if (x < xL || x > xH) return false;
+      if (!(x >= xL && x <= xH)) return false;
       sums.add(x, curve::pressureAreaProduct(x, block.area[k]));
       if (x < xH) return false;
       storeAmFit(entry, sums, xL, entry.point1Y, xH, entry.point2Y, curve.subphaseTemperature);

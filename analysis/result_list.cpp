@@ -17,8 +17,10 @@ void ResultList::renumber() {
 }
 
 ResultEntry& ResultList::appendEntry() {
+  // The entries already run 1 … count, so the new last one is count + 1; renumbering the whole
+  // list on every append would make reading a file with long lists quadratic.
   current_ = entries_.insert(sentinel(), newEntry(!last().upStroke));
-  renumber();
+  current_->number = ++count;
   return *current_;
 }
 
@@ -38,6 +40,15 @@ void ResultList::removeEntry(iterator entry) {
     current_ = after == sentinel() ? std::prev(after) : after;
   }
   renumber();
+}
+
+bool holdsPickedPoint(const ResultList& list) {
+  return list.first().point1X != 0 || list.first().point1Y != 0;
+}
+
+bool holdsStroke(const ResultList& list) {
+  const ResultEntry& first = list.first();
+  return first.point1X != 0 || first.time1 != 0 || first.point1Y != 0;
 }
 
 }  // namespace analysis

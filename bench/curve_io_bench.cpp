@@ -136,6 +136,31 @@ void Write(benchmark::State& state, std::size_t layout) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
 }
 
+// An isotherm whose four result lists hold the most entries a count can give (65535 each), as a
+// damaged or foreign file may claim: reading it must stay in proportion to its size.
+void LoadLongLists(benchmark::State& state) {
+  const std::string path = (directory() / "LISTS.ISO").string();
+  {
+    files::CurveRecord record;
+    record.kind = CurveKind::ISO;
+    record.axList.assign(0xFFFF, {80, 5, 70, 7.5f});
+    record.amList.assign(0xFFFF, {5, 80, 10, 70});
+    record.pointsList.assign(0xFFFF, {60, 15});
+    record.collapseList.assign(0xFFFF, {30, 30});
+    std::string problem;
+    files::HostFileStore store;
+    files::writeBytesSafely(store, path, files::serializeCurveRecord(record), problem);
+  }
+  files::HostFileStore store;
+  const files::CurveReadRequest request = requestFor(path);
+  for (auto _ : state) {
+    curve::Curve curve(path);
+    const auto problem = files::readCurveData(curve, request, store);
+    if (problem) state.SkipWithError(problem->c_str());
+    benchmark::DoNotOptimize(curve.axList.count);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,6 +172,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("Write/" + kind).c_str(), Write, i)
         ->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("LoadLongLists", LoadLongLists)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -151,6 +151,7 @@ std::optional<std::string> readBinary(curve::Curve& curve, CurveKind kind, ByteS
     if (!buffer.fill(readProblem)) return readProblem;
   }
   const std::span<const std::uint8_t> tail = buffer.unread();
+  if (endsInPartialPoint(tail.size())) return describeProblem(RecordProblem::partialPoint);
   for (std::size_t i = 0; i < tail.size() / kPointBytes; ++i) {
     appender.add(storedPointAt(tail, i));
   }
@@ -230,7 +231,7 @@ void postProcess(curve::Curve& curve, const std::string& path, const std::string
   curve::rewindAndScaleArea(curve);
   analysis::recomputeAx(curve);
   for (analysis::ResultList* list : {&curve.pointsList, &curve.collapseList}) {
-    if (list->first().point1X == 0 && list->first().point1Y == 0) continue;
+    if (!analysis::holdsPickedPoint(*list)) continue;
     for (analysis::ResultEntry& entry : *list) {
       entry.result1 = entry.point1X;
       entry.result2 = entry.point1Y;

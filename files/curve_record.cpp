@@ -154,6 +154,8 @@ const char* describeProblem(RecordProblem problem) {
       return "shorter than its texts";
     case RecordProblem::shortDepositionSection:
       return "shorter than its deposition section";
+    case RecordProblem::partialPoint:
+      return "its last point is cut short";
   }
   return "damaged";
 }
@@ -197,6 +199,10 @@ std::size_t storedPointCount(std::size_t bytes) {
   return records * kPointsPerRecord + (bytes - records * kRecordBytes) / kPointBytes;
 }
 
+bool endsInPartialPoint(std::size_t bytes) {
+  return bytes % kRecordBytes % kPointBytes != 0;
+}
+
 curve::PointValues storedPointAt(std::span<const std::uint8_t> pointData, std::size_t index) {
   const std::size_t fullRecords = pointData.size() / kRecordBytes;
   const std::size_t inRecords = fullRecords * kPointsPerRecord;
@@ -219,6 +225,7 @@ RecordProblem parseCurveRecord(std::span<const std::uint8_t> bytes, CurveRecord&
   const RecordProblem problem = parseRecordHead(bytes, record, offset);
   if (problem != RecordProblem::none) return problem;
   const std::span<const std::uint8_t> pointData = bytes.subspan(offset);
+  if (endsInPartialPoint(pointData.size())) return RecordProblem::partialPoint;
   const std::size_t count = storedPointCount(pointData.size());
   record.points.clear();
   record.points.reserve(count);

@@ -68,6 +68,7 @@ enum class RecordProblem {
   shortLists,
   shortTexts,
   shortDepositionSection,
+  partialPoint,
 };
 
 // A short description of a problem for notices: "shorter than its header" and so on.
@@ -81,16 +82,19 @@ std::size_t headerSize(curve::CurveKind kind);
 // bytes can hold.
 RecordProblem parseRecordHead(std::span<const std::uint8_t> bytes, CurveRecord& record,
                               std::size_t& pointOffset);
-// Reads the whole record. A tail ending in a partial point keeps the complete points.
+// Reads the whole record. Point data whose tail ends in a partial point is refused: the file
+// was cut short.
 RecordProblem parseCurveRecord(std::span<const std::uint8_t> bytes, CurveRecord& record);
 
 // The point data: records of 500 bytes holding six points (120 bytes) and filler, then a tail
 // of single 20-byte points without filler. A reader takes six points from every full record
-// and whole points from the bytes after the last full record.
+// and whole points from the bytes after the last full record, which must hold whole points
+// only.
 inline constexpr std::size_t kPointBytes = 20;
 inline constexpr std::size_t kRecordBytes = 500;
 inline constexpr std::size_t kPointsPerRecord = 6;
 std::size_t storedPointCount(std::size_t pointDataBytes);
+bool endsInPartialPoint(std::size_t pointDataBytes);
 curve::PointValues storedPointAt(std::span<const std::uint8_t> pointData, std::size_t index);
 
 // Writes everything before the points.

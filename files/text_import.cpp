@@ -43,7 +43,8 @@ void loadIntoWindow() {
   if (window == nullptr || window->currentCurve == nullptr) return;
   curve::Curve* const remembered = window->currentCurve;
   graph::hideResultTables(*remembered);
-  if (curve::containsNoCase(curve::currentPath, ".TXT")) prepareTextSetUp();
+  // By the extension alone: a folder such as "DATA.TXT" makes no file in it a text file.
+  if (curve::kindOfPath(curve::currentPath) == curve::CurveKind::TXT) prepareTextSetUp();
   graph::appendCurve(*window);
   restoreTextExtension();
   if (loadCurve()) graph::drawCurve(*window->currentCurve, 0);

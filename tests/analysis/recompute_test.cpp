@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "analysis/recompute.h"
 #include "curve/point_appender.h"
 
@@ -85,6 +88,27 @@ TEST(AxRecompute, NothingHappensUnlessTheFirstEntryHoldsAPoint) {
   second.point2X = 30, second.point2Y = pressureAt(30);
   analysis::recomputeAx(curve);
   EXPECT_EQ(second.result1, 0);
+}
+
+// A point whose area or pressure is not a number (a glitch of the acquisition) lies in no
+// stretch: it must neither poison the sums nor end the walk before the stretch is reached.
+TEST(FitRecompute, PointsWithoutANumberAreLeftOutOfTheFits) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<PointValues> points = idealIsotherm();
+  points.insert(points.begin() + 3, PointValues{nan, nan, 2.5f, 0, 20});
+  Curve curve("T.ISO");
+  fill(curve, points);
+  auto& ax = curve.axList.first();
+  ax.point1X = 50, ax.point1Y = pressureAt(50), ax.point2X = 30, ax.point2Y = pressureAt(30);
+  auto& am = curve.amList.first();
+  am.point1X = pressureAt(50), am.point1Y = 50, am.point2X = pressureAt(30), am.point2Y = 30;
+  analysis::recomputeAx(curve);
+  analysis::recomputeAm(curve);
+  EXPECT_NEAR(ax.result1, kA0, 1e-4);
+  EXPECT_NEAR(ax.result4, kSlope, 1e-6);
+  // Π·A/100 = (1.5·60·A − 1.5·A²)/100 is no line, but it is fitted: the sums are finite.
+  EXPECT_TRUE(am.shown);
+  EXPECT_TRUE(std::isfinite(am.result1));
 }
 
 // Stretches that cannot be fitted keep what the entry held before.

@@ -74,6 +74,116 @@ TEST(CurveLayout, HeaderFieldsSitAtTheirOffsets) {
   }
 }
 
+// A hand-made header: every 4-byte slot holds its own offset (as an int32 in the int32 slots,
+// as a single elsewhere), so each field must come from the offset the layout gives it.
+TEST(CurveLayout, HeaderFieldsComeFromTheirOffsets) {
+  using Header = curve::ExperimentHeader;
+  using Field = float Header::*;
+  using Whole = std::int32_t Header::*;
+  const std::vector<std::pair<std::size_t, Field>> common = {
+      {0, &Header::pressureRef},     {4, &Header::reserved1},      {8, &Header::reserved2},
+      {12, &Header::reserved3},      {16, &Header::reserved4},     {20, &Header::reserved5},
+      {24, &Header::molarMass},      {28, &Header::concentration}, {32, &Header::spreadVolume},
+      {36, &Header::evaporationTime}};
+  const struct {
+    CurveKind kind;
+    std::vector<std::pair<std::size_t, Field>> singles;
+    std::vector<std::pair<std::size_t, Whole>> wholes;
+  } layouts[] = {
+      {CurveKind::P_T,
+       {{40, &Header::barrierSpeed},
+        {44, &Header::depositionPressure},
+        {48, &Header::apod},
+        {56, &Header::day},
+        {60, &Header::month},
+        {64, &Header::startTime},
+        {72, &Header::year},
+        {84, &Header::troughAreaRef},
+        {88, &Header::timeZero}},
+       {{52, &Header::processTime}, {68, &Header::dateCode}}},
+      {CurveKind::HYS,
+       {{40, &Header::relaxationTime},
+        {44, &Header::barrierSpeed},
+        {48, &Header::depositionPressure},
+        {52, &Header::apod},
+        {60, &Header::day},
+        {64, &Header::month},
+        {68, &Header::startTime},
+        {76, &Header::year}},
+       {{56, &Header::processTime}, {72, &Header::dateCode}, {88, &Header::hysSplitTime}}},
+  };
+  for (const auto& layout : layouts) {
+    std::vector<std::uint8_t> bytes(92);
+    for (std::size_t offset = 0; offset < 92; offset += 4) {
+      const float value = static_cast<float>(offset);
+      std::memcpy(bytes.data() + offset, &value, 4);
+    }
+    for (const auto& [offset, field] : layout.wholes) {
+      const auto value = static_cast<std::int32_t>(offset);
+      std::memcpy(bytes.data() + offset, &value, 4);
+    }
+    bytes.resize(92 + 4 * 2 + 10 * 256, 0);  // four empty lists, ten empty texts
+    CurveRecord read;
+    read.kind = layout.kind;
+    ASSERT_EQ(files::parseCurveRecord(bytes, read), RecordProblem::none);
+    for (const auto& list : {common, layout.singles}) {
+      for (const auto& [offset, field] : list) {
+        EXPECT_EQ(read.header.*field, static_cast<float>(offset)) << "offset " << offset;
+      }
+    }
+    for (const auto& [offset, field] : layout.wholes) {
+      EXPECT_EQ(read.header.*field, static_cast<std::int32_t>(offset)) << "offset " << offset;
+    }
+    const std::size_t areaMaximum = layout.kind == CurveKind::HYS ? 80 : 76;
+    EXPECT_EQ(read.header.areaMaximum, static_cast<float>(areaMaximum));
+    EXPECT_EQ(read.header.areaMinimum, static_cast<float>(areaMaximum + 4));
+  }
+}
+
+// A hand-made DPS file after its header: lists in the order Ax, Am, Points, Collapse, the ten
+// texts, the four Substrate texts, one 29-byte stroke and the substrate size.
+TEST(CurveLayout, ListsTextsAndStrokesComeInTheirOrder) {
+  std::vector<std::uint8_t> bytes(92, 0);
+  const auto count = [&](std::uint16_t n) {
+    bytes.push_back(static_cast<std::uint8_t>(n)), bytes.push_back(0);
+  };
+  const auto singles = [&](std::initializer_list<float> values) {
+    for (float v : values) {
+      std::uint8_t raw[4];
+      std::memcpy(raw, &v, 4);
+      bytes.insert(bytes.end(), raw, raw + 4);
+    }
+  };
+  count(1), singles({1, 2, 3, 4});     // Ax
+  count(1), singles({5, 6, 7, 8});     // Am
+  count(2), singles({9, 10, 11, 12});  // Points
+  count(0);                            // Collapse
+  for (int t = 0; t < 14; ++t) {
+    bytes.push_back(1);
+    bytes.push_back(static_cast<std::uint8_t>('a' + t));
+    bytes.resize(bytes.size() + 254, 0xCC);
+  }
+  count(1), singles({13, 14, 15, 16, 17, 18}), bytes.push_back(0x80), singles({19});
+  singles({20});                  // substrate size
+  singles({21, 22, 23, 24, 25});  // one point
+
+  CurveRecord read;
+  read.kind = CurveKind::DPS;
+  ASSERT_EQ(files::parseCurveRecord(bytes, read), RecordProblem::none);
+  EXPECT_EQ(read.axList, (std::vector<files::StoredPair>{{1, 2, 3, 4}}));
+  EXPECT_EQ(read.amList, (std::vector<files::StoredPair>{{5, 6, 7, 8}}));
+  EXPECT_EQ(read.pointsList, (std::vector<files::StoredPoint>{{9, 10}, {11, 12}}));
+  EXPECT_TRUE(read.collapseList.empty());
+  EXPECT_EQ(read.texts[0], "a");
+  EXPECT_EQ(read.texts[4], "e") << "subphase, °C";
+  EXPECT_EQ(read.texts[13], "n") << "the last Substrate text";
+  EXPECT_EQ(read.depositionList,
+            (std::vector<files::StoredStroke>{{13, 14, 15, 16, 17, 18, true, 19}}));
+  EXPECT_EQ(read.header.substrateSize, 20);
+  EXPECT_EQ(read.points, (std::vector<curve::PointValues>{{21, 22, 23, 24, 25}}))
+      << "area, pressure, time, trough area, temperature";
+}
+
 TEST(CurveLayout, EveryKindParsesBackToTheSameRecord) {
   for (CurveKind kind : kKinds) {
     for (std::size_t points : {0u, 6u, 7u, 40u}) {
@@ -102,13 +212,25 @@ TEST(CurveLayout, FillerAndTextTailsAreIgnored) {
   EXPECT_EQ(read, record);
 }
 
-TEST(CurveLayout, PartialPointAtTheEndIsIgnored) {
-  std::vector<std::uint8_t> bytes =
+// Point data is whole records of 500 bytes and then whole points of 20: anything else was cut
+// short (or has stray bytes) and is refused rather than read as far as it goes.
+TEST(CurveLayout, PointDataEndingInAPartialPointIsRefused) {
+  const std::vector<std::uint8_t> whole =
       files::serializeCurveRecord(files_test::sampleRecord(CurveKind::ISO, 7));
-  bytes.resize(bytes.size() + 13, 0x41);
-  CurveRecord read;
-  ASSERT_EQ(files::parseCurveRecord(bytes, read), RecordProblem::none);
-  EXPECT_EQ(read.points.size(), 7u);
+  const std::size_t points = whole.size() - 520;
+  const struct {
+    std::size_t pointBytes;
+    RecordProblem problem;
+  } cases[] = {{0, RecordProblem::none},   {7, RecordProblem::partialPoint},
+               {20, RecordProblem::none},  {499, RecordProblem::partialPoint},
+               {500, RecordProblem::none}, {513, RecordProblem::partialPoint},
+               {520, RecordProblem::none}, {533, RecordProblem::partialPoint}};
+  for (const auto& c : cases) {
+    std::vector<std::uint8_t> bytes(whole.begin(), whole.begin() + points);
+    bytes.resize(points + c.pointBytes, 0x41);
+    CurveRecord read;
+    EXPECT_EQ(files::parseCurveRecord(bytes, read), c.problem) << c.pointBytes;
+  }
 }
 
 TEST(CurveLayout, TruncatedRecordsNameTheSectionThatIsShort) {

@@ -133,4 +133,20 @@ TEST_F(TextImport, LoadIntoWindowKeepsTheCurrentCurveAndTheWindowsAxes) {
   EXPECT_EQ(window.currentCurve, first);
 }
 
+TEST_F(TextImport, LoadIntoWindowTellsATextFileByItsExtensionAlone) {
+  putFile("C:\\D\\A.ISO",
+          files::serializeCurveRecord(files_test::sampleRecord(curve::CurveKind::ISO, 5)));
+  putFile("C:\\DATA.TXT\\B.ISO",
+          files::serializeCurveRecord(files_test::sampleRecord(curve::CurveKind::ISO, 9)));
+  putText("C:\\DATA.TXT\\B.TXT", "0\t100\t80\t1\t20\n");
+  ASSERT_NE(open("C:\\D\\A.ISO"), nullptr);
+  curve::currentPath = "C:\\DATA.TXT\\B.ISO";
+  files::loadIntoWindow();
+  EXPECT_TRUE(notices_->questions.empty());
+  curve::Curve& loaded = *graph::currentWindow()->lastCurve;
+  EXPECT_EQ(loaded.fileName, "C:\\DATA.TXT\\B.ISO");
+  EXPECT_FALSE(loaded.fromText);
+  EXPECT_EQ(curve::pointCount(loaded), 9u);
+}
+
 }  // namespace
