@@ -42,13 +42,4 @@ void ResultList::removeEntry(iterator entry) {
   renumber();
 }
 
-bool holdsPickedPoint(const ResultList& list) {
-  return list.first().point1X != 0 || list.first().point1Y != 0;
-}
-
-bool holdsStroke(const ResultList& list) {
-  const ResultEntry& first = list.first();
-  return first.point1X != 0 || first.time1 != 0 || first.point1Y != 0;
-}
-
 }  // namespace analysis

@@ -79,12 +79,4 @@ class ResultList {
   iterator current_;
 };
 
-// Whether the list's first entry holds a picked point (either coordinate non-zero). A list
-// whose first entry is empty holds no results: it is not refitted, and a curve file stores it
-// with a count of 0. A zero coordinate alone is a real pick (a point at Π = 0).
-bool holdsPickedPoint(const ResultList& list);
-// The same for a list of deposition strokes: its first stroke has a start time or a start
-// area (a stroke may start at time 0).
-bool holdsStroke(const ResultList& list);
-
 }  // namespace analysis

@@ -231,7 +231,7 @@ void postProcess(curve::Curve& curve, const std::string& path, const std::string
   curve::rewindAndScaleArea(curve);
   analysis::recomputeAx(curve);
   for (analysis::ResultList* list : {&curve.pointsList, &curve.collapseList}) {
-    if (!analysis::holdsPickedPoint(*list)) continue;
+    if (list->first().point1X == 0 && list->first().point1Y == 0) continue;
     for (analysis::ResultEntry& entry : *list) {
       entry.result1 = entry.point1X;
       entry.result2 = entry.point1Y;

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "analysis/result_list.h"
 #include "curve/path_split.h"
 #include "files/curve_record.h"
 #include "files/file_notices.h"
@@ -14,9 +13,17 @@ bool keepFileDate = false;
 
 namespace {
 
+bool holdsPoint(const analysis::ResultList& list) {
+  return list.first().point1X != 0 && list.first().point1Y != 0;
+}
+
+bool holdsStroke(const analysis::ResultList& list) {
+  return list.first().point1X != 0 || list.first().time1 != 0;
+}
+
 std::vector<StoredPair> pairsOf(const analysis::ResultList& list) {
   std::vector<StoredPair> pairs;
-  if (!analysis::holdsPickedPoint(list)) return pairs;
+  if (!holdsPoint(list)) return pairs;
   for (const analysis::ResultEntry& e : list) {
     pairs.push_back({e.point1X, e.point1Y, e.point2X, e.point2Y});
   }
@@ -25,7 +32,7 @@ std::vector<StoredPair> pairsOf(const analysis::ResultList& list) {
 
 std::vector<StoredPoint> pointsOf(const analysis::ResultList& list) {
   std::vector<StoredPoint> points;
-  if (!analysis::holdsPickedPoint(list)) return points;
+  if (!holdsPoint(list)) return points;
   for (const analysis::ResultEntry& e : list) points.push_back({e.point1X, e.point1Y});
   return points;
 }
@@ -33,7 +40,7 @@ std::vector<StoredPoint> pointsOf(const analysis::ResultList& list) {
 std::vector<StoredStroke> strokesOf(const curve::Curve& curve) {
   std::vector<StoredStroke> strokes;
   if (!curve.isDeposition || curve.depositionList == nullptr ||
-      !analysis::holdsStroke(*curve.depositionList)) {
+      !holdsStroke(*curve.depositionList)) {
     return strokes;
   }
   for (const analysis::ResultEntry& e : *curve.depositionList) {

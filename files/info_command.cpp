@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "analysis/result_list.h"
 #include "curve/curve.h"
 #include "curve/curve_kind.h"
 #include "files/cp437.h"
@@ -89,6 +88,10 @@ ordered_json listOf(const analysis::ResultList* list, bool holds, Entry&& entry)
   if (list == nullptr || !holds) return j;
   for (const analysis::ResultEntry& e : *list) j.push_back(entry(e));
   return j;
+}
+
+bool holdsPoint(const analysis::ResultList& list) {
+  return list.first().point1X != 0 && list.first().point1Y != 0;
 }
 
 ordered_json pairEntry(const analysis::ResultEntry& e, bool withSlope) {
@@ -191,17 +194,16 @@ ordered_json describe(curve::Curve& curve, const std::string& path, CurveKind fi
   j["texts"] = texts;
 
   ordered_json results;
-  results["axList"] = listOf(&curve.axList, analysis::holdsPickedPoint(curve.axList),
+  results["axList"] = listOf(&curve.axList, holdsPoint(curve.axList),
                              [](const auto& e) { return pairEntry(e, true); });
-  results["amList"] = listOf(&curve.amList, analysis::holdsPickedPoint(curve.amList),
+  results["amList"] = listOf(&curve.amList, holdsPoint(curve.amList),
                              [](const auto& e) { return pairEntry(e, false); });
-  results["pointsList"] =
-      listOf(&curve.pointsList, analysis::holdsPickedPoint(curve.pointsList), pointEntry);
-  results["collapseList"] =
-      listOf(&curve.collapseList, analysis::holdsPickedPoint(curve.collapseList), pointEntry);
+  results["pointsList"] = listOf(&curve.pointsList, holdsPoint(curve.pointsList), pointEntry);
+  results["collapseList"] = listOf(&curve.collapseList, holdsPoint(curve.collapseList), pointEntry);
   if (curve.depositionList != nullptr) {
-    results["depositionList"] = listOf(curve.depositionList.get(),
-                                       analysis::holdsStroke(*curve.depositionList), strokeEntry);
+    const analysis::ResultEntry& first = curve.depositionList->first();
+    results["depositionList"] =
+        listOf(curve.depositionList.get(), first.point1X != 0 || first.time1 != 0, strokeEntry);
   }
   j["results"] = results;
   j["pointCount"] = curve::pointCount(curve);

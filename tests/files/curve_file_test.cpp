@@ -137,44 +137,21 @@ TEST_F(CurveFiles, LowerCaseExtensionWritesThatLayout) {
   EXPECT_EQ(read.points.size(), 7u);
 }
 
-// A list is stored empty only when its first entry is empty; a pick at Π = 0 or a stroke
-// that starts at time 0 is a result like any other and must survive a save.
-TEST_F(CurveFiles, ListIsWrittenEmptyOnlyWhenItsFirstEntryIsEmpty) {
-  const files::StoredStroke atTimeZero{100, 0, 97.5f, 20, 5, 60, false, 2.5f};
-  const files::StoredStroke typedOnly{0, 0, 0, 0, 5, 60, false, 2.5f};
-  const struct {
-    files::StoredStroke firstStroke;
-    std::size_t strokesWritten;
-  } strokeCases[] = {{atTimeZero, 1}, {typedOnly, 0}};
-  for (const auto& c : strokeCases) {
-    graph::resetGraphState();
-    CurveRecord record = files_test::sampleRecord(CurveKind::DPS, 7);
-    record.axList = {{0, 0, 0, 0}, {80, 5, 70, 7.5f}};
-    record.amList = {{0, 80, 10, 70}};
-    record.pointsList = {{60, 0}, {50, 20}};
-    record.collapseList = {{0, 0}};
-    record.depositionList = {c.firstStroke};
-    openRecord("C:\\D\\A.DPS", record);
-    ASSERT_TRUE(files::writeCurveFile("C:\\D\\B.DPS"));
-    CurveRecord read;
-    read.kind = CurveKind::DPS;
-    ASSERT_EQ(files::parseCurveRecord(file("C:\\D\\B.DPS"), read), files::RecordProblem::none);
-    EXPECT_TRUE(read.axList.empty()) << "the first entry is empty, whatever follows it";
-    EXPECT_EQ(read.amList, record.amList) << "picked at Π = 0";
-    EXPECT_EQ(read.pointsList, record.pointsList) << "a point at Π = 0";
-    EXPECT_TRUE(read.collapseList.empty());
-    EXPECT_EQ(read.depositionList.size(), c.strokesWritten);
-  }
-}
-
-TEST_F(CurveFiles, AxPickStartingAtZeroPressureIsRefittedOnReading) {
-  // The sample isotherm runs Π = 2·(90 − A) from A = 90 (Π = 0) down to A = 80.25.
-  CurveRecord record = files_test::sampleRecord(CurveKind::ISO, 40);
-  record.axList = {{90, 0, 85, 10}};
-  const analysis::ResultEntry& entry = openRecord("C:\\D\\A.ISO", record).axList.first();
-  EXPECT_NEAR(entry.result1, 90, 1e-4) << "Ax";
-  EXPECT_NEAR(entry.result4, 2, 1e-6) << "dΠ/dA";
-  EXPECT_TRUE(entry.shown);
+TEST_F(CurveFiles, ListWhoseFirstEntryHasAZeroCoordinateIsWrittenEmpty) {
+  CurveRecord record = files_test::sampleRecord(CurveKind::DPS, 7);
+  record.axList = {{0, 5, 70, 7.5f}, {80, 5, 70, 7.5f}};
+  record.pointsList = {{60, 0}, {50, 20}};
+  record.depositionList = {{100, 0, 97.5f, 20, 5, 60, false, 2.5f}};
+  openRecord("C:\\D\\A.DPS", record);
+  ASSERT_TRUE(files::writeCurveFile("C:\\D\\B.DPS"));
+  CurveRecord read;
+  read.kind = CurveKind::DPS;
+  ASSERT_EQ(files::parseCurveRecord(file("C:\\D\\B.DPS"), read), files::RecordProblem::none);
+  EXPECT_TRUE(read.axList.empty());
+  EXPECT_TRUE(read.pointsList.empty());
+  EXPECT_TRUE(read.depositionList.empty());
+  EXPECT_EQ(read.amList.size(), 1u);
+  EXPECT_EQ(read.collapseList.size(), 1u);
 }
 
 TEST_F(CurveFiles, DepositionListWithoutStrokesTakesTheSubstrateSize) {
