@@ -119,7 +119,8 @@ void FileDialog::openChosen() {
   remove();
   // The new window covers the screen; the curve shown so far takes its windows along.
   if (curve::Curve* shown = graph::currentCurve()) graph::hideChildWindows(*shown);
-  if (curve::containsNoCase(curve::currentPath, ".TXT")) files::prepareTextSetUp();
+  // A text file is told by its extension; a folder named like "RUNS.TXT" holds records too.
+  if (curve::kindOfPath(curve::currentPath) == curve::CurveKind::TXT) files::prepareTextSetUp();
   if (graph::newWindowNeeded || graph::windowList == nullptr) {
     graph::newWindowWithCurve();
     graph::newWindowNeeded = false;
@@ -152,7 +153,10 @@ void FileDialog::takeListName() {
 void FileDialog::saveChosen() {
   if (graph::currentCurve() == nullptr) return;
   const std::string target = curve::currentPath;
-  if (curve::containsNoCase(target, ".TXT") || target.find("NoName") != std::string::npos) return;
+  if (curve::kindOfPath(target) == curve::CurveKind::TXT ||
+      target.find("NoName") != std::string::npos) {
+    return;
+  }
   actionButton_->press();
   if (confirmOverwrite(*this, target, false)) return;
   actionButton_->release();

@@ -59,7 +59,9 @@ void chooseQuantity(Axis axis, QuantityChoice choice) {
   GraphWindow* window = currentWindow();
   if (window == nullptr) return;
   const curve::Curve* curve = window->currentCurve;
-  const bool pressureTime = curve != nullptr && curve::containsNoCase(curve->fileName, ".P_T");
+  // Told by the extension alone, so that a folder named like "RUNS.P_T" changes nothing.
+  const bool pressureTime =
+      curve != nullptr && curve::kindOfPath(curve->fileName) == curve::CurveKind::P_T;
   applyQuantityChoice(*window, axis, choice, pressureTime);
   bindColumns(axis, axis == Axis::x ? window->xQuantity : window->yQuantity);
 }
