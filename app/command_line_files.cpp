@@ -6,6 +6,7 @@
 #include "curve/curve_kind.h"
 #include "files/curve_reader.h"
 #include "files/file_notices.h"
+#include "files/open_curve.h"
 #include "files/text_import.h"
 #include "graph/curve_setup.h"
 #include "graph/graph_state.h"
@@ -57,15 +58,7 @@ void openOne(const std::string& argument) {
 
   curve::currentPath = *path;
   curve::chosenFileDate = fileDateOf(*path);
-  if (*kind == curve::CurveKind::TXT) files::prepareTextSetUp();
-  if (graph::newWindowNeeded || graph::windowList == nullptr) {
-    graph::newWindowWithCurve();
-    graph::newWindowNeeded = false;
-  } else {
-    graph::appendWindowWithCurve(*graph::windowList);
-  }
-  files::restoreTextExtension();
-  files::loadCurve();
+  files::openIntoNewWindow();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "filedialog/dialog_window.h"
 #include "filedialog/preview.h"
 #include "files/curve_reader.h"
+#include "files/open_curve.h"
 #include "files/text_import.h"
 #include "graph/curve_display.h"
 #include "graph/curve_setup.h"
@@ -117,18 +118,7 @@ void FileDialog::enter() {
 void FileDialog::openChosen() {
   if (!acceptKind()) return;
   remove();
-  // The new window covers the screen; the curve shown so far takes its windows along.
-  if (curve::Curve* shown = graph::currentCurve()) graph::hideChildWindows(*shown);
-  // A text file is told by its extension; a folder named like "RUNS.TXT" holds records too.
-  if (curve::kindOfPath(curve::currentPath) == curve::CurveKind::TXT) files::prepareTextSetUp();
-  if (graph::newWindowNeeded || graph::windowList == nullptr) {
-    graph::newWindowWithCurve();
-    graph::newWindowNeeded = false;
-  } else {
-    graph::appendWindowWithCurve(*graph::windowList);
-  }
-  files::restoreTextExtension();
-  files::loadCurve();
+  files::openIntoNewWindow();
   if (graph::GraphWindow* window = graph::currentWindow()) {
     ui::hidePointer(mouse());
     graph::redrawWindow(*window);
