@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "files/curve_panels.h"
 #include "graph/axis_step.h"
 #include "graph/child_window_list.h"
@@ -45,7 +47,11 @@ class GraphInteraction : public ::testing::Test {
     test_support::screen().putPixel(0, 0, 9);
     ui::xorBrush() = test_support::screen().getImage(0, 0, 1, 1);
     if (windowList == nullptr) makeWindow("C:\\T\\ONE.ISO");
-    redrawWindow(*currentWindow());
+    redrawCurrentWindow();
+    if (onScreen) {
+      onScreen();
+      onScreen = nullptr;
+    }
     ui::showPointer(ui::mouseState());
     runGraphInteraction();
   }
@@ -85,6 +91,8 @@ class GraphInteraction : public ::testing::Test {
   static constexpr AxisRange kView{50, 100, 0, 0};
   static constexpr AxisRange kAuto{60, 120, -10, -20};
   platform::ScriptBackend* backend = nullptr;
+  // Runs once the window is drawn, before the loop.
+  std::function<void()> onScreen;
 };
 
 TEST_F(GraphInteraction, TheBottomRowAndCtrlReturnWithoutAChangeLeaving33) {
@@ -173,10 +181,12 @@ TEST_F(GraphInteraction, ThePointerValuesGoIntoTheCurrentCurvesReadouts) {
 
 class ChildWindowPointer : public GraphInteraction {
  protected:
-  // A closable panel of kind "P" over the plot, the front window, counting the calls of its
-  // pointer handler.
+  // A closable panel of kind "P" at (200, 100) over the plot, the front window, counting the
+  // calls of its pointer handler; opened when the next run has drawn the window.
+  void openPanelOnRun() {
+    onScreen = [this] { panel = &openPanel(); };
+  }
   ui::FieldGroup& openPanel() {
-    if (windowList == nullptr) makeWindow("C:\\T\\ONE.ISO");
     auto panel = std::make_unique<ui::FieldGroup>("Panel", 200, 100, "a", 1.0, 1, 4, 6, 2, 'P');
     panel->onPointer = [this] { ++handled; };
     ChildWindowList& list = *childWindowsOf(*currentCurve());
@@ -187,28 +197,30 @@ class ChildWindowPointer : public GraphInteraction {
   }
   ChildWindowList& list() { return *childWindowsOf(*currentCurve()); }
   int handled = 0;
+  ui::FieldGroup* panel = nullptr;
 };
 
 TEST_F(ChildWindowPointer, DraggingTheTitleBarMovesTheWindowAndTheLeftEdgeStopsIt) {
-  ui::FieldGroup& panel = openPanel();
+  openPanelOnRun();
   run("move 210 105\nwait 20\npress left\nwait 20\nmove 211 106\nwait 20\nmove 400 300\n"
       "wait 20\nrelease left\nwait 100\n" +
       kLeave);
   // Taken 12 and 7 pixels from its outline corner.
-  EXPECT_EQ(panel.x, 400 - 12 + 1);
-  EXPECT_EQ(panel.y, 300 - 7 + 1);
-  EXPECT_TRUE(panel.drawn);
+  EXPECT_EQ(panel->x, 400 - 12 + 1);
+  EXPECT_EQ(panel->y, 300 - 7 + 1);
+  EXPECT_TRUE(panel->drawn);
   EXPECT_EQ(viewRange, kView) << "a drag is no zoom";
 
-  run("move " + std::to_string(panel.x + 5) + " " + std::to_string(panel.y + 5) +
-      "\nwait 20\npress left\nwait 20\nmove " + std::to_string(panel.x + 6) + " " +
-      std::to_string(panel.y + 6) + "\nwait 20\nmove 0 200\nwait 20\nrelease left\nwait 100\n" +
+  run("move " + std::to_string(panel->x + 5) + " " + std::to_string(panel->y + 5) +
+      "\nwait 20\npress left\nwait 20\nmove " + std::to_string(panel->x + 6) + " " +
+      std::to_string(panel->y + 6) + "\nwait 20\nmove 0 200\nwait 20\nrelease left\nwait 100\n" +
       kLeave);
-  EXPECT_EQ(panel.x, 1) << "the outline stopped at column 0";
+  EXPECT_EQ(panel->x, 1) << "the outline stopped at column 0";
 }
 
 TEST_F(ChildWindowPointer, TheRightButtonOnTheTitleBarClosesTheFrontWindowButTheBarBeeps) {
-  openPanel();
+  openPanelOnRun();
+  run("wait 1\n" + kLeave);
   EXPECT_TRUE(list().isOpen('P'));
   run("move 210 105\nwait 20\nclick right\nwait 100\n" + kLeave);
   EXPECT_FALSE(list().isOpen('P'));
@@ -226,19 +238,18 @@ TEST_F(ChildWindowPointer, TheRightButtonOnTheTitleBarClosesTheFrontWindowButThe
 }
 
 TEST_F(ChildWindowPointer, ThePointerInTheFrontWindowsBodyGoesToItsHandler) {
-  ui::FieldGroup& panel = openPanel();
-  run("move " + std::to_string(panel.x + 20) + " " + std::to_string(panel.y + 30) +
-      "\nwait 50\nclick left\nwait 50\n" + kLeave);
+  openPanelOnRun();
+  run("move 220 130\nwait 50\nclick left\nwait 50\n" + kLeave);
   EXPECT_GT(handled, 1);
   EXPECT_EQ(viewRange, kView) << "a click in the window is no zoom";
   EXPECT_EQ(currentCurve()->fileName, "C:\\T\\TWO.ISO") << "nor a curve switch";
 }
 
 TEST_F(ChildWindowPointer, ALeftPressOnAWindowBehindRaisesIt) {
-  openPanel();
+  openPanelOnRun();
+  run("move 500 5\nwait 20\nclick left\nwait 100\n" + kLeave);
   ChildWindowList& windows = list();
   const ui::Button& bar = windows.quantityBar();
-  run("move " + std::to_string(bar.x + 5) + " 5\nwait 20\nclick left\nwait 100\n" + kLeave);
   EXPECT_EQ(windows.frontNode->window.get(), &bar);
   EXPECT_EQ(&windows.lastNode(), windows.frontNode);
 }
