@@ -61,7 +61,9 @@ void runGraphInteraction() {
       if (noGraphWindows) break;
     }
     if (ui::buttonState(mouse()) == 1) leftPress();
-    watchGraphPointer();
+    // A Tab the pointer loop took stays for the next pass: looking at the pointer again first
+    // would overwrite it.
+    if (ui::lastKey != kTab) watchGraphPointer();
     if (noGraphWindows) break;
   }
   // The flag telling that the window lost its last curve has served; while no window is

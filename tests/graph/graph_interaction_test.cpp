@@ -137,6 +137,7 @@ TEST_F(GraphInteraction, ARectangleWithoutAreaIsAClickThatMakesTheNextCurveCurre
   EXPECT_FALSE(currentWindow()->zoomSaved);
   EXPECT_EQ(currentCurve()->fileName, "C:\\T\\ONE.ISO") << "after the last curve the first";
   EXPECT_EQ(currentWindow()->currentCurveNumber, 1);
+  EXPECT_EQ(at(342, 370), platform::kYellow) << "its point at A 50, Π 10 is drawn highlighted";
   for (int x = 201; x < 260; ++x) EXPECT_NE(at(x, 150), 9) << "no outline left at " << x;
 }
 
@@ -169,6 +170,8 @@ TEST_F(GraphInteraction, TabShowsTheNextWindowAndAfterTheLastTheFirst) {
   run("key Tab\nwait 200\n" + kLeave);
   EXPECT_EQ(currentWindow(), &second);
   EXPECT_EQ(viewRange, (AxisRange{40, 80, 10, 20}));
+  run("key Tab\nwait 200\nkey Tab\nwait 200\nkey Tab\nwait 200\n" + kLeave);
+  EXPECT_EQ(currentWindow(), &first) << "every Tab counts";
 }
 
 TEST_F(GraphInteraction, ThePointerValuesGoIntoTheCurrentCurvesReadouts) {
