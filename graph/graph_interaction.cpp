@@ -1,13 +1,82 @@
 #include "graph/graph_interaction.h"
 
+#include "graph/axis_menu.h"
+#include "graph/curve_display.h"
+#include "graph/graph_hot_areas.h"
+#include "graph/graph_pointer_watch.h"
+#include "graph/graph_state.h"
+#include "graph/result_table_pointers.h"
+#include "graph/rubber_band.h"
+#include "graph/window_redraw.h"
+#include "graph/window_switching.h"
 #include "ui/input.h"
 
 namespace graph {
 
-// Zoom, pan and the other graph-window work are not built yet: the loop only lets the click
-// that started it go by.
+namespace {
+
+constexpr std::uint8_t kTab = 9;
+
+ui::MouseState& mouse() {
+  return ui::mouseState();
+}
+
+bool leaves() {
+  return ui::ctrlDown() || onBottomRow(ui::pointerY(mouse())) || noGraphWindows;
+}
+
+void showNextWindow() {
+  ui::lastKey = 0;
+  ui::hidePointer(mouse());
+  activateNextWindow();
+  if (curve::Curve* current = currentCurve()) refreshResultTablePointers(*current);
+  redrawWindow(*currentWindow());
+  ui::showPointer(mouse());
+}
+
+void leftPress() {
+  const int cx = ui::pointerX(mouse());
+  const int cy = ui::pointerY(mouse());
+  const PressArea area = pressAreaAt(cx, cy);
+  if (area == PressArea::rubberBand) {
+    runRubberBand(cx, cy);
+    return;
+  }
+  ui::waitForButtonRelease(mouse());
+  chooseQuantity(area == PressArea::yAxisMenu ? Axis::y : Axis::x);
+  ui::showPointer(mouse());
+}
+
+}  // namespace
+
 void runGraphInteraction() {
-  ui::waitForButtonRelease(ui::mouseState());
+  ui::waitForButtonRelease(mouse());
+  // Reading the press information once clears the count of the press that started us.
+  (void)ui::buttonState(mouse());
+  for (;;) {
+    if (leaves()) break;
+    if (ui::lastKey == kTab) {
+      showNextWindow();
+      watchGraphPointer();
+      if (noGraphWindows) break;
+    }
+    if (ui::buttonState(mouse()) == 1) leftPress();
+    // A Tab the pointer loop took stays for the next pass: looking at the pointer again first
+    // would overwrite it.
+    if (ui::lastKey != kTab) watchGraphPointer();
+    if (noGraphWindows) break;
+  }
+  // The flag telling that the window lost its last curve has served; while no window is
+  // open it keeps telling the next file to make a new one.
+  if (!noGraphWindows) newWindowNeeded = false;
+}
+
+void redrawCurrentWindow() {
+  GraphWindow* window = currentWindow();
+  if (window == nullptr) return;
+  if (window->currentCurve != nullptr) hideChildWindows(*window->currentCurve);
+  redrawWindow(*window);
+  ui::showPointer(mouse());
 }
 
 }  // namespace graph

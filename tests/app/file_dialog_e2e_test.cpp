@@ -12,6 +12,7 @@
 namespace {
 
 using menu_script::dialogTitle;
+using menu_script::kLeaveGraph;
 using menu_script::kOpenFileMenu;
 using menu_script::noticeUp;
 using menu_script::pixel;
@@ -40,7 +41,7 @@ TEST_F(DialogRun, OpenListsTheConfiguredFolderAndOpensTheHighlightedFile) {
                           pixel(131, 152, 7) +   // the directory line
                           pixel(580, 352, 1) +   // the preview's title bar
                           pixel(578, 366, 15) +  // its substance box
-                          "key Enter\nwait 1500\n" + pixel(100, 30, 3) +
+                          "key Enter\nwait 1500\n" + pixel(100, 30, 3) + kLeaveGraph +
                           "key Esc\nwait 300\nkey Ctrl+X\nwait 300\n");
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_EQ(folder.read("mofrel.cfg"), "D:\\DATA\\*.ISO\r\n");
@@ -64,8 +65,8 @@ TEST_P(TextImport, AsksTheKindAndSavesInItsFormat) {
   const auto result =
       run(kOpenFileMenu + "key Enter\nwait 800\nkey Enter\nwait 300\n" +
           noticeUp(44) +  // File "PTS.TXT". Select experiments type, pls
-          GetParam().keys + "wait 1500\n" + pixel(GetParam().x, GetParam().y, 14) + runFileItem(1) +
-          dialogTitle() + "key Tab\nwait 100\nkey Enter\nwait 1500\n" +
+          GetParam().keys + "wait 1500\n" + pixel(GetParam().x, GetParam().y, 14) + kLeaveGraph +
+          runFileItem(1) + dialogTitle() + "key Tab\nwait 100\nkey Enter\nwait 1500\n" +
           "key Esc\nwait 300\nkey Ctrl+X\nwait 300\n");
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_TRUE(folder.exists(std::string("data/") + GetParam().saved));
@@ -107,8 +108,8 @@ TEST_F(DialogRun, SaveRewritesTheCurvesOwnFileKeepingItsDateAndTime) {
   std::filesystem::last_write_time(data("STEARIC.ISO"), old);
   const std::uint64_t inode = inodeOf(data("STEARIC.ISO"));
   const auto result =
-      run(kOpenFileMenu + "key Enter\nwait 800\nkey Enter\nwait 1500\n" + runFileItem(1) +
-          dialogTitle(3) + "key Esc\nwait 300\nkey Ctrl+X\nwait 300\n");
+      run(kOpenFileMenu + "key Enter\nwait 800\nkey Enter\nwait 1500\n" + kLeaveGraph +
+          runFileItem(1) + dialogTitle(3) + "key Esc\nwait 300\nkey Ctrl+X\nwait 300\n");
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_NE(inodeOf(data("STEARIC.ISO")), inode) << "written anew";
   EXPECT_EQ(std::filesystem::last_write_time(data("STEARIC.ISO")), old);
@@ -120,8 +121,8 @@ TEST_F(DialogRun, SaveAsOntoAnExistingFileAsksAndCancelKeepsTheDialog) {
   const std::string before = folder.read("data/STEARIC.ISO");
   const auto stamp = std::filesystem::last_write_time(data("STEARIC.ISO"));
   const auto result =
-      run(kOpenFileMenu + "key Enter\nwait 800\nkey Enter\nwait 1500\n" + runFileItem(2) +
-          dialogTitle() + "key Tab\nwait 100\nkey Enter\nwait 500\n" +
+      run(kOpenFileMenu + "key Enter\nwait 800\nkey Enter\nwait 1500\n" + kLeaveGraph +
+          runFileItem(2) + dialogTitle() + "key Tab\nwait 100\nkey Enter\nwait 500\n" +
           noticeUp(28) +  // Overwrite file STEARIC.ISO ?
           "key Right\nwait 100\nkey Enter\nwait 500\n" + dialogTitle() +
           pixel(419, 247, 1) +  // "Save" has the focus

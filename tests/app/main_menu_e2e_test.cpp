@@ -6,6 +6,7 @@
 namespace {
 
 using menu_script::dialogTitle;
+using menu_script::kLeaveGraph;
 using menu_script::kOpenFileMenu;
 using menu_script::pixel;
 using menu_script::runFileItem;
@@ -26,9 +27,11 @@ class MenuRun : public ::testing::Test {
 };
 
 // The rows of the dialog's file list: RELAX.P_T, then STEARIC.ISO.
+// Each leaves the graph window that Open runs for the File pull-down.
 const std::string kOpenIsotherm =
-    kOpenFileMenu + "key Enter\nwait 800\nkey Down\nwait 200\nkey Enter\nwait 1500\n";
-const std::string kOpenTimeRecord = kOpenFileMenu + "key Enter\nwait 800\nkey Enter\nwait 1500\n";
+    kOpenFileMenu + "key Enter\nwait 800\nkey Down\nwait 200\nkey Enter\nwait 1500\n" + kLeaveGraph;
+const std::string kOpenTimeRecord =
+    kOpenFileMenu + "key Enter\nwait 800\nkey Enter\nwait 1500\n" + kLeaveGraph;
 const std::string kEnd = "key Esc\nwait 300\nkey Ctrl+X\nwait 300\n";
 
 // Calibrate opened from the main bar with the keyboard after File was closed.
@@ -58,12 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Items, WithoutAWindow,
 
 TEST_F(MenuRun, CloseAllDisposesEveryWindowAndShowsTheSplash) {
   // Two windows, Close all, then Open makes a window again.
-  const auto result = run(kOpenIsotherm + "key Enter\nwait 800\nkey Enter\nwait 1500\n" +
-                          pixel(100, 30, 3) + runFileItem(3) + pixel(100, 30, 0) +
-                          pixel(10, 382, 1) +  // the pull-down is back, "Close all" highlighted
-                          "key Down\nwait 100\nkey Down\nwait 100\nkey Down\nwait 100\n"
-                          "key Enter\nwait 800\n" +
-                          dialogTitle() + "key Enter\nwait 1500\n" + pixel(100, 30, 3) + kEnd);
+  const auto result =
+      run(kOpenIsotherm + "key Enter\nwait 800\nkey Enter\nwait 1500\n" + pixel(100, 30, 3) +
+          kLeaveGraph + runFileItem(3) + pixel(100, 30, 0) +
+          pixel(10, 382, 1) +  // the pull-down is back, "Close all" highlighted
+          "key Down\nwait 100\nkey Down\nwait 100\nkey Down\nwait 100\n"
+          "key Enter\nwait 800\n" +
+          dialogTitle() + "key Enter\nwait 1500\n" + pixel(100, 30, 3) + kLeaveGraph + kEnd);
   EXPECT_EQ(result.status, 0) << result.errors;
 }
 

@@ -16,6 +16,11 @@ inline std::string pixel(int x, int y, int colour) {
 // opens the pull-down from the main bar.
 inline const std::string kOpenFileMenu = "wait 300\nmove 300 100\nwait 100\nkey Enter\nwait 300\n";
 
+// File → Open hands the pointer to the graph window at once; on the bottom row of the screen
+// it gives it back to the File pull-down, which is still open and takes keys again once the
+// menu chain is drawn back.
+inline const std::string kLeaveGraph = "move 300 479\nwait 800\n";
+
 // Up in the File pull-down, from "Open" to the item of the index, and Enter.
 inline std::string runFileItem(int index) {
   std::string keys;

@@ -1,0 +1,120 @@
+#include "graph/graph_pointer_watch.h"
+
+#include "graph/axis_fit.h"
+#include "graph/child_window_pointer.h"
+#include "graph/curve_child_windows.h"
+#include "graph/curve_menu.h"
+#include "graph/graph_hot_areas.h"
+#include "graph/graph_interaction.h"
+#include "graph/graph_state.h"
+#include "graph/marker_tracking.h"
+#include "graph/pointer_values.h"
+#include "graph/readout.h"
+#include "graph/redraw_request.h"
+#include "ui/input.h"
+
+namespace graph {
+
+namespace {
+
+constexpr std::uint8_t kTab = 9;
+// Left in lastKey by every pass that took no key.
+constexpr std::uint8_t kWatching = 33;
+// A right button released within this time is a click.
+constexpr std::int32_t kRightClickMs = 200;
+
+ui::MouseState& mouse() {
+  return ui::mouseState();
+}
+
+bool returnsToInteraction() {
+  return (ui::buttonsHeld(mouse()) & 1) != 0 || ui::ctrlDown() ||
+         onBottomRow(ui::pointerY(mouse())) || ui::lastKey == kTab || noGraphWindows;
+}
+
+void takePendingKey() {
+  if (ui::keyPressed()) ui::lastKey = ui::readKeyNow();
+}
+
+// A held right button goes back to the view before the last zoom; held again, or with no
+// zoom to go back to, it shows the whole automatic range.
+void zoomBack() {
+  GraphWindow& window = *currentWindow();
+  if (window.zoomSaved) {
+    fitXAxis(window.zoomBackRange.xMax, window.zoomBackRange.xMin);
+    fitYAxis(window.zoomBackRange.yMax, window.zoomBackRange.yMin);
+    window.zoomSaved = false;
+  } else {
+    fitXAxis(window.autoRange.xMax, window.autoRange.xMin);
+    fitYAxis(window.autoRange.yMax, window.autoRange.yMin);
+    ui::waitForButtonRelease(mouse());
+  }
+  window.shownRange = viewRange;
+  ui::hidePointer(mouse());
+  redrawCurrentWindow();
+}
+
+// False when the curve menu closed the last window.
+bool handleRightButton() {
+  ui::delayMs(kRightClickMs);
+  if ((ui::buttonsHeld(mouse()) & 2) == 0) {
+    ui::hidePointer(mouse());
+    runCurveMenu();
+    ui::showPointer(mouse());
+    if (noGraphWindows) return false;
+  } else {
+    zoomBack();
+  }
+  ui::delayMs(50);
+  return true;
+}
+
+void showPointerValues(int px, int py) {
+  const GraphWindow* window = currentWindow();
+  const curve::Curve* curve = currentCurve();
+  if (window == nullptr || curve == nullptr) return;
+  ChildWindowList* list = childWindowsOf(*curve);
+  if (list == nullptr || !list->quantityBar().drawn) return;
+  ui::FieldGroup& bar = list->quantityBar();
+  const PlotPixel at = clampToPlot(px, py);
+  // The x readout is the bar's first field and the y readout its second.
+  bar.cursor = &bar.first();
+  readoutValue(columnValue(at.x, viewRange), window->xQuantity, false, bar);
+  readoutValue(rowValue(at.y, viewRange), window->yQuantity, false, bar);
+}
+
+}  // namespace
+
+void watchGraphPointer() {
+  if (redrawRequested) {
+    ui::hidePointer(mouse());
+    redrawCurrentWindow();
+  }
+  ui::showPointer(mouse());
+  int lastX = ui::pointerX(mouse());
+  int lastY = ui::pointerY(mouse());
+  do {
+    if (ui::buttonsHeld(mouse()) == 2 && !handleRightButton()) return;
+    ui::lastKey = kWatching;
+    const int x = ui::pointerX(mouse());
+    const int y = ui::pointerY(mouse());
+    if (x != lastX || y != lastY) {
+      lastX = x;
+      lastY = y;
+      showPointerValues(x, y);
+      ui::showPointer(mouse());
+    }
+    trackMarkers();
+    if (curve::Curve* curve = currentCurve()) {
+      if (ChildWindowList* list = childWindowsOf(*curve)) {
+        if (handleChildWindowPointer(*list)) {
+          takePendingKey();
+          continue;
+        }
+      }
+    }
+    takePendingKey();
+  } while (!returnsToInteraction());
+}
+
+}  // namespace graph
