@@ -14,8 +14,8 @@ namespace {
 // exactly for all values a plot shows, so only the division rounds.
 double scaledOffset(float value, float rangeWidth, float minimum, int pixels) {
   if (rangeWidth == 0) return 0;
-  const double offset = std::nearbyint(
-      static_cast<double>(pixels) * (static_cast<double>(value) - minimum) / rangeWidth);
+  const double offset = std::nearbyint(static_cast<double>(pixels) *
+                                       (static_cast<double>(value) - minimum) / rangeWidth);
   return std::isnan(offset) ? 0 : offset;
 }
 
