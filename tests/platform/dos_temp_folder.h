@@ -11,8 +11,10 @@ namespace platform {
 // A host folder made for one test and removed with everything in it afterwards.
 class TempFolder {
  public:
+  // An eight-character name, so the folder is reached under its own name through C: and never
+  // through an alias that other tests' folders could share.
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lbtrough-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "lbXXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   TempFolder(const TempFolder&) = delete;

@@ -2,6 +2,8 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,12 +18,16 @@ namespace test_support {
 // A fresh folder under the system's temporary folder, removed again at the end of the test.
 class TempFolder {
  public:
+  // The folder has a DOS 8.3 name (LB and six hex digits of a hash of the test's name), so
+  // the program reaches it under its own name, never through an alias shared with the other
+  // temporary folders of tests running beside it.
   TempFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("lbtrough-") + info->test_suite_name() + "-" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
+    const std::string test = std::string(info->test_suite_name()) + "." + info->name();
+    std::uint32_t hash = 2166136261u;
+    for (const char c : test) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    char name[9];
+    std::snprintf(name, sizeof name, "LB%06X", hash & 0xFFFFFFu);
     path_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
