@@ -41,40 +41,39 @@ bool pointerOnAnItem(const ui::Menu& menu) {
 enum class MenuEnd { chosen, escaped, dropped };
 
 // Runs the menu until a caption is chosen (left in the menu's cursor), Esc is pressed or the
-// menu is dropped. The menu is closed on return.
-MenuEnd runAxisMenu(std::unique_ptr<ui::Menu>& menu) {
+// menu is dropped. The menu is off the screen on return.
+MenuEnd runAxisMenu(ui::Menu& menu) {
   const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
   MenuEnd end = MenuEnd::escaped;
   for (;;) {
     if (ui::lastKey == kEsc) break;
-    if (ui::takeWaitingKey(*menu)) {
+    if (ui::takeWaitingKey(menu)) {
       if (leftButtonOnly()) {
         ui::delayMs(50);
         end = MenuEnd::dropped;
         break;
       }
     } else {
-      if (leftButtonOnly() && !pointerOnAnItem(*menu)) {
-        menu->hide();
+      if (leftButtonOnly() && !pointerOnAnItem(menu)) {
+        menu.hide();
         ui::waitForButtonRelease(mouse());
-        menu.reset();
         return MenuEnd::dropped;
       }
-      if (!ui::scanItem(*menu, click)) continue;
+      if (!ui::scanItem(menu, click)) continue;
       // The click that chose must not reach the plot under the menu.
-      menu->hide();
+      menu.hide();
       ui::waitForButtonRelease(mouse());
       return MenuEnd::chosen;
     }
     if (ui::lastKey == kUp || ui::lastKey == kDown) {
-      ui::navigate(*menu);
+      ui::navigate(menu);
       ui::showPointer(mouse());
     } else if (ui::lastKey == kEnter) {
       end = MenuEnd::chosen;
       break;
     }
   }
-  menu->hide();
+  menu.hide();
   return end;
 }
 
@@ -119,7 +118,7 @@ void chooseQuantity(Axis axis) {
   std::unique_ptr<ui::Menu> menu = ui::initPullDown(axisMenuDefinition(kind), anchor.x, anchor.y);
   ui::lastKey = 0;
   menu->draw();
-  const MenuEnd end = runAxisMenu(menu);
+  const MenuEnd end = runAxisMenu(*menu);
   if (end == MenuEnd::dropped) return;
   if (end == MenuEnd::chosen) {
     if (const auto choice = choiceOfCaption(menu->cursor->caption)) installChoice(axis, *choice);
