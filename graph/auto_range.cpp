@@ -1,5 +1,8 @@
 #include "graph/auto_range.h"
 
+#include <initializer_list>
+
+#include "graph/axis_fit.h"
 #include "graph/graph_state.h"
 
 namespace graph {
@@ -28,6 +31,58 @@ void refitAutoRange() {
     lower(window->xMinOf, range.xMin);
   }
   windowList->currentWindow = start;
+}
+
+namespace {
+
+// The limits of one axis in a range, the range providers and the fit of that axis.
+struct AxisParts {
+  float AxisRange::*maximum;
+  float AxisRange::*minimum;
+  RangeProvider GraphWindow::*maxOf;
+  RangeProvider GraphWindow::*minOf;
+  void (*fit)(float maximum, float minimum);
+};
+
+void autoRange(const AxisParts& axis) {
+  GraphWindow* window = currentWindow();
+  if (window == nullptr || window->firstCurve == nullptr) return;
+  const RangeProvider maxOf = window->*axis.maxOf;
+  const RangeProvider minOf = window->*axis.minOf;
+  if (maxOf == nullptr || minOf == nullptr) return;
+  curve::Curve* const remembered = window->currentCurve;
+  window->currentCurve = window->firstCurve.get();
+  axis.fit(maxOf(), minOf());
+  for (AxisRange* range : {&window->autoRange, &window->shownRange, &window->zoomBackRange}) {
+    (*range).*axis.maximum = viewRange.*axis.maximum;
+    (*range).*axis.minimum = viewRange.*axis.minimum;
+  }
+  AxisRange& fitted = window->autoRange;
+  for (curve::Curve* each = window->firstCurve->nextCurve.get(); each != nullptr;
+       each = each->nextCurve.get()) {
+    window->currentCurve = each;
+    if (maxOf() > fitted.*axis.maximum) {
+      axis.fit(maxOf(), viewRange.*axis.minimum);
+      fitted.*axis.maximum = viewRange.*axis.maximum;
+    }
+    if (minOf() < fitted.*axis.minimum) {
+      axis.fit(viewRange.*axis.maximum, minOf());
+      fitted.*axis.minimum = viewRange.*axis.minimum;
+    }
+  }
+  window->currentCurve = remembered;
+}
+
+}  // namespace
+
+void autoRangeX() {
+  autoRange(
+      {&AxisRange::xMax, &AxisRange::xMin, &GraphWindow::xMaxOf, &GraphWindow::xMinOf, fitXAxis});
+}
+
+void autoRangeY() {
+  autoRange(
+      {&AxisRange::yMax, &AxisRange::yMin, &GraphWindow::yMaxOf, &GraphWindow::yMinOf, fitYAxis});
 }
 
 }  // namespace graph

@@ -8,4 +8,11 @@ namespace graph {
 // current window is the same afterwards.
 void refitAutoRange();
 
+// Fits one axis of the current window to all its curves. The first curve's fit becomes the
+// axis's autoRange, shownRange and zoomBackRange; each further curve reaching beyond the
+// autoRange is fitted with the limit it passes, widening autoRange and viewRange (what is
+// drawn) but not the other two. The current curve is the same afterwards.
+void autoRangeX();
+void autoRangeY();
+
 }  // namespace graph

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "curve/path_split.h"
+#include "graph/quantity_captions.h"
 
 namespace graph {
 
@@ -12,10 +13,6 @@ constexpr int kLabelChars = 5;
 constexpr int kValueChars = 9;
 constexpr int kDecimals = 2;
 constexpr int kLastPointedMenuItem = 0;
-
-std::string label(QuantityCode code) {
-  return std::string(1, static_cast<char>(code));
-}
 
 std::string titleOf(const curve::Curve& curve) {
   const curve::PathParts parts = curve::splitPath(curve.fileName);
@@ -27,10 +24,34 @@ std::string titleOf(const curve::Curve& curve) {
 
 std::unique_ptr<ui::FieldGroup> makeQuantityBar(const curve::Curve& curve, QuantityCode x,
                                                 QuantityCode y) {
-  auto bar = std::make_unique<ui::FieldGroup>(titleOf(curve), curve.panelX, curve.panelY, label(x),
-                                              0, 1, kLabelChars, kValueChars, kDecimals, '.');
-  bar->addField(label(y), 0);
+  auto bar = std::make_unique<ui::FieldGroup>(titleOf(curve), curve.panelX, curve.panelY,
+                                              quantityName(x, false), 0, 1, kLabelChars,
+                                              kValueChars, kDecimals, '.');
+  bar->addField(quantityName(y, false), 0);
   return bar;
+}
+
+std::string quantityName(QuantityCode code, bool relative) {
+  switch (code) {
+    case QuantityCode::troughArea:
+      if (relative) return "S/So";
+      break;
+    case QuantityCode::pressure:
+      if (relative) return std::string(kPiRatioName);
+      break;
+    case QuantityCode::pressureArea:
+      return std::string(kPiAreaName);
+    case QuantityCode::temperature:
+      return "T, C";
+    default:
+      break;
+  }
+  return std::string(1, static_cast<char>(code));
+}
+
+void labelQuantityBar(ui::FieldGroup& bar, const GraphWindow& window) {
+  bar.first().caption = quantityName(window.xQuantity, window.xRelative);
+  bar.last().caption = quantityName(window.yQuantity, window.yRelative);
 }
 
 }  // namespace graph

@@ -1,0 +1,132 @@
+#include "graph/axis_menu.h"
+
+#include <memory>
+
+#include "graph/auto_range.h"
+#include "graph/axis_menu_definitions.h"
+#include "graph/caption_choice.h"
+#include "graph/child_window_list.h"
+#include "graph/curve_child_windows.h"
+#include "graph/graph_state.h"
+#include "graph/quantity_bar.h"
+#include "graph/quantity_choice.h"
+#include "graph/window_redraw.h"
+#include "ui/input.h"
+#include "ui/menu_loop.h"
+
+namespace graph {
+
+namespace {
+
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kUp = 72;
+constexpr std::uint8_t kDown = 80;
+
+ui::MouseState& mouse() {
+  return ui::mouseState();
+}
+
+bool leftButtonOnly() {
+  return ui::buttonState(mouse()) == 1;
+}
+
+bool pointerOnAnItem(const ui::Menu& menu) {
+  for (const ui::MenuItem* item = menu.first(); item != nullptr; item = item->next) {
+    if (ui::pointerInside(*item, ui::HitTest::kStrict)) return true;
+  }
+  return false;
+}
+
+enum class MenuEnd { chosen, escaped, dropped };
+
+// Runs the menu until a caption is chosen (left in the menu's cursor), Esc is pressed or the
+// menu is dropped. The menu is off the screen on return.
+MenuEnd runAxisMenu(ui::Menu& menu) {
+  const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
+  MenuEnd end = MenuEnd::escaped;
+  for (;;) {
+    if (ui::lastKey == kEsc) break;
+    if (ui::takeWaitingKey(menu)) {
+      if (leftButtonOnly()) {
+        ui::delayMs(50);
+        end = MenuEnd::dropped;
+        break;
+      }
+    } else {
+      if (leftButtonOnly() && !pointerOnAnItem(menu)) {
+        menu.hide();
+        ui::waitForButtonRelease(mouse());
+        return MenuEnd::dropped;
+      }
+      if (!ui::scanItem(menu, click)) continue;
+      // The click that chose must not reach the plot under the menu.
+      menu.hide();
+      ui::waitForButtonRelease(mouse());
+      return MenuEnd::chosen;
+    }
+    if (ui::lastKey == kUp || ui::lastKey == kDown) {
+      ui::navigate(menu);
+      ui::showPointer(mouse());
+    } else if (ui::lastKey == kEnter) {
+      end = MenuEnd::chosen;
+      break;
+    }
+  }
+  menu.hide();
+  return end;
+}
+
+// Installs the chosen quantity on the axis and fits the axis to every curve.
+void installChoice(Axis axis, QuantityChoice choice) {
+  chooseQuantity(axis, choice);
+  if (axis == Axis::x) {
+    autoRangeX();
+  } else {
+    autoRangeY();
+  }
+}
+
+// Gives every curve's quantityBar the names of the window's quantities and the front of its
+// stack, with all of the curve's child windows off the screen for the redraw.
+void relabelCurves(GraphWindow& window) {
+  for (curve::Curve* each = window.firstCurve.get(); each != nullptr;
+       each = each->nextCurve.get()) {
+    ChildWindowList* list = childWindowsOf(*each);
+    if (list == nullptr) continue;
+    labelQuantityBar(list->quantityBar(), window);
+    ChildWindowList::Node& bar = list->firstNode();
+    if (!bar.front) {
+      // The raise works only on a list that is on the screen; the hide below clears the mark
+      // again and takes off whatever the raise drew.
+      list->childrenShown = true;
+      list->cursor = &bar;
+      bringChildToFront(*list);
+    }
+    hideChildWindows(*list);
+  }
+}
+
+}  // namespace
+
+void chooseQuantity(Axis axis) {
+  GraphWindow* window = currentWindow();
+  if (window == nullptr || window->currentCurve == nullptr) return;
+  ui::hidePointer(mouse());
+  const AxisMenuKind kind = axisMenuKindOf(window->currentCurve->fileName);
+  const MenuAnchor anchor = axisMenuAnchor(kind, axis);
+  std::unique_ptr<ui::Menu> menu = ui::initPullDown(axisMenuDefinition(kind), anchor.x, anchor.y);
+  ui::lastKey = 0;
+  menu->draw();
+  const MenuEnd end = runAxisMenu(*menu);
+  if (end == MenuEnd::dropped) return;
+  if (end == MenuEnd::chosen) {
+    if (const auto choice = choiceOfCaption(menu->cursor->caption)) installChoice(axis, *choice);
+  }
+  menu.reset();
+  relabelCurves(*window);
+  redrawWindow(*window);
+  ui::showPointer(mouse());
+}
+
+}  // namespace graph
