@@ -3,6 +3,7 @@
 #include "curve/current_file.h"
 #include "curve/path_split.h"
 #include "filedialog/dialog_window.h"
+#include "filedialog/file_menu.h"
 #include "filedialog/preview.h"
 #include "ui/input.h"
 #include "ui/menu_loop.h"
@@ -40,7 +41,9 @@ void FileDialog::scanPointer() {
   const int py = ui::pointerY(mouse());
   trackPointedRow(*fileList_, px, py);
   trackPointedRow(*directoryList_, px, py);
-  if (ui::buttonState(mouse()) != 1) return;
+  const int buttons = ui::buttonState(mouse());
+  if (buttons == 2) openFileMenu(px, py);
+  if (buttons != 1) return;
   for (ScrollButton& scrollButton : scrollButtons_) {
     if (ui::pointerInside(*scrollButton.button, px, py, ui::HitTest::kStrict)) {
       scroll(scrollButton);
@@ -104,6 +107,21 @@ bool FileDialog::clickOn(ui::FormNode& node, int px, int py) {
   focusNode(node);
   enter();
   return true;
+}
+
+// The right button on a row of a list: the row becomes current and, once the button is let
+// go, the list's file menu opens there. An empty file list has no file to offer.
+void FileDialog::openFileMenu(int px, int py) {
+  for (ui::ListBox* list : {fileList_, directoryList_}) {
+    ui::ListItem* item = rowAt(*list, px, py);
+    if (item == nullptr) continue;
+    if (item != list->cursor) makeCurrentRow(*list, *item);
+    ui::waitForButtonRelease(mouse());
+    const bool directories = list == directoryList_;
+    if (!directories && item->dateText == ui::kNoDate) return;
+    runFileMenu(*this, directories);
+    return;
+  }
 }
 
 void FileDialog::scroll(ScrollButton& scrollButton) {

@@ -153,6 +153,24 @@ void FileDialog::rereadBoth() {
   ui::showPointer(mouse());
 }
 
+void FileDialog::rereadFileList() {
+  ui::hidePointer(mouse());
+  ui::rereadList(*fileList_);
+  afterListRead(*fileList_);
+  if (mode() != 'S') showNameLine();
+  showPreview();
+  ui::showPointer(mouse());
+}
+
+void FileDialog::rereadDirectoryList() {
+  // The list first changes into its current row's directory; "." stays where it is.
+  directoryList_->cursor->name = ".";
+  ui::hidePointer(mouse());
+  ui::rereadList(*directoryList_);
+  afterListRead(*directoryList_);
+  ui::showPointer(mouse());
+}
+
 void FileDialog::showDirectoryLine() {
   std::string directory(curve::splitPath(curve::currentPath).directory);
   if (directory.size() > kShownDirectory) directory.resize(kShownDirectory);

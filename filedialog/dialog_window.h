@@ -46,6 +46,14 @@ class FileDialog {
   // Gives the focus to the control with the identifier.
   void focusControl(std::uint8_t identifier);
 
+  // What the file manager works on: the current directory ending in a backslash, the lists'
+  // current rows, and reading one list again after a change on the disk.
+  std::string directoryPath() const;
+  const ui::ListItem& highlightedFile() const { return *fileList_->cursor; }
+  const ui::ListItem& highlightedDirectory() const { return *directoryList_->cursor; }
+  void rereadFileList();
+  void rereadDirectoryList();
+
  private:
   // Building and drawing.
   void addControls();
@@ -55,7 +63,6 @@ class FileDialog {
   void showNameLine();
   void drawNameText();
   void pressMatchingItem(ui::Menu& bar, ui::MenuItem*& pressed, std::string_view wanted);
-  std::string directoryPath() const;
   // In File Save, drawing the file list must not move the save target.
   void keepSaveTarget();
   void afterListRead(ui::ListBox& list);
@@ -80,6 +87,7 @@ class FileDialog {
   void afterCursorMove(ui::ListBox& list);
   bool clickOn(ui::FormNode& node, int px, int py);
   void scroll(ScrollButton& scroll);
+  void openFileMenu(int px, int py);
   void focusNode(ui::FormNode& node);
 
   DialogLayout layout_;

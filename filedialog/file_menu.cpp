@@ -1,0 +1,92 @@
+#include "filedialog/file_menu.h"
+
+#include <optional>
+
+#include "filedialog/file_manager_operations.h"
+#include "filedialog/file_menu_layout.h"
+#include "platform/machine.h"
+#include "ui/input.h"
+#include "ui/menu_loop.h"
+
+namespace filedialog {
+
+namespace {
+
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kUp = 72;
+constexpr std::uint8_t kDown = 80;
+
+bool onAnyItem(const ui::Menu& menu, int px, int py) {
+  for (ui::MenuItem* item = menu.first(); item != nullptr; item = item->next) {
+    if (ui::pointerInside(*item, px, py, ui::HitTest::kStrict)) return true;
+  }
+  return false;
+}
+
+// Runs the menu at the pointer; the index of the chosen item, or nothing.
+std::optional<int> chooseItem(const ui::MenuDefinition& definition) {
+  ui::MouseState& mouse = ui::mouseState();
+  const Place at = fileMenuAnchor(definition, ui::pointerX(mouse), ui::pointerY(mouse),
+                                  platform::machine().graphics.getMaxX());
+  auto menu = ui::initPullDown(definition, at.x, at.y);
+  menu->selected = menu->first();
+  menu->draw();
+  const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
+  std::optional<int> chosen;
+  for (;;) {
+    if (ui::takeWaitingKey(*menu)) {
+      if (ui::lastKey == kEsc) break;
+      if (ui::lastKey == kEnter) {
+        chosen = menu->cursor->index;
+        break;
+      }
+      if (ui::lastKey == kUp || ui::lastKey == kDown) {
+        ui::navigate(*menu);
+        ui::showPointer(mouse);
+      }
+      continue;
+    }
+    if (ui::buttonState(mouse) == 1 &&
+        !onAnyItem(*menu, ui::pointerX(mouse), ui::pointerY(mouse))) {
+      break;
+    }
+    if (ui::scanItem(*menu, click)) {
+      chosen = menu->cursor->index;
+      break;
+    }
+  }
+  // The click that ended the menu is not one for the dialog under it.
+  ui::waitForButtonRelease(mouse);
+  ui::hidePointer(mouse);
+  menu->hide();
+  ui::showPointer(mouse);
+  return chosen;
+}
+
+}  // namespace
+
+void runFileMenu(FileDialog& dialog, bool forDirectory) {
+  const std::optional<int> chosen = chooseItem(fileMenuDefinition(forDirectory));
+  if (!chosen) return;
+  if (!forDirectory) {
+    if (*chosen == file_menu::kDelete) deleteHighlightedFile(dialog);
+    if (*chosen == file_menu::kRename) renameHighlightedFile(dialog);
+    return;
+  }
+  switch (*chosen) {
+    case directory_menu::kMake:
+      makeDirectoryHere(dialog);
+      break;
+    case directory_menu::kRename:
+      renameHighlightedDirectory(dialog);
+      break;
+    case directory_menu::kDelete:
+      removeHighlightedDirectory(dialog);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace filedialog
