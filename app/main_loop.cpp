@@ -3,6 +3,8 @@
 #include "app/main_menu.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
+#include "filedialog/file_dialog.h"
+#include "graph/curve_menu.h"
 #include "graph/graph_interaction.h"
 #include "graph/graph_state.h"
 #include "platform/machine.h"
@@ -91,6 +93,10 @@ void runMainLoop() {
   bar.draw();
   ui::showPointer(mouse());
   state.memoryBaseline = platform::machine().files.freeHeap();
+  graph::setCurveLoader([] {
+    shell().memoryBaseline = platform::machine().files.freeHeap();
+    filedialog::runFileDialog('L');
+  });
 
   while (ui::lastKey != kCtrlX) {
     pollBar(bar);
