@@ -30,6 +30,8 @@ void runGraphWithBarHidden(ui::Menu& bar) {
   ui::showPointer(mouse());
   graph::runGraphInteraction();
   ui::hidePointer(mouse());
+  // The curve menu may have closed the last window: its picture must not stay behind.
+  if (graph::noGraphWindows) showSplash();
   bar.draw();
   ui::showPointer(mouse());
 }
