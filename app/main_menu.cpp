@@ -2,6 +2,7 @@
 
 #include "app/file_commands.h"
 #include "app/shell_state.h"
+#include "app/start_up.h"
 #include "app/time_scale.h"
 #include "graph/graph_interaction.h"
 #include "graph/graph_state.h"
@@ -42,6 +43,8 @@ void runGraphUnderChain(ui::Menu& innermost) {
   ui::showPointer(mouse());
   graph::runGraphInteraction();
   ui::hidePointer(mouse());
+  // The last window may have been closed from its curve menu: its picture goes with it.
+  if (graph::noGraphWindows) showSplash();
   ui::showChain(mainBar());
 }
 
