@@ -1,4 +1,5 @@
 #include "app/main_loop.h"
+#include "ui/key_codes.h"
 
 #include "app/main_menu.h"
 #include "app/shell_state.h"
@@ -16,7 +17,7 @@ namespace app {
 
 namespace {
 
-constexpr std::uint8_t kCtrlX = 24;
+using namespace ui::keys;
 constexpr int kExitIndex = 2;
 
 ui::MouseState& mouse() {

@@ -1,4 +1,5 @@
 #include "app/main_menu.h"
+#include "ui/key_codes.h"
 
 #include "app/file_commands.h"
 #include "app/shell_state.h"
@@ -13,9 +14,7 @@ namespace app {
 
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kNeutral = 10;
+using namespace ui::keys;
 
 ui::MouseState& mouse() {
   return ui::mouseState();
@@ -23,10 +22,6 @@ ui::MouseState& mouse() {
 ui::Menu& mainBar() {
   return *shell().mainMenu;
 }
-bool leftButtonOnly() {
-  return ui::buttonState(mouse()) == 1;
-}
-
 // Builds a pull-down anchored at the main bar's cursor item and opens it from the bar.
 std::unique_ptr<ui::Menu> openPullDown(const ui::MenuDefinition& definition) {
   ui::Menu& bar = mainBar();
@@ -65,7 +60,7 @@ void releaseBarSelection() {
 // to the graph window, or closes the pull-down when there is none; so does reaching another
 // entry of the main bar. True when the pull-down is to close.
 bool pullDownLeaves(ui::Menu& menu, ui::HitTest barTest) {
-  if (leftButtonOnly()) {
+  if (ui::leftButtonOnly()) {
     if (graph::noGraphWindows) {
       releaseBarSelection();
       return true;
@@ -103,7 +98,7 @@ void runTimeScaleBar(ui::Menu& calibrate) {
   for (;;) {
     if (ui::lastKey == kEsc) break;
     if (!ui::takeWaitingKey(*bar)) {
-      if (leftButtonOnly() && !graph::noGraphWindows) {
+      if (ui::leftButtonOnly() && !graph::noGraphWindows) {
         calibrate.selected->release();
         break;
       }
@@ -180,7 +175,7 @@ void runCalibrateMenu() {
         const bool activated =
             ui::holdItem(*menu, ui::HitTest::kStrict, [&](std::uint32_t enteredAt) {
               return timeScaleUsable() &&
-                     (leftButtonOnly() || ui::restExpired(enteredAt, ui::ticksNow()));
+                     (ui::leftButtonOnly() || ui::restExpired(enteredAt, ui::ticksNow()));
             });
         if (!activated) {
           ui::advanceCursor(*menu);

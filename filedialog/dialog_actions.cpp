@@ -14,14 +14,13 @@
 #include "graph/window_redraw.h"
 #include "ui/edit_line.h"
 #include "ui/input.h"
+#include "ui/key_codes.h"
 
 namespace filedialog {
 
 namespace {
 
-constexpr std::uint8_t kTab = 9;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
+using namespace ui::keys;
 
 ui::MouseState& mouse() {
   return ui::mouseState();

@@ -1,4 +1,5 @@
 #include "filedialog/file_menu.h"
+#include "ui/key_codes.h"
 
 #include <optional>
 
@@ -12,10 +13,7 @@ namespace filedialog {
 
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kUp = 72;
-constexpr std::uint8_t kDown = 80;
+using namespace ui::keys;
 
 bool onAnyItem(const ui::Menu& menu, int px, int py) {
   for (ui::MenuItem* item = menu.first(); item != nullptr; item = item->next) {

@@ -1,4 +1,5 @@
 #include "graph/axis_menu.h"
+#include "ui/key_codes.h"
 
 #include <memory>
 
@@ -18,24 +19,10 @@ namespace graph {
 
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kUp = 72;
-constexpr std::uint8_t kDown = 80;
+using namespace ui::keys;
 
 ui::MouseState& mouse() {
   return ui::mouseState();
-}
-
-bool leftButtonOnly() {
-  return ui::buttonState(mouse()) == 1;
-}
-
-bool pointerOnAnItem(const ui::Menu& menu) {
-  for (const ui::MenuItem* item = menu.first(); item != nullptr; item = item->next) {
-    if (ui::pointerInside(*item, ui::HitTest::kStrict)) return true;
-  }
-  return false;
 }
 
 enum class MenuEnd { chosen, escaped, dropped };
@@ -48,13 +35,13 @@ MenuEnd runAxisMenu(ui::Menu& menu) {
   for (;;) {
     if (ui::lastKey == kEsc) break;
     if (ui::takeWaitingKey(menu)) {
-      if (leftButtonOnly()) {
+      if (ui::leftButtonOnly()) {
         ui::delayMs(50);
         end = MenuEnd::dropped;
         break;
       }
     } else {
-      if (leftButtonOnly() && !pointerOnAnItem(menu)) {
+      if (ui::leftButtonOnly() && !ui::pointerOnAnyItem(menu, ui::HitTest::kStrict)) {
         menu.hide();
         ui::waitForButtonRelease(mouse());
         return MenuEnd::dropped;

@@ -1,4 +1,5 @@
 #include "graph/curve_menu.h"
+#include "ui/key_codes.h"
 
 #include <memory>
 #include <string>
@@ -15,24 +16,10 @@ namespace graph {
 
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kUp = 72;
-constexpr std::uint8_t kDown = 80;
+using namespace ui::keys;
 
 ui::MouseState& mouse() {
   return ui::mouseState();
-}
-
-bool leftButtonOnly() {
-  return ui::buttonState(mouse()) == 1;
-}
-
-bool pointerOnAnItem(const ui::Menu& menu) {
-  for (const ui::MenuItem* item = menu.first(); item != nullptr; item = item->next) {
-    if (ui::pointerInside(*item, ui::HitTest::kWidened)) return true;
-  }
-  return false;
 }
 
 void closeMenu(std::unique_ptr<ui::Menu>& menu) {
@@ -48,12 +35,12 @@ std::string chooseCommand(std::unique_ptr<ui::Menu>& menu) {
   for (;;) {
     if (ui::lastKey == kEsc) break;
     if (ui::takeWaitingKey(*menu)) {
-      if (leftButtonOnly()) {
+      if (ui::leftButtonOnly()) {
         ui::delayMs(50);
         break;
       }
     } else {
-      if (leftButtonOnly() && !pointerOnAnItem(*menu)) {
+      if (ui::leftButtonOnly() && !ui::pointerOnAnyItem(*menu, ui::HitTest::kWidened)) {
         ui::delayMs(50);
         closeMenu(menu);
         // The click that dropped the menu must not reach the plot under it.

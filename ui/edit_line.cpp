@@ -1,4 +1,5 @@
 #include "ui/edit_line.h"
+#include "ui/key_codes.h"
 
 #include "platform/machine.h"
 #include "ui/drawing.h"
@@ -11,9 +12,7 @@ std::string editResult;
 
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kNeutral = 10;
+using namespace ui::keys;
 constexpr int kPollsPerHalfBlink = 10;
 constexpr std::uint16_t kRefusalHz = 200;
 constexpr std::int32_t kRefusalMs = 20;

@@ -1,4 +1,5 @@
 #include "ui/edit_line_state.h"
+#include "ui/key_codes.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,18 +8,8 @@ namespace ui {
 
 namespace {
 
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
+using namespace ui::keys;
 constexpr std::uint8_t kVerticalBar = 124;
-
-constexpr std::uint8_t kRight = 77;
-constexpr std::uint8_t kLeft = 75;
-constexpr std::uint8_t kDel = 83;
-constexpr std::uint8_t kHome = 71;
-constexpr std::uint8_t kEnd = 79;
-constexpr std::uint8_t kCtrlRight = 116;
-constexpr std::uint8_t kCtrlLeft = 115;
 
 constexpr int kUnitPixels = 8;
 

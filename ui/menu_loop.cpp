@@ -17,6 +17,17 @@ bool pointerInside(const Button& item, HitTest test) {
   return pointerInside(item, px, py, test);
 }
 
+bool leftButtonOnly() {
+  return buttonState(mouseState()) == 1;
+}
+
+bool pointerOnAnyItem(const Menu& menu, HitTest test) {
+  for (const MenuItem* item = menu.first(); item != nullptr; item = item->next) {
+    if (pointerInside(*item, test)) return true;
+  }
+  return false;
+}
+
 void advanceCursor(Menu& menu) {
   menu.cursor = menu.cursor->next != nullptr ? menu.cursor->next : menu.first();
 }

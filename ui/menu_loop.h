@@ -21,6 +21,12 @@ bool pointerInside(const Button& item, int px, int py, HitTest test);
 // The same for the current pointer position.
 bool pointerInside(const Button& item, HitTest test);
 
+// Exactly the left button is down (the press-information call answers 1).
+bool leftButtonOnly();
+
+// The pointer is on one of the menu's items.
+bool pointerOnAnyItem(const Menu& menu, HitTest test);
+
 // Moves the cursor to the next item, from the last back to the first.
 void advanceCursor(Menu& menu);
 
