@@ -4,10 +4,12 @@
 #include "app/main_menu.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
+#include "export/picture_export.h"
 #include "filedialog/file_dialog.h"
 #include "graph/curve_menu.h"
 #include "graph/graph_interaction.h"
 #include "graph/graph_state.h"
+#include "graph/picture_export.h"
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/menu_loop.h"
@@ -96,6 +98,7 @@ void runMainLoop() {
   bar.draw();
   ui::showPointer(mouse());
   state.memoryBaseline = platform::machine().files.freeHeap();
+  graph::setPictureExporter(picture::exportPicture);
   graph::setCurveLoader([] {
     shell().memoryBaseline = platform::machine().files.freeHeap();
     filedialog::runFileDialog('L');

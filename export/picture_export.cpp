@@ -1,0 +1,62 @@
+#include "export/picture_export.h"
+
+#include <string>
+
+#include "export/pcx_writer.h"
+#include "export/picture_file_name.h"
+#include "graph/curve_display.h"
+#include "graph/display_settings.h"
+#include "graph/graph_state.h"
+#include "graph/window_redraw.h"
+#include "platform/machine.h"
+#include "ui/input.h"
+#include "ui/message_box.h"
+
+namespace picture {
+
+namespace {
+
+constexpr std::uint16_t kFailureHz = 500;
+constexpr std::int32_t kFailureMs = 20;
+
+bool askForGrid() {
+  ui::MessageBoxRecord record;
+  const bool grid = ui::askMessageBox("With grid?", ui::MessageKind::kOkCancel, record);
+  ui::closeMessageBox(record);
+  return grid;
+}
+
+void reportWriteError(const std::string& fileName) {
+  const std::size_t nameStart = fileName.find_last_of("\\:");
+  const std::string shortName =
+      nameStart == std::string::npos ? fileName : fileName.substr(nameStart + 1);
+  ui::beep(kFailureHz, kFailureMs);
+  ui::MessageBoxRecord record;
+  ui::askMessageBox("Write error of " + shortName, ui::MessageKind::kOk, record);
+  ui::closeMessageBox(record);
+}
+
+}  // namespace
+
+void exportPicture() {
+  graph::GraphWindow* window = graph::currentWindow();
+  curve::Curve* curve = graph::currentCurve();
+  if (window == nullptr || curve == nullptr) return;
+
+  graph::printGrid = askForGrid();
+  ui::hidePointer(ui::mouseState());
+  graph::printMode = true;
+  graph::hideChildWindows(*curve);
+  graph::redrawWindow(*window);
+
+  const std::string fileName = pictureFileName(curve->fileName);
+  const platform::Graphics& g = platform::machine().graphics;
+  const bool written =
+      writePcx(fileName, 0, 0, g.getMaxX(), g.getMaxY()) == platform::DosError::none;
+
+  graph::printMode = false;
+  graph::redrawWindow(*window);
+  if (!written) reportWriteError(fileName);
+}
+
+}  // namespace picture

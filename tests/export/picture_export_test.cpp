@@ -1,0 +1,197 @@
+// The "pcx" command run in process on scripted input, writing into a host folder mapped as
+// drive D:; the written picture is decoded here and compared with the print rendering.
+#include "export/picture_export.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "curve/current_file.h"
+#include "export/picture_file_name.h"
+#include "files/curve_panels.h"
+#include "graph/curve_display.h"
+#include "graph/curve_setup.h"
+#include "graph/display_settings.h"
+#include "graph/graph_state.h"
+#include "graph/window_redraw.h"
+#include "graph/window_switching.h"
+#include "tests/platform/dos_temp_folder.h"
+#include "tests/support/curve_builder.h"
+#include "tests/support/script_machine.h"
+
+namespace picture {
+namespace {
+
+using Page = platform::Page;
+
+curve::PointValues point(float a, float p) {
+  curve::PointValues values;
+  values.area = a;
+  values.pressure = p;
+  values.troughArea = 200;
+  values.temperature = 20;
+  return values;
+}
+
+// The pixels of a full-screen 4-plane PCX file, or nothing when its header or data do not
+// fit that layout.
+std::unique_ptr<Page> decodePcx(const std::string& file) {
+  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(file[i]); };
+  const auto word = [&](std::size_t i) { return byte(i) | (byte(i + 1) << 8); };
+  if (file.size() < 128 || byte(0) != 10 || byte(2) != 1 || byte(3) != 1 || byte(65) != 4 ||
+      word(8) != 639 || word(10) != 479 || word(66) != 80) {
+    return nullptr;
+  }
+  auto page = std::make_unique<Page>();
+  std::size_t at = 128;
+  std::vector<std::uint8_t> line;
+  for (int y = 0; y < 480; ++y) {
+    line.clear();
+    while (line.size() < 320) {
+      if (at >= file.size()) return nullptr;
+      std::uint8_t value = byte(at++);
+      std::size_t count = 1;
+      if (value >= 0xC0) {
+        if (at >= file.size()) return nullptr;
+        count = value - 0xC0u;
+        value = byte(at++);
+      }
+      line.insert(line.end(), count, value);
+    }
+    if (line.size() != 320) return nullptr;
+    for (int x = 0; x < 640; ++x) {
+      int colour = 0;
+      for (int plane = 0; plane < 4; ++plane) {
+        const std::uint8_t bits = line[static_cast<std::size_t>(plane * 80 + x / 8)];
+        if (bits & (0x80 >> (x % 8))) colour |= 1 << plane;
+      }
+      (*page)[static_cast<std::size_t>(y * 640 + x)] = static_cast<std::uint8_t>(colour);
+    }
+  }
+  return at == file.size() ? std::move(page) : nullptr;
+}
+
+class PictureExport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    graph::resetGraphState();
+    graph::resetDisplaySettings();
+    install("wait 1\n");
+  }
+  void TearDown() override { graph::disposeWindowList(); }
+
+  void install(const std::string& script) {
+    backend = &test_support::installScript(script);
+    ASSERT_TRUE(platform::machine().files.mapDrive('D', folder.path()));
+  }
+
+  static curve::Curve& addCurve(const std::string& path) {
+    curve::currentPath = path;
+    curve::Curve& curve = graph::newWindowWithCurve();
+    curve.fileName = path;
+    curve.header.troughAreaRef = 200;
+    test_support::fillPoints(curve, {point(90, 0), point(50, 10), point(20, 45)},
+                             graph::currentWindow()->xQuantity, graph::currentWindow()->yQuantity);
+    files::buildCurvePanels(curve);
+    // A shown range with steps, so that the axes get ticks or grid lines.
+    graph::GraphWindow& window = *graph::currentWindow();
+    graph::viewRange = {50, 100, 0, 0};
+    window.shownRange = window.autoRange = graph::viewRange;
+    window.xStep = 20;
+    window.yStep = 10;
+    return curve;
+  }
+
+  // The screen the window gives in print rendering, with or without the grid.
+  static std::unique_ptr<Page> printRendering(bool grid) {
+    graph::printMode = true;
+    graph::printGrid = grid;
+    graph::hideChildWindows(*graph::currentCurve());
+    graph::redrawWindow(*graph::currentWindow());
+    auto page = std::make_unique<Page>(test_support::screen().page(0));
+    graph::printMode = false;
+    graph::redrawWindow(*graph::currentWindow());
+    return page;
+  }
+
+  // Runs the command with the grid question answered by the key (Enter for Ok, Esc for
+  // Cancel) and then the keys of later questions.
+  void runExport(const std::string& answer, const std::string& later = "") {
+    install("wait 50\nkey " + answer + "\nwait 100\n" + later);
+    graph::redrawWindow(*graph::currentWindow());
+    exportPicture();
+  }
+
+  static int at(int x, int y) { return test_support::screen().page(0)[y * 640 + x]; }
+
+  platform::TempFolder folder;
+  platform::ScriptBackend* backend = nullptr;
+};
+
+TEST_F(PictureExport, WritesThePrintRenderingNextToTheCurveFileAndRedrawsNormally) {
+  for (const bool grid : {true, false}) {
+    addCurve("D:\\S1.ISO");
+    const std::unique_ptr<Page> expected = printRendering(grid);
+    runExport(grid ? "Enter" : "Esc");
+    EXPECT_FALSE(graph::printMode);
+    EXPECT_EQ(graph::printGrid, grid);
+
+    const std::unique_ptr<Page> written = decodePcx(folder.read("S1.PCX"));
+    ASSERT_NE(written, nullptr) << grid;
+    EXPECT_TRUE(*written == *expected) << "grid " << grid;
+    EXPECT_EQ((*written)[0], platform::kWhite);
+    // The window is back in its screen colours: a cyan plot area.
+    EXPECT_EQ(at(300, 200), platform::kCyan);
+    EXPECT_TRUE(backend->tones().empty());
+    graph::disposeWindowList();
+    graph::resetGraphState();
+  }
+}
+
+TEST_F(PictureExport, TheGridAnswerChangesThePicture) {
+  addCurve("D:\\S1.ISO");
+  runExport("Enter");
+  const std::string withGrid = folder.read("S1.PCX");
+  runExport("Esc");
+  const std::string withTicks = folder.read("S1.PCX");
+  EXPECT_TRUE(withGrid != withTicks);
+}
+
+TEST_F(PictureExport, ReplacesAnOldPictureWholly) {
+  folder.write("S1.PCX", std::string(500000, 'x'));
+  addCurve("D:\\S1.ISO");
+  runExport("Enter");
+  EXPECT_NE(decodePcx(folder.read("S1.PCX")), nullptr);
+}
+
+TEST_F(PictureExport, AFailedWriteIsReportedAndTheProgramGoesOn) {
+  addCurve("D:\\GONE\\S1.ISO");
+  // The second Enter closes the notice.
+  runExport("Enter", "key Enter\nwait 100\n");
+  EXPECT_FALSE(graph::printMode);
+  EXPECT_EQ(backend->tones().size(), 1u);
+  EXPECT_EQ(at(300, 200), platform::kCyan);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "GONE"));
+}
+
+struct NameCase {
+  const char* curve;
+  const char* picture;
+};
+
+TEST(PictureFileName, ReplacesTheCurveFilesExtension) {
+  const NameCase cases[] = {
+      {"C:\\DATA\\S1.ISO", "C:\\DATA\\S1.PCX"},
+      {"D:\\RUN.2\\NOEXT", "D:\\RUN.2\\NOEXT.PCX"},
+      {"A:S1.DPS", "A:S1.PCX"},
+      {"S1.P_T", "S1.PCX"},
+  };
+  for (const NameCase& c : cases) EXPECT_EQ(pictureFileName(c.curve), c.picture) << c.curve;
+  EXPECT_EQ(pictureFileName(std::string(300, 'A')).size(), 255u);
+}
+
+}  // namespace
+}  // namespace picture
