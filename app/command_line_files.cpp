@@ -4,11 +4,8 @@
 
 #include "curve/current_file.h"
 #include "curve/curve_kind.h"
-#include "files/curve_reader.h"
 #include "files/file_notices.h"
 #include "files/open_curve.h"
-#include "files/text_import.h"
-#include "graph/curve_setup.h"
 #include "graph/graph_state.h"
 #include "graph/window_redraw.h"
 #include "platform/machine.h"

@@ -110,12 +110,12 @@ void runMainLoop() {
       case 'm':
         showMemoryInfo();
         break;
-      case 75:
-      case 77:
+      case kLeft:
+      case kRight:
         ui::navigate(bar);
         ui::showPointer(mouse());
         break;
-      case 13: {
+      case kEnter: {
         ui::pressCursorItem(bar);
         const bool quit = runMainMenuCommand(bar.cursor->index);
         if (quit) return;

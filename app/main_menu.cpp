@@ -106,13 +106,13 @@ void runTimeScaleBar(ui::Menu& calibrate) {
       if (!ui::scanItem(*bar, click)) continue;
     }
     switch (ui::lastKey) {
-      case 75:
-      case 77:
+      case kLeft:
+      case kRight:
         ui::navigate(*bar);
         ui::showPointer(mouse());
         break;
-      case 72:
-      case 80:
+      case kUp:
+      case kDown:
         // Up and Down leave the bar and move the main bar's selection: Up to the next
         // entry, Down to the previous one, as the bar's own arrow rule has them.
         ui::closeAndStep(bar, mainBar());
@@ -143,13 +143,13 @@ void runFileMenu() {
       if (!ui::scanItem(*menu, click)) continue;
     }
     switch (ui::lastKey) {
-      case 72:
-      case 80:
+      case kUp:
+      case kDown:
         ui::navigate(*menu);
         ui::showPointer(mouse());
         break;
-      case 75:
-      case 77:
+      case kLeft:
+      case kRight:
         ui::closeAndStep(menu, mainBar());
         return;
       case kEnter:
@@ -187,13 +187,13 @@ void runCalibrateMenu() {
       }
     }
     switch (ui::lastKey) {
-      case 72:
-      case 80:
+      case kUp:
+      case kDown:
         ui::navigate(*menu);
         ui::showPointer(mouse());
         break;
-      case 75:
-      case 77:
+      case kLeft:
+      case kRight:
         ui::closeAndStep(menu, mainBar());
         ui::lastKey = kNeutral;
         ui::flushKeyboard();
