@@ -6,10 +6,9 @@
 #include "app/start_up.h"
 #include "export/picture_export.h"
 #include "filedialog/file_dialog.h"
-#include "graph/curve_menu.h"
 #include "graph/graph_interaction.h"
 #include "graph/graph_state.h"
-#include "graph/picture_export.h"
+#include "parameters/curve_menu.h"
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/menu_loop.h"
@@ -98,11 +97,6 @@ void runMainLoop() {
   bar.draw();
   ui::showPointer(mouse());
   state.memoryBaseline = platform::machine().files.freeHeap();
-  graph::setPictureExporter(picture::exportPicture);
-  graph::setCurveLoader([] {
-    shell().memoryBaseline = platform::machine().files.freeHeap();
-    filedialog::runFileDialog('L');
-  });
 
   while (ui::lastKey != kCtrlX) {
     pollBar(bar);

@@ -1,10 +1,10 @@
 #include "app/main_menu.h"
 #include "ui/key_codes.h"
 
-#include "app/file_commands.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "app/time_scale.h"
+#include "documents/file_commands.h"
 #include "graph/graph_interaction.h"
 #include "graph/graph_state.h"
 #include "ui/input.h"
@@ -153,7 +153,7 @@ void runFileMenu() {
         ui::closeAndStep(menu, mainBar());
         return;
       case kEnter:
-        runItem(*menu, [&] { runFileCommand(menu->cursor->index, *menu); });
+        runItem(*menu, [&] { documents::runFileCommand(menu->cursor->index, *menu); });
         break;
       default:
         break;

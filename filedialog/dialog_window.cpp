@@ -4,9 +4,9 @@
 
 #include "curve/current_file.h"
 #include "curve/path_split.h"
+#include "documents/text_import.h"
 #include "filedialog/preview.h"
 #include "filedialog/proposed_name.h"
-#include "files/text_import.h"
 #include "graph/graph_state.h"
 #include "platform/machine.h"
 #include "ui/edit_line.h"
@@ -49,7 +49,7 @@ FileDialog::FileDialog(char mode)
 
 void FileDialog::open() {
   removed_ = false;
-  files::textExtensionSwapped = false;
+  documents::textExtensionSwapped = false;
   const Place field = layout_.nameField;
   fieldBackground_ =
       gfx().getImage(field.x - 1, field.y - 1, field.x + kFieldRight, field.y + kFieldBottom);

@@ -17,15 +17,4 @@ void disposeChildWindows(curve::Curve& curve);
 // (curve_plot.cpp).
 void drawCurve(curve::Curve& curve, int colour);
 
-// The analysis markers and the results tables are not built yet: marker_seam.cpp and
-// result_tables_seam.cpp give empty definitions.
-
-// Takes the analysis markers of the curve off the screen.
-void eraseMarkers(curve::Curve& curve);
-// Draws the markers of the curve's open results tables, in their active colours or not.
-void drawMarkers(curve::Curve& curve, bool active);
-// Takes the curve's results tables off the screen, or puts them back.
-void hideResultTables(curve::Curve& curve);
-void showResultTables(curve::Curve& curve);
-
 }  // namespace graph

@@ -5,10 +5,10 @@
 #include "graph/graph_hot_areas.h"
 #include "graph/graph_pointer_watch.h"
 #include "graph/graph_state.h"
-#include "graph/result_table_pointers.h"
 #include "graph/rubber_band.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
+#include "results/results_tables.h"
 #include "ui/input.h"
 
 namespace graph {
@@ -29,7 +29,7 @@ void showNextWindow() {
   ui::lastKey = 0;
   ui::hidePointer(mouse());
   activateNextWindow();
-  if (curve::Curve* current = currentCurve()) refreshResultTablePointers(*current);
+  if (curve::Curve* current = currentCurve()) results::refreshResultTablePointers(*current);
   redrawWindow(*currentWindow());
   ui::showPointer(mouse());
 }

@@ -3,14 +3,14 @@
 #include "graph/axis_fit.h"
 #include "graph/child_window_pointer.h"
 #include "graph/curve_child_windows.h"
-#include "graph/curve_menu.h"
 #include "graph/graph_hot_areas.h"
 #include "graph/graph_interaction.h"
 #include "graph/graph_state.h"
-#include "graph/marker_tracking.h"
+#include "graph/markers.h"
 #include "graph/pointer_values.h"
 #include "graph/readout.h"
 #include "graph/redraw_request.h"
+#include "parameters/curve_menu.h"
 #include "ui/input.h"
 
 namespace graph {

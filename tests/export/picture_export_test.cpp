@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "curve/current_file.h"
+#include "documents/curve_panels.h"
 #include "export/picture_file_name.h"
-#include "files/curve_panels.h"
 #include "graph/curve_display.h"
 #include "graph/curve_setup.h"
 #include "graph/display_settings.h"
@@ -95,7 +95,7 @@ class PictureExport : public ::testing::Test {
     curve.header.troughAreaRef = 200;
     test_support::fillPoints(curve, {point(90, 0), point(50, 10), point(20, 45)},
                              graph::currentWindow()->xQuantity, graph::currentWindow()->yQuantity);
-    files::buildCurvePanels(curve);
+    documents::buildCurvePanels(curve);
     // A shown range with steps, so that the axes get ticks or grid lines.
     graph::GraphWindow& window = *graph::currentWindow();
     graph::viewRange = {50, 100, 0, 0};

@@ -69,7 +69,7 @@ TEST_F(SaveDialog, OkOnTheOverwritePromptWritesTheFileWithANewDate) {
   runDialog('S');
 
   EXPECT_NE(modified("STEARIC.ISO"), before);
-  EXPECT_FALSE(files::keepFileDate);
+  EXPECT_FALSE(documents::keepFileDate);
 }
 
 // Enter on a row takes its name into the name line; only "Save" writes, and a page turn of

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "curve/current_file.h"
-#include "files/curve_panels.h"
+#include "documents/curve_panels.h"
 #include "graph/axis_step.h"
 #include "graph/curve_child_windows.h"
 #include "graph/curve_setup.h"
@@ -85,7 +85,7 @@ class AxisMenu : public ::testing::Test {
     curve.fileName = path;
     curve.header.troughAreaRef = 200;
     test_support::fillPoints(curve, points, currentWindow()->xQuantity, currentWindow()->yQuantity);
-    files::buildCurvePanels(curve);
+    documents::buildCurvePanels(curve);
   }
 
   static std::vector<std::string> labels(const curve::Curve& curve) {

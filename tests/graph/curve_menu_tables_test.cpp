@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "graph/curve_menu_definitions.h"
+#include "parameters/curve_menu_definitions.h"
 
 namespace graph {
 namespace {

@@ -1,14 +1,17 @@
 // The curve menu run in process on scripted input: the line style, closing a curve and a
 // window, and the ways of leaving it without a command.
-#include "graph/curve_menu.h"
+#include "parameters/curve_menu.h"
 
 #include <gtest/gtest.h>
+
+#include "app/shell_state.h"
+#include "platform/machine.h"
 
 #include <string>
 #include <vector>
 
 #include "curve/current_file.h"
-#include "files/curve_panels.h"
+#include "documents/curve_panels.h"
 #include "graph/curve_setup.h"
 #include "graph/display_settings.h"
 #include "graph/graph_interaction.h"
@@ -52,10 +55,7 @@ class CurveMenu : public ::testing::Test {
     resetDisplaySettings();
     test_support::installScript("wait 1\n");
   }
-  void TearDown() override {
-    setCurveLoader(nullptr);
-    disposeWindowList();
-  }
+  void TearDown() override { disposeWindowList(); }
 
   static curve::Curve& add(const std::string& path, bool newWindow) {
     curve::currentPath = path;
@@ -66,7 +66,7 @@ class CurveMenu : public ::testing::Test {
     curve.header.troughAreaRef = 200;
     test_support::fillPoints(curve, kPoints, currentWindow()->xQuantity,
                              currentWindow()->yQuantity);
-    files::buildCurvePanels(curve);
+    documents::buildCurvePanels(curve);
     return curve;
   }
 
@@ -127,12 +127,12 @@ TEST_F(CurveMenu, ClosingTheOnlyCurveOrWindowReleasesTheWindowListWithoutARedraw
   }
 }
 
-TEST_F(CurveMenu, LoadRunsTheInstalledLoader) {
+TEST_F(CurveMenu, LoadTakesTheMemoryBaselineAndOpensTheLoadDialog) {
   add("C:\\T\\ONE.ISO", true);
-  int loads = 0;
-  setCurveLoader([&] { ++loads; });
-  runMenu(clickItem(1));
-  EXPECT_EQ(loads, 1);
+  app::shell().memoryBaseline = 0;
+  // The dialog's blue title bar is up until Esc closes it.
+  runMenu(clickItem(1) + "wait 800\n" + "pixel 430 135 1\nkey Esc\nwait 300\n");
+  EXPECT_NE(app::shell().memoryBaseline, 0u) << "the load took the baseline";
 }
 
 TEST_F(CurveMenu, EnterRunsTheItemTheArrowKeysReach) {

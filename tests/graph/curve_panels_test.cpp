@@ -1,4 +1,4 @@
-#include "files/curve_panels.h"
+#include "documents/curve_panels.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ class CurvePanels : public PlotTest {};
 TEST_F(CurvePanels, AReadCurveGetsItsQuantityBarWithTheWindowsQuantitiesInAListOfItsOwn) {
   openWindow("C:\\T\\ISO1.ISO", {});
   curve::Curve& second = addCurve("C:\\T\\RUN.DPS", {});
-  files::buildCurvePanels(second);
+  documents::buildCurvePanels(second);
   ChildWindowList* list = childWindowsOf(second);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->nodes().size(), 1u);
@@ -35,7 +35,7 @@ TEST_F(CurvePanels, AReadCurveGetsItsQuantityBarWithTheWindowsQuantitiesInAListO
 
 TEST_F(CurvePanels, DisposingOfTheCurveReleasesItsList) {
   curve::Curve& c = openWindow("C:\\T\\ISO1.ISO", {});
-  files::buildCurvePanels(c);
+  documents::buildCurvePanels(c);
   removeCurrentCurve();
   EXPECT_EQ(childWindowsOf(c), nullptr);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "files/curve_panels.h"
+#include "documents/curve_panels.h"
 #include "graph/curve_child_windows.h"
 #include "graph/pixel_mapping.h"
 #include "graph/quantity_choice.h"
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CurvePlot, PrintModeDrawsTheCurrentCurveBlackAndKeepsItsChildWindowsOff) {
   curve::Curve& c = openWindow("C:\\T\\A.ISO", {ap(10, 20), ap(90, 20)});
-  files::buildCurvePanels(c);
+  documents::buildCurvePanels(c);
   view(0, 100, 10, 0, 50, 5);
   printMode = true;
   redraw();

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "files/curve_panels.h"
+#include "documents/curve_panels.h"
 #include "graph/axis_step.h"
 #include "graph/child_window_list.h"
 #include "graph/curve_child_windows.h"
@@ -77,7 +77,7 @@ class GraphInteraction : public ::testing::Test {
   static void fill(curve::Curve& curve, const std::vector<curve::PointValues>& points) {
     curve.fileName = curve::currentPath;
     test_support::fillPoints(curve, points, currentWindow()->xQuantity, currentWindow()->yQuantity);
-    files::buildCurvePanels(curve);
+    documents::buildCurvePanels(curve);
   }
 
   int at(int x, int y) const { return test_support::screen().page(0)[y * 640 + x]; }

@@ -1,0 +1,60 @@
+#include "parameters/curve_menu_definitions.h"
+
+#include <algorithm>
+#include <string>
+
+#include "curve/curve_kind.h"
+
+namespace graph {
+
+namespace {
+
+// Captions from the bottom item upward.
+const ui::MenuDefinition kAxMenu{"Parameters",  "Load",      "Calc Ax", "Collapse", "Points",
+                                 "Close Curve", "Close Win", "Line",    "Edit",     "pcx"};
+const ui::MenuDefinition kKDepMenu{"Parameters", "Load", "K dep", "Close Curve",
+                                   "Close Win",  "Line", "Edit",  "pcx"};
+const ui::MenuDefinition kAmMenu{"Parameters", "Load", "Calc Am", "Close Curve",
+                                 "Close Win",  "Line", "Edit",    "pcx"};
+const ui::MenuDefinition kGeneralMenu{"Parameters", "Load", "Close Curve", "Close Win",
+                                      "Line",       "Edit", "pcx"};
+
+constexpr int kItemHeight = 25;
+
+}  // namespace
+
+CurveMenuKind curveMenuKindOf(QuantityCode x, QuantityCode y, std::string_view fileName) {
+  if (x == QuantityCode::area && y == QuantityCode::pressure) return CurveMenuKind::ax;
+  if (x == QuantityCode::pressure && y == QuantityCode::pressureArea) return CurveMenuKind::am;
+  if (x == QuantityCode::time && y == QuantityCode::troughArea &&
+      curve::kindOfPath(fileName) == curve::CurveKind::DPS) {
+    return CurveMenuKind::kDep;
+  }
+  return CurveMenuKind::general;
+}
+
+const ui::MenuDefinition& curveMenuDefinition(CurveMenuKind kind) {
+  switch (kind) {
+    case CurveMenuKind::ax:
+      return kAxMenu;
+    case CurveMenuKind::kDep:
+      return kKDepMenu;
+    case CurveMenuKind::am:
+      return kAmMenu;
+    case CurveMenuKind::general:
+      break;
+  }
+  return kGeneralMenu;
+}
+
+MenuAnchor curveMenuAnchor(const ui::MenuDefinition& definition, int px, int py, int maxX) {
+  int width = 0;
+  const auto captions = definition.inUse();
+  for (const std::string& caption : captions) {
+    width = std::max(width, 8 * static_cast<int>(caption.size()) + 12);
+  }
+  const int height = kItemHeight * static_cast<int>(captions.size());
+  return {std::min(px, maxX - width), std::max(py, height)};
+}
+
+}  // namespace graph
