@@ -1,6 +1,6 @@
 #include "documents/curve_panels.h"
 
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/graph_state.h"
 #include "graph/quantity_bar.h"
 

@@ -8,7 +8,7 @@ namespace graph {
 // windows, its plotting, its analysis markers and its results tables.
 
 // Takes the curve's child windows (its quantityBar, panels and tables) off the screen, or
-// puts them back (curve_child_windows.cpp).
+// puts them back (curve_screen.cpp).
 void hideChildWindows(curve::Curve& curve);
 void showChildWindows(curve::Curve& curve);
 // Disposes of the curve's child windows; part of disposing of the curve.

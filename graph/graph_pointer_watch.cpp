@@ -2,7 +2,7 @@
 
 #include "graph/axis_fit.h"
 #include "graph/child_window_pointer.h"
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/graph_hot_areas.h"
 #include "graph/graph_interaction.h"
 #include "graph/graph_state.h"

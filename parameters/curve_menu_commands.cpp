@@ -6,7 +6,7 @@
 #include "export/picture_export.h"
 #include "filedialog/file_dialog.h"
 #include "graph/child_window_list.h"
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/curve_display.h"
 #include "graph/graph_state.h"
 #include "graph/window_redraw.h"

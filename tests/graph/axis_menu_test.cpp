@@ -11,7 +11,7 @@
 #include "curve/current_file.h"
 #include "documents/curve_panels.h"
 #include "graph/axis_step.h"
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/curve_setup.h"
 #include "graph/display_settings.h"
 #include "graph/graph_interaction.h"

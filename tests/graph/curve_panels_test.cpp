@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/quantity_bar.h"
 #include "tests/graph/plot_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/curve_panels.h"
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/pixel_mapping.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_redraw.h"

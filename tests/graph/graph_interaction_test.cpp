@@ -9,7 +9,7 @@
 #include "documents/curve_panels.h"
 #include "graph/axis_step.h"
 #include "graph/child_window_list.h"
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/display_settings.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"

@@ -5,7 +5,7 @@
 #include "documents/curve_saving.h"
 #include "documents/text_import.h"
 #include "files/curve_reader.h"
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/pixel_mapping.h"
 #include "graph/window_redraw.h"
 #include "tests/graph/plot_fixture.h"
