@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include "app/shell_state.h"
 #include "curve/current_file.h"
 #include "documents/curve_loading.h"
@@ -23,6 +25,7 @@ namespace {
 class TimeScale : public ::testing::Test {
  protected:
   void SetUp() override {
+    app::resetProgramState();
     test_support::installScript("wait 60000");
     std::filesystem::copy_file(std::filesystem::path(LBTROUGH_SAMPLES) / "RELAX.P_T",
                                folder / "RELAX.P_T");
@@ -30,8 +33,6 @@ class TimeScale : public ::testing::Test {
     oldStore_ = files::installFileStore(std::make_unique<files::DosFileStore>(
         []() -> platform::DosFileSystem& { return platform::machine().files; }));
     oldNotices_ = files::installFileNotices(std::make_unique<test_support::RecordingNotices>());
-    graph::resetGraphState();
-    graph::resetDisplaySettings();
     curve::currentPath = "D:\\RELAX.P_T";
     graph::newWindowWithCurve();
     ASSERT_TRUE(documents::loadCurve());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +27,7 @@ namespace files_test {
 class FilesTest : public testing::Test {
  protected:
   void SetUp() override {
-    graph::resetGraphState();
+    app::resetProgramState();
     auto store = std::make_unique<test_support::MemoryFileStore>();
     store_ = store.get();
     oldStore_ = files::installFileStore(std::move(store));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,8 +79,7 @@ std::unique_ptr<Page> decodePcx(const std::string& file) {
 class PictureExport : public ::testing::Test {
  protected:
   void SetUp() override {
-    graph::resetGraphState();
-    graph::resetDisplaySettings();
+    app::resetProgramState();
     install("wait 1\n");
   }
   void TearDown() override { graph::disposeWindowList(); }

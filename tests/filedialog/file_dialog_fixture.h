@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,6 +50,7 @@ inline constexpr const char* kNameField = "250 178";
 class FileDialogTest : public testing::Test {
  protected:
   void SetUp() override {
+    app::resetProgramState();
     oldConfiguration_ = filedialog::dialogConfiguration();
     filedialog::configureFileDialog({&dataDirectory, &mask, &drives});
     oldStore_ = files::installFileStore(std::make_unique<files::DosFileStore>(

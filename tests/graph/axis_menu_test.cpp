@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include <string>
 #include <vector>
 
@@ -56,10 +58,7 @@ std::string clickItem(int anchorX, int anchorY, int index) {
 
 class AxisMenu : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetGraphState();
-    resetDisplaySettings();
-  }
+  void SetUp() override { app::resetProgramState(); }
   void TearDown() override { disposeWindowList(); }
 
   // A window of the path's kind with two curves read into it, the second current, drawn with

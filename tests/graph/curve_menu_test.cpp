@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include "app/shell_state.h"
 #include "platform/machine.h"
 
@@ -51,8 +53,7 @@ std::string clickItem(int index) {
 class CurveMenu : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetGraphState();
-    resetDisplaySettings();
+    app::resetProgramState();
     test_support::installScript("wait 1\n");
   }
   void TearDown() override { disposeWindowList(); }

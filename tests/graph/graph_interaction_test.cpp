@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include <functional>
 
 #include "documents/curve_panels.h"
@@ -33,10 +35,7 @@ const std::string kLeave = "move 300 479\nwait 100\n";
 // second current, each with its quantityBar; the automatic range is wider than the view.
 class GraphInteraction : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetGraphState();
-    resetDisplaySettings();
-  }
+  void SetUp() override { app::resetProgramState(); }
   void TearDown() override { disposeWindowList(); }
 
   // The pointer starts at (300, 200) with the window drawn; the script goes on once the loop

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include <string>
 #include <vector>
 
@@ -28,8 +30,7 @@ class PlotTest : public ::testing::Test {
     g->setTextJustify(platform::HorizontalJustify::kLeft, platform::VerticalJustify::kCentre);
     ui::resetInputState();
     disposeWindowList();
-    resetGraphState();
-    resetDisplaySettings();
+    app::resetProgramState();
   }
   void TearDown() override { disposeWindowList(); }
 
