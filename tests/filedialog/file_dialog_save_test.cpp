@@ -1,5 +1,6 @@
 // File Save: the proposed names, the file list's names, and the overwrite prompt.
 #include "tests/filedialog/file_dialog_fixture.h"
+#include "tests/support/print_case.h"
 
 namespace filedialog_test {
 namespace {
@@ -26,6 +27,10 @@ struct TextSave {
 };
 
 class SavingATextImport : public SaveDialog, public testing::WithParamInterface<TextSave> {};
+
+void PrintTo(const TextSave& c, std::ostream* os) {
+  test_support::printCase(c.answer, os);
+}
 
 TEST_P(SavingATextImport, ProposesEightDigitsInTheKindsFormat) {
   writeText("ARACHID.TXT");

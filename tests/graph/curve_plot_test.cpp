@@ -6,6 +6,7 @@
 #include "graph/quantity_choice.h"
 #include "graph/window_redraw.h"
 #include "tests/graph/plot_fixture.h"
+#include "tests/support/print_case.h"
 
 namespace graph {
 namespace {
@@ -97,6 +98,10 @@ struct SplitCase {
 };
 
 class HysteresisColour : public CurvePlot, public ::testing::WithParamInterface<SplitCase> {};
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  test_support::printCase(c.name, os);
+}
 
 TEST_P(HysteresisColour, ChangesAfterTheSplitTimeUnlessTimeIsOnAnAxis) {
   const SplitCase& c = GetParam();
