@@ -16,7 +16,7 @@
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "graph/zoom_range.h"
-#include "tests/graph/plot_fixture.h"
+#include "tests/support/plot_fixture.h"
 #include "tests/support/script_machine.h"
 #include "ui/drawing.h"
 #include "ui/field_group.h"

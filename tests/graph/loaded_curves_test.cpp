@@ -8,7 +8,7 @@
 #include "graph/curve_screen.h"
 #include "graph/pixel_mapping.h"
 #include "graph/window_redraw.h"
-#include "tests/graph/plot_fixture.h"
+#include "tests/support/plot_fixture.h"
 #include "tests/support/curve_files.h"
 
 namespace graph {

@@ -4,7 +4,7 @@
 #include "graph/pixel_mapping.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_redraw.h"
-#include "tests/graph/plot_fixture.h"
+#include "tests/support/plot_fixture.h"
 #include "tests/support/print_case.h"
 
 namespace graph {

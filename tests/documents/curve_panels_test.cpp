@@ -4,7 +4,7 @@
 
 #include "graph/curve_screen.h"
 #include "graph/quantity_bar.h"
-#include "tests/graph/plot_fixture.h"
+#include "tests/support/plot_fixture.h"
 
 namespace graph {
 namespace {
