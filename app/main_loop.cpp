@@ -11,6 +11,7 @@
 #include "parameters/curve_menu.h"
 #include "platform/machine.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 #include "ui/menu_loop.h"
 #include "ui/message_box.h"
 
@@ -21,9 +22,7 @@ namespace {
 using namespace ui::keys;
 constexpr int kExitIndex = 2;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 // Hands the pointer to the graph window while the bar is out of the way.
 void runGraphWithBarHidden(ui::Menu& bar) {

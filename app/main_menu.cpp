@@ -8,6 +8,7 @@
 #include "graph/graph_interaction.h"
 #include "graph/graph_state.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 #include "ui/menu_loop.h"
 
 namespace app {
@@ -16,9 +17,7 @@ namespace {
 
 using namespace ui::keys;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 ui::Menu& mainBar() {
   return *shell().mainMenu;
 }

@@ -12,6 +12,7 @@
 #include "ui/edit_line.h"
 #include "ui/input.h"
 #include "ui/key_codes.h"
+#include "ui/machine_access.h"
 
 namespace filedialog {
 
@@ -19,9 +20,7 @@ namespace {
 
 using namespace ui::keys;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 bool isPlaceholder(const ui::ListItem& item) {
   return item.dateText == ui::kNoDate && item.name == ui::kNoFiles;

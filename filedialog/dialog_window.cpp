@@ -11,18 +11,15 @@
 #include "platform/machine.h"
 #include "ui/edit_line.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace filedialog {
 
 namespace {
 
-platform::Graphics& gfx() {
-  return platform::machine().graphics;
-}
+using ui::gfx;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 // The shown directory and the data directory hold at most so many characters.
 constexpr std::size_t kShownDirectory = 49;

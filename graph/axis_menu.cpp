@@ -13,6 +13,7 @@
 #include "graph/quantity_choice.h"
 #include "graph/window_redraw.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 #include "ui/menu_loop.h"
 
 namespace graph {
@@ -21,9 +22,7 @@ namespace {
 
 using namespace ui::keys;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 enum class MenuEnd { chosen, escaped, dropped };
 

@@ -10,6 +10,7 @@
 #include "graph/window_switching.h"
 #include "results/results_tables.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace graph {
 
@@ -17,9 +18,7 @@ namespace {
 
 constexpr std::uint8_t kTab = 9;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 bool leaves() {
   return ui::ctrlDown() || onBottomRow(ui::pointerY(mouse())) || noGraphWindows;

@@ -12,6 +12,7 @@
 #include "graph/redraw_request.h"
 #include "parameters/curve_menu.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace graph {
 
@@ -23,9 +24,7 @@ constexpr std::uint8_t kWatching = 33;
 // A right button released within this time is a click.
 constexpr std::int32_t kRightClickMs = 200;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 bool returnsToInteraction() {
   return (ui::buttonsHeld(mouse()) & 1) != 0 || ui::ctrlDown() ||

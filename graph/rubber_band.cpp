@@ -10,14 +10,13 @@
 #include "results/results_tables.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace graph {
 
 namespace {
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 void xorOutline(const ZoomRectangle& r) {
   ui::xorHLine(r.g + 1, r.m - 1, r.h);

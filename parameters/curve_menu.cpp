@@ -9,6 +9,7 @@
 #include "parameters/curve_menu_definitions.h"
 #include "platform/machine.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 #include "ui/menu.h"
 #include "ui/menu_loop.h"
 
@@ -18,9 +19,7 @@ namespace {
 
 using namespace ui::keys;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 void closeMenu(std::unique_ptr<ui::Menu>& menu) {
   ui::hidePointer(mouse());
