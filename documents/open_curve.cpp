@@ -1,9 +1,8 @@
 #include "documents/open_curve.h"
 
-#include "documents/curve_loading.h"
-
 #include "curve/current_file.h"
 #include "curve/curve_kind.h"
+#include "documents/curve_loading.h"
 #include "documents/text_import.h"
 #include "files/curve_reader.h"
 #include "graph/curve_display.h"

@@ -1,11 +1,9 @@
 #include "documents/text_import.h"
 
-#include "documents/curve_loading.h"
-#include "files/file_notices.h"
-
 #include "curve/current_file.h"
 #include "curve/curve_kind.h"
 #include "curve/path_split.h"
+#include "documents/curve_loading.h"
 #include "files/curve_reader.h"
 #include "files/file_notices.h"
 #include "graph/curve_display.h"

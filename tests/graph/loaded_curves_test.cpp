@@ -8,8 +8,8 @@
 #include "graph/curve_screen.h"
 #include "graph/pixel_mapping.h"
 #include "graph/window_redraw.h"
-#include "tests/support/plot_fixture.h"
 #include "tests/support/curve_files.h"
+#include "tests/support/plot_fixture.h"
 
 namespace graph {
 namespace {
