@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graph/curve_display.h"
 #include "graph/curve_screen.h"
 #include "graph/quantity_bar.h"
 #include "tests/support/plot_fixture.h"
@@ -33,10 +34,13 @@ TEST_F(CurvePanels, AReadCurveGetsItsQuantityBarWithTheWindowsQuantitiesInAListO
   EXPECT_LE(bar.x + bar.width, 639) << "the bar fits on the screen";
 }
 
-TEST_F(CurvePanels, DisposingOfTheCurveReleasesItsList) {
+// The curve owns its list, so it goes with the curve; disposing of the child windows, part
+// of removing the curve, releases it at once.
+TEST_F(CurvePanels, DisposingOfTheChildWindowsReleasesTheList) {
   curve::Curve& c = openWindow("C:\\T\\ISO1.ISO", {});
   documents::buildCurvePanels(c);
-  removeCurrentCurve();
+  ASSERT_NE(childWindowsOf(c), nullptr);
+  disposeChildWindows(c);
   EXPECT_EQ(childWindowsOf(c), nullptr);
 }
 
