@@ -58,7 +58,7 @@ bool handleRightButton() {
   ui::delayMs(kRightClickMs);
   if ((ui::buttonsHeld(mouse()) & 2) == 0) {
     ui::hidePointer(mouse());
-    runCurveMenu();
+    parameters::runCurveMenu();
     ui::showPointer(mouse());
     if (noGraphWindows) return false;
   } else {

@@ -13,7 +13,7 @@
 #include "ui/menu.h"
 #include "ui/menu_loop.h"
 
-namespace graph {
+namespace parameters {
 
 namespace {
 
@@ -66,11 +66,11 @@ std::string chooseCommand(std::unique_ptr<ui::Menu>& menu) {
 }  // namespace
 
 void runCurveMenu() {
-  const GraphWindow* window = currentWindow();
+  const graph::GraphWindow* window = graph::currentWindow();
   if (window == nullptr || window->currentCurve == nullptr) return;
   const ui::MenuDefinition& definition = curveMenuDefinition(
       curveMenuKindOf(window->xQuantity, window->yQuantity, window->currentCurve->fileName));
-  const MenuAnchor anchor =
+  const graph::MenuAnchor anchor =
       curveMenuAnchor(definition, ui::pointerX(mouse()), ui::pointerY(mouse()),
                       platform::machine().graphics.getMaxX());
   std::unique_ptr<ui::Menu> menu = ui::initPullDown(definition, anchor.x, anchor.y);
@@ -83,4 +83,4 @@ void runCurveMenu() {
   if (!caption.empty()) runCurveCommand(caption);
 }
 
-}  // namespace graph
+}  // namespace parameters

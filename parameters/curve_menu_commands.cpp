@@ -17,7 +17,7 @@
 #include "results/analysis_commands.h"
 #include "ui/input.h"
 
-namespace graph {
+namespace parameters {
 
 namespace {
 
@@ -26,45 +26,45 @@ void showPointer() {
 }
 
 void redrawAndShow() {
-  if (GraphWindow* window = currentWindow()) redrawWindow(*window);
+  if (graph::GraphWindow* window = graph::currentWindow()) graph::redrawWindow(*window);
   showPointer();
 }
 
 void openParameters(curve::Curve& curve) {
-  ChildWindowList* list = childWindowsOf(curve);
+  graph::ChildWindowList* list = graph::childWindowsOf(curve);
   if (list == nullptr || list->isOpen('P')) return;
   if (std::unique_ptr<ui::Button> panel = parameters::openParamPanel()) {
-    registerChildWindow(*list, std::move(panel));
+    graph::registerChildWindow(*list, std::move(panel));
   }
 }
 
 void closeCurve(curve::Curve& curve) {
-  hideChildWindows(curve);
-  removeCurrentCurve();
-  if (!newWindowNeeded) {
+  graph::hideChildWindows(curve);
+  graph::removeCurrentCurve();
+  if (!graph::newWindowNeeded) {
     redrawAndShow();
     return;
   }
-  removeCurrentWindow();
-  if (!noGraphWindows) redrawAndShow();
+  graph::removeCurrentWindow();
+  if (!graph::noGraphWindows) redrawAndShow();
 }
 
 void closeWindow(curve::Curve& curve) {
-  hideChildWindows(curve);
-  removeCurrentWindow();
-  if (!noGraphWindows) redrawAndShow();
+  graph::hideChildWindows(curve);
+  graph::removeCurrentWindow();
+  if (!graph::noGraphWindows) redrawAndShow();
 }
 
 void toggleLine(curve::Curve& curve) {
   curve.pointsOnly = !curve.pointsOnly;
-  hideChildWindows(curve);
+  graph::hideChildWindows(curve);
   redrawAndShow();
 }
 
 }  // namespace
 
 void runCurveCommand(std::string_view caption) {
-  curve::Curve* curve = currentCurve();
+  curve::Curve* curve = graph::currentCurve();
   if (curve == nullptr) return;
   if (caption == "Parameters") {
     openParameters(*curve);
@@ -96,4 +96,4 @@ void runCurveCommand(std::string_view caption) {
   }
 }
 
-}  // namespace graph
+}  // namespace parameters

@@ -5,7 +5,7 @@
 
 #include "curve/curve_kind.h"
 
-namespace graph {
+namespace parameters {
 
 namespace {
 
@@ -23,10 +23,13 @@ constexpr int kItemHeight = 25;
 
 }  // namespace
 
-CurveMenuKind curveMenuKindOf(QuantityCode x, QuantityCode y, std::string_view fileName) {
-  if (x == QuantityCode::area && y == QuantityCode::pressure) return CurveMenuKind::ax;
-  if (x == QuantityCode::pressure && y == QuantityCode::pressureArea) return CurveMenuKind::am;
-  if (x == QuantityCode::time && y == QuantityCode::troughArea &&
+CurveMenuKind curveMenuKindOf(graph::QuantityCode x, graph::QuantityCode y,
+                              std::string_view fileName) {
+  if (x == graph::QuantityCode::area && y == graph::QuantityCode::pressure)
+    return CurveMenuKind::ax;
+  if (x == graph::QuantityCode::pressure && y == graph::QuantityCode::pressureArea)
+    return CurveMenuKind::am;
+  if (x == graph::QuantityCode::time && y == graph::QuantityCode::troughArea &&
       curve::kindOfPath(fileName) == curve::CurveKind::DPS) {
     return CurveMenuKind::kDep;
   }
@@ -47,7 +50,7 @@ const ui::MenuDefinition& curveMenuDefinition(CurveMenuKind kind) {
   return kGeneralMenu;
 }
 
-MenuAnchor curveMenuAnchor(const ui::MenuDefinition& definition, int px, int py, int maxX) {
+graph::MenuAnchor curveMenuAnchor(const ui::MenuDefinition& definition, int px, int py, int maxX) {
   int width = 0;
   const auto captions = definition.inUse();
   for (const std::string& caption : captions) {
@@ -57,4 +60,4 @@ MenuAnchor curveMenuAnchor(const ui::MenuDefinition& definition, int px, int py,
   return {std::min(px, maxX - width), std::max(py, height)};
 }
 
-}  // namespace graph
+}  // namespace parameters

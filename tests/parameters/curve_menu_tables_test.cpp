@@ -8,6 +8,10 @@
 namespace graph {
 namespace {
 
+using parameters::curveMenuAnchor;
+using parameters::curveMenuDefinition;
+using parameters::CurveMenuKind;
+using parameters::curveMenuKindOf;
 using Q = QuantityCode;
 
 struct ChoiceCase {

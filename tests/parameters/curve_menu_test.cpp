@@ -26,6 +26,8 @@
 namespace graph {
 namespace {
 
+using parameters::runCurveMenu;
+
 curve::PointValues point(float a, float p) {
   curve::PointValues values;
   values.area = a;
