@@ -27,6 +27,11 @@ std::int16_t held(double pixel) {
   return static_cast<std::int16_t>(pixel);
 }
 
+int originOf(Axis axis) {
+  if (axis == Axis::x) return viewportRelative ? 0 : 50;
+  return viewportRelative ? kMaxY - 22 : kMaxY - 18;
+}
+
 }  // namespace
 
 std::int16_t toPixelX(float value, float rangeWidth, float minimum, int pixels) {
@@ -39,6 +44,20 @@ std::int16_t toPixelY(float value, float rangeWidth, float minimum, int pixels) 
   const double offset = scaledOffset(value, rangeWidth, minimum, pixels);
   plotPoint.y = held((viewportRelative ? kMaxY - 22 : kMaxY - 18) - offset);
   return plotPoint.y;
+}
+
+AxisMapping::AxisMapping(Axis axis, float rangeWidth, float minimum, int pixels)
+    : rangeWidth_(rangeWidth),
+      minimum_(minimum),
+      pixels_(pixels),
+      reciprocal_(1.0 / static_cast<double>(rangeWidth)),
+      quick_(rangeWidth != 0 && std::isfinite(rangeWidth)),
+      origin_(originOf(axis)),
+      direction_(axis == Axis::x ? 1 : -1) {}
+
+std::int16_t AxisMapping::exact(float value) const {
+  const double offset = scaledOffset(value, rangeWidth_, minimum_, pixels_);
+  return graph::held(static_cast<double>(origin_) + static_cast<double>(direction_) * offset);
 }
 
 }  // namespace graph
