@@ -1,11 +1,17 @@
 // Loading and writing a curve of 1,000,000 points in each binary layout. PlainRead reads the
-// same file sequentially in 1 MB pieces (from the page cache after the first run) and is the
-// yardstick for Load, which reads it the way the program opens it.
+// same file sequentially in 1 MB pieces (from the page cache after the first run) into one
+// buffer. MinimalLoad is the yardstick for Load, which reads it the way the program opens it:
+// the least a loader must do, reading the file in the same pieces and scattering the points
+// into five fresh float columns with their minimum and maximum.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -107,6 +113,72 @@ void PlainRead(benchmark::State& state, std::size_t layout) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
 }
 
+void MinimalLoad(benchmark::State& state, std::size_t layout) {
+  const std::string& path = benchFile(layout);
+  std::size_t pointOffset = 0;
+  {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    std::vector<std::uint8_t> head(1 << 16);
+    const ssize_t got = ::read(fd, head.data(), head.size());
+    ::close(fd);
+    files::CurveRecord record;
+    record.kind = kLayouts[layout].kind;
+    head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    if (files::parseRecordHead(head, record, pointOffset) != files::RecordProblem::none) {
+      state.SkipWithError("unreadable head");
+      return;
+    }
+  }
+  constexpr std::size_t kPiece = files::kRecordBytes * 2000;
+  std::vector<std::uint8_t> buffer(kPiece);
+  for (auto _ : state) {
+    std::array<std::unique_ptr<float[]>, 5> columns;
+    for (auto& column : columns) column = std::make_unique_for_overwrite<float[]>(kPoints);
+    std::array<float, 5> low, high;
+    low.fill(std::numeric_limits<float>::max());
+    high.fill(std::numeric_limits<float>::lowest());
+    std::size_t count = 0;
+    const auto scatter = [&](const std::uint8_t* bytes) {
+      float values[5];
+      std::memcpy(values, bytes, sizeof values);
+      for (std::size_t c = 0; c < 5; ++c) {
+        columns[c][count] = values[c];
+        low[c] = std::min(low[c], values[c]);
+        high[c] = std::max(high[c], values[c]);
+      }
+      ++count;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ::lseek(fd, static_cast<off_t>(pointOffset), SEEK_SET);
+    for (;;) {
+      std::size_t filled = 0;
+      for (ssize_t got;
+           filled < kPiece && (got = ::read(fd, buffer.data() + filled, kPiece - filled)) > 0;) {
+        filled += static_cast<std::size_t>(got);
+      }
+      const std::size_t records = filled / files::kRecordBytes;
+      for (std::size_t r = 0; r < records && count + files::kPointsPerRecord <= kPoints; ++r) {
+        for (std::size_t i = 0; i < files::kPointsPerRecord; ++i) {
+          scatter(buffer.data() + r * files::kRecordBytes + i * files::kPointBytes);
+        }
+      }
+      if (filled < kPiece) {
+        for (std::size_t at = records * files::kRecordBytes;
+             at + files::kPointBytes <= filled && count < kPoints; at += files::kPointBytes) {
+          scatter(buffer.data() + at);
+        }
+        break;
+      }
+    }
+    ::close(fd);
+    if (count != kPoints) state.SkipWithError("not every point was read");
+    benchmark::DoNotOptimize(columns);
+    benchmark::DoNotOptimize(low);
+    benchmark::DoNotOptimize(high);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
+}
+
 void Load(benchmark::State& state, std::size_t layout) {
   const std::string& path = benchFile(layout);
   files::HostFileStore store;
@@ -167,6 +239,8 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
     const std::string kind(curve::extensionOf(kLayouts[i].kind).substr(1));
     benchmark::RegisterBenchmark(("PlainRead/" + kind).c_str(), PlainRead, i)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("MinimalLoad/" + kind).c_str(), MinimalLoad, i)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Load/" + kind).c_str(), Load, i)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Write/" + kind).c_str(), Write, i)

@@ -28,9 +28,14 @@ std::unique_ptr<analysis::ResultList> makeDepositionList() {
 
 void allocateColumns(Curve& curve) {
   PointBlock& block = *curve.cursorBlock;
-  for (std::vector<float>* column :
+  for (Column* column :
        {&block.pressure, &block.area, &block.time, &block.troughArea, &block.temperature}) {
-    column->assign(kBlockPoints, 0.0f);
+    // New columns are not zeroed: the points are written before they are read.
+    if (column->empty()) {
+      column->resize(kBlockPoints);
+    } else {
+      column->assign(kBlockPoints, 0.0f);
+    }
   }
 }
 
@@ -38,19 +43,6 @@ void bindBlockColumns(Curve& curve, QuantityCode xQuantity, QuantityCode yQuanti
   PointBlock& block = *curve.cursorBlock;
   if (namesColumn(xQuantity)) block.xColumn = columnFor(block, xQuantity);
   if (namesColumn(yQuantity)) block.yColumn = columnFor(block, yQuantity);
-}
-
-void notePoint(CurveRanges& r, const PointValues& p) {
-  const auto widen = [](float value, float& maximum, float& minimum) {
-    if (value > maximum) maximum = value;
-    if (value < minimum) minimum = value;
-  };
-  widen(p.pressure, r.pressureMax, r.pressureMin);
-  widen(p.area, r.areaMax, r.areaMin);
-  widen(p.time, r.timeMax, r.timeMin);
-  widen(p.troughArea, r.troughAreaMax, r.troughAreaMin);
-  widen(p.temperature, r.temperatureMax, r.temperatureMin);
-  widen(pressureAreaProduct(p.pressure, p.area), r.productMax, r.productMin);
 }
 
 void notePoint(Curve& curve, int i) {
