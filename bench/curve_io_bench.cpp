@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "curve/curve.h"
@@ -65,12 +68,12 @@ files::CurveReadRequest requestFor(const std::string& path) {
   return request;
 }
 
-// A curve of kPoints points set up and filled for path.
-std::unique_ptr<curve::Curve> bigCurve(const std::string& path) {
+// A curve of points points set up and filled for path.
+std::unique_ptr<curve::Curve> bigCurve(const std::string& path, std::size_t points = kPoints) {
   auto curve = std::make_unique<curve::Curve>(path);
   const files::CurveReadRequest request = requestFor(path);
   curve::PointAppender appender(*curve, request.xQuantity, request.yQuantity);
-  for (std::size_t i = 0; i < kPoints; ++i) {
+  for (std::size_t i = 0; i < points; ++i) {
     const float t = static_cast<float>(i) * 0.1f;
     appender.add({100.0f - t * 1e-4f, t * 5e-5f, t, 300.0f - t * 2e-4f, 20.0f});
   }
@@ -235,7 +238,28 @@ void LoadLongLists(benchmark::State& state) {
 
 }  // namespace
 
+// curve_io_bench --make-record PATH POINTS writes a record of that many points (the layout
+// of PATH's extension) and ends, for measuring other commands on it (bench/info_rss).
+int makeRecord(const std::string& path, std::size_t points) {
+  const std::optional<CurveKind> kind = curve::kindOfPath(path);
+  if (!kind) return 2;
+  const std::unique_ptr<curve::Curve> curve = bigCurve(path, points);
+  files::HostFileStore store;
+  std::string problem;
+  const auto produce = [&](files::ByteSink& sink) {
+    return files::writeCurveBytes(*curve, *kind, sink);
+  };
+  if (!store.writeSafely(path, produce, problem)) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string_view(argv[1]) == "--make-record") {
+    return makeRecord(argv[2], std::stoull(argv[3]));
+  }
   for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
     const std::string kind(curve::extensionOf(kLayouts[i].kind).substr(1));
     benchmark::RegisterBenchmark(("PlainRead/" + kind).c_str(), PlainRead, i)
