@@ -70,6 +70,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 std::string usageText() {
   return "usage: lbtrough [options] [FILE...]\n"
          "       lbtrough info [--points] FILE...\n"
+         "       lbtrough convert IN... -o DIR [--deposition]\n"
          "\n"
          "Opens Langmuir-Blodgett trough records (.ISO .DPS .P_T .HYS .TXT) in a window.\n"
          "\n"
@@ -83,7 +84,9 @@ std::string usageText() {
          "  --version            show the version\n"
          "\n"
          "info prints each record as a JSON object: header, texts, results and ranges;\n"
-         "with --points every point as well.\n";
+         "with --points every point as well.\n"
+         "convert imports each text file IN and writes it into DIR as an .ISO record\n"
+         "(a .DPS record with --deposition).\n";
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/shell.h"
+#include "files/convert_command.h"
 #include "files/info_command.h"
 #include "platform/machine.h"
 #include "platform/script_backend.h"
@@ -54,6 +55,10 @@ int runFromCommandLine(int argc, char** argv) {
   if (!arguments.empty() && arguments.front() == "info") {
     arguments.erase(arguments.begin());
     return files::runInfoCommand(arguments, std::cout, std::cerr);
+  }
+  if (!arguments.empty() && arguments.front() == "convert") {
+    arguments.erase(arguments.begin());
+    return files::runConvertCommand(arguments, std::cout, std::cerr);
   }
   const CommandLine line = parseCommandLine(arguments);
   if (!line.error.empty()) {

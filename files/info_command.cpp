@@ -260,8 +260,14 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
     request.xQuantity = window.xQuantity;
     request.yQuantity = window.yQuantity;
     request.textIsIsotherm = true;
-    if (const std::optional<std::string> problem = readCurveData(curve, request, fileStore())) {
-      err << "lbtrough info: " << path << ": " << *problem << "\n";
+    std::vector<std::string> notices;
+    request.notices = &notices;
+    const std::optional<std::string> problem = readCurveData(curve, request, fileStore());
+    for (const std::string& notice : notices) {
+      err << "lbtrough info: " << path << ": " << cp437ToUtf8(notice) << "\n";
+    }
+    if (problem) {
+      err << "lbtrough info: " << path << ": " << cp437ToUtf8(*problem) << "\n";
       status = 1;
       continue;
     }

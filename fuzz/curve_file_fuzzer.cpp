@@ -10,7 +10,6 @@
 #include "files/curve_reader.h"
 #include "files/curve_record.h"
 #include "files/curve_writer.h"
-#include "files/text_points.h"
 #include "tests/support/memory_file_store.h"
 
 namespace {
