@@ -95,7 +95,9 @@ bool convertOne(const std::string& input, const ConvertLine& line, std::ostream&
   if (const std::optional<FileStamp> stamp = fileStore().fileStamp(input)) {
     fileStore().setFileStamp(target.string(), *stamp);
   }
-  out << input << " -> " << target.string() << " (" << curve::pointCount(curve) << " points)\n";
+  const std::size_t points = curve::pointCount(curve);
+  out << input << " -> " << target.string() << " (" << points
+      << (points == 1 ? " point)\n" : " points)\n");
   return true;
 }
 
