@@ -29,7 +29,8 @@ void check(bool condition) {
   if (!condition) std::abort();
 }
 
-void fuzzTextExport(std::string_view text) {
+// Returns whether the import refuses the text.
+bool fuzzTextExport(std::string_view text) {
   std::size_t points = 0;
   const files::TextImportReport report =
       files::importTextPoints(text, [&](const curve::PointValues&) { ++points; });
@@ -55,6 +56,7 @@ void fuzzTextExport(std::string_view text) {
     start = end + 1;
   }
   files::mapColumns(titles);
+  return report.refusal.has_value();
 }
 
 void fuzzRecord(CurveKind kind, std::span<const std::uint8_t> bytes) {
@@ -84,15 +86,14 @@ std::optional<std::vector<std::uint8_t>> readAndWrite(const std::string& path,
   return files::curveFileBytes(curve, writeKind);
 }
 
-void fuzzCurve(std::size_t kindIndex, std::span<const std::uint8_t> bytes, bool isotherm) {
+void fuzzCurve(std::size_t kindIndex, std::span<const std::uint8_t> bytes, bool isotherm,
+               bool textRefused) {
   const CurveKind kind = kKinds[kindIndex];
   const CurveKind writeKind =
       kind == CurveKind::TXT ? (isotherm ? CurveKind::ISO : CurveKind::DPS) : kind;
   const std::string written = kPaths[kindIndex];
   const auto first = readAndWrite(written, {bytes.begin(), bytes.end()}, writeKind, isotherm);
-  if (kind == CurveKind::TXT) {
-    check(first.has_value());
-  }
+  if (kind == CurveKind::TXT) check(first.has_value() == !textRefused);
   if (!first) return;
   const std::string rewritten = writeKind == CurveKind::ISO ? "G.ISO" : "G.DPS";
   const std::string path = kind == CurveKind::TXT ? rewritten : written;
@@ -109,11 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t kindIndex = data[0] % 5;
   const bool isotherm = (data[0] & 0x80) == 0;
   const std::span<const std::uint8_t> bytes(data + 1, size - 1);
+  bool textRefused = false;
   if (kKinds[kindIndex] != CurveKind::TXT) {
     fuzzRecord(kKinds[kindIndex], bytes);
   } else {
-    fuzzTextExport({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    textRefused = fuzzTextExport({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   }
-  fuzzCurve(kindIndex, bytes, isotherm);
+  fuzzCurve(kindIndex, bytes, isotherm, textRefused);
   return 0;
 }
