@@ -181,7 +181,8 @@ TextImportReport importTextPoints(std::string_view text,
       }
       inPoints = true;
       std::size_t headerLines = before.size();
-      if (!before.empty()) {
+      // A "Key : value" line is header, never titles, whatever its words.
+      if (!before.empty() && before.back().find(':') == std::string_view::npos) {
         report.titles = titlesOf(before.back(), separator);
         const ColumnMap byTitle = mapColumns(report.titles);
         if (byTitle.any()) {

@@ -138,6 +138,14 @@ TEST(TextExport, AHeaderLineOfUnknownTitlesBeforeFiveColumnsIsPassedOver) {
   EXPECT_EQ(imported.points, (std::vector<PointValues>{{3, 4, 1, 2, 5}}));
 }
 
+TEST(TextExport, AHeaderLineRightBeforeThePointsIsNoTitleLine) {
+  const Imported imported = importOf("Temperature : 25\n1 2 3 4 5\n");
+  EXPECT_FALSE(imported.report.byTitles);
+  EXPECT_EQ(imported.report.passedOver, 0u);
+  EXPECT_EQ(imported.report.header.subphaseTemperature, 25);
+  EXPECT_EQ(imported.points, (std::vector<PointValues>{{3, 4, 1, 2, 5}}));
+}
+
 TEST(TextExport, AFileWithNeitherFiveColumnsNorKnownTitlesIsRefused) {
   const struct {
     const char* text;
