@@ -89,7 +89,8 @@ std::string refusalFor(const TextImportReport& report, std::size_t numericColumn
     if (title.empty()) continue;
     named += (named.empty() ? "" : ", ") + platform::utf8ToCp437(title);
   }
-  if (!named.empty()) return cut("no known columns: " + named, 48);
+  // Short enough for "Can't open file \"NAME.EXT\": " before it in a notice.
+  if (!named.empty()) return cut("no known columns: " + named, 43);
   return std::to_string(numericColumns) + " numeric columns and no titles";
 }
 

@@ -156,7 +156,7 @@ TEST(TextExport, AFileWithNeitherFiveColumnsNorKnownTitlesIsRefused) {
       {"", "no lines of numbers"},
       {"just words\nand more\n", "no lines of numbers"},
       {"Channel one of the strain gauge amplifier,Channel two of it,Channel three\n1,2,3\n",
-       "no known columns: Channel one of the strain g..."},
+       "no known columns: Channel one of the str..."},
   };
   for (const auto& c : cases) {
     const Imported imported = importOf(c.text);
