@@ -4,9 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "curve/curve.h"
+#include "curve/quantity_code.h"
 #include "files/curve_reader.h"
-#include "graph/graph_window.h"
-#include "graph/quantity_choice.h"
 #include "tests/support/memory_file_store.h"
 #include "tests/support/text_exports.h"
 
@@ -23,12 +22,10 @@ void Import(benchmark::State& state, std::string (*make)(const test_support::Exp
   test_support::MemoryFileStore store;
   const std::string text = make(bigRun());
   store.files["BENCH.TXT"].assign(text.begin(), text.end());
-  graph::GraphWindow window;
-  graph::installInitialQuantities(window, "BENCH.ISO");
   files::CurveReadRequest request;
   request.path = "BENCH.TXT";
-  request.xQuantity = window.xQuantity;
-  request.yQuantity = window.yQuantity;
+  request.xQuantity = curve::QuantityCode::area;
+  request.yQuantity = curve::QuantityCode::pressure;
   for (auto _ : state) {
     curve::Curve curve("BENCH.ISO");
     const auto problem = files::readCurveData(curve, request, store);

@@ -6,13 +6,12 @@
 
 #include "curve/curve.h"
 #include "curve/curve_kind.h"
+#include "curve/path_split.h"
+#include "curve/quantity_code.h"
 #include "files/cp437.h"
 #include "files/curve_reader.h"
 #include "files/curve_writer.h"
 #include "files/file_store.h"
-#include "files/text_import.h"
-#include "graph/graph_window.h"
-#include "graph/quantity_choice.h"
 
 namespace files {
 
@@ -70,15 +69,16 @@ bool convertOne(const std::string& input, const ConvertLine& line, std::ostream&
   if (fs::exists(target, error)) return fail(target.string() + " exists and is not replaced");
 
   std::string setUpPath = input;
-  replaceExtension(setUpPath, extension.substr(1));
+  curve::replaceExtension(setUpPath, extension.substr(1));
   curve::Curve curve(setUpPath);
-  graph::GraphWindow window;
-  graph::installInitialQuantities(window, setUpPath);
   std::vector<std::string> notices;
   CurveReadRequest request;
   request.path = input;
-  request.xQuantity = window.xQuantity;
-  request.yQuantity = window.yQuantity;
+  // The quantities a window starts with for the kind: A against Π for an isotherm, time
+  // against S for a deposition run.
+  request.xQuantity = line.deposition ? curve::QuantityCode::time : curve::QuantityCode::area;
+  request.yQuantity =
+      line.deposition ? curve::QuantityCode::troughArea : curve::QuantityCode::pressure;
   request.textIsIsotherm = !line.deposition;
   request.notices = &notices;
   const std::optional<std::string> problem = readCurveData(curve, request, fileStore());
