@@ -150,6 +150,8 @@ class PointMaker {
 TextImportReport importTextPoints(std::string_view text,
                                   const std::function<void(const curve::PointValues&)>& add) {
   TextImportReport report;
+  // Editors and spreadsheets on Windows start UTF-8 text with a byte order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<std::string_view> sample;
   {
     Lines lines(text);

@@ -138,6 +138,16 @@ TEST(TextExport, AHeaderLineOfUnknownTitlesBeforeFiveColumnsIsPassedOver) {
   EXPECT_EQ(imported.points, (std::vector<PointValues>{{3, 4, 1, 2, 5}}));
 }
 
+TEST(TextExport, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  const Imported imported = importOf("\xEF\xBB\xBFName : X\nt,A,Pi\n1,2,3\n");
+  EXPECT_EQ(imported.report.header.name, "X");
+  EXPECT_EQ(imported.points, (std::vector<PointValues>{{2, 3, 1, 0, 0}}));
+  EXPECT_EQ(importOf("\xEF\xBB\xBF"
+                     "1\t2\t3\t4\t5\n")
+                .report.passedOver,
+            0u);
+}
+
 TEST(TextExport, AHeaderLineRightBeforeThePointsIsNoTitleLine) {
   const Imported imported = importOf("Temperature : 25\n1 2 3 4 5\n");
   EXPECT_FALSE(imported.report.byTitles);
