@@ -94,6 +94,35 @@ std::string refusalFor(const TextImportReport& report, std::size_t numericColumn
   return std::to_string(numericColumns) + " numeric columns and no titles";
 }
 
+// At the first point: the columns from the title line (the last line before the points) or
+// by position, and the header block from the lines before; false with the refusal in the
+// report when there are neither titles the import knows nor five numeric columns.
+bool settleColumns(const std::vector<std::string_view>& before, FieldSeparator separator,
+                   std::size_t numericColumns, TextImportReport& report) {
+  std::size_t headerLines = before.size();
+  // A "Key : value" line is header, never titles, whatever its words.
+  if (!before.empty() && before.back().find(':') == std::string_view::npos) {
+    report.titles = titlesOf(before.back(), separator);
+    const ColumnMap byTitle = mapColumns(report.titles);
+    if (byTitle.any()) {
+      report.byTitles = true;
+      report.columns = byTitle;
+      --headerLines;
+    }
+  }
+  if (!report.byTitles) {
+    if (numericColumns < kColumnQuantities) {
+      report.refusal = refusalFor(report, numericColumns);
+      return false;
+    }
+    report.columns = positionalColumns();
+  }
+  for (std::size_t i = 0; i < headerLines; ++i) {
+    if (!readHeaderLine(exportLineToUtf8(before[i]), report.header)) ++report.passedOver;
+  }
+  return true;
+}
+
 class PointMaker {
  public:
   explicit PointMaker(TextImportReport& report) : report_(report) {
@@ -183,27 +212,7 @@ TextImportReport importTextPoints(std::string_view text,
         continue;
       }
       inPoints = true;
-      std::size_t headerLines = before.size();
-      // A "Key : value" line is header, never titles, whatever its words.
-      if (!before.empty() && before.back().find(':') == std::string_view::npos) {
-        report.titles = titlesOf(before.back(), separator);
-        const ColumnMap byTitle = mapColumns(report.titles);
-        if (byTitle.any()) {
-          report.byTitles = true;
-          report.columns = byTitle;
-          --headerLines;
-        }
-      }
-      if (!report.byTitles) {
-        if (numericColumns < kColumnQuantities) {
-          report.refusal = refusalFor(report, numericColumns);
-          return report;
-        }
-        report.columns = positionalColumns();
-      }
-      for (std::size_t i = 0; i < headerLines; ++i) {
-        if (!readHeaderLine(exportLineToUtf8(before[i]), report.header)) ++report.passedOver;
-      }
+      if (!settleColumns(before, separator, numericColumns, report)) return report;
       needed = report.columns.fieldsNeeded();
       maker.emplace(report);
     }
