@@ -19,7 +19,13 @@ class Lines {
   explicit Lines(std::string_view text) : rest_(text) {}
   bool next(std::string_view& line) {
     if (done_) return false;
-    const std::size_t end = rest_.find_first_of("\r\n");
+    // Two plain searches are much faster than one for either character. Once no LF is left,
+    // none is looked for again, so that a file of CR line ends is not searched to its end for
+    // every line.
+    std::size_t end = lineFeedLeft_ ? rest_.find('\n') : std::string_view::npos;
+    lineFeedLeft_ = end != std::string_view::npos;
+    const std::size_t cr = rest_.substr(0, end).find('\r');
+    if (cr != std::string_view::npos) end = cr;
     line = rest_.substr(0, end);
     if (end == std::string_view::npos) {
       done_ = true;
@@ -32,6 +38,7 @@ class Lines {
  private:
   std::string_view rest_;
   bool done_ = false;
+  bool lineFeedLeft_ = true;
 };
 
 // The lines looked at to tell the separator.

@@ -131,6 +131,16 @@ TEST(TextExport, ThePlainLayoutReadsAsBefore) {
   EXPECT_EQ(imported.report.meanTemperature, (21.0f + 5 + 5 + 11) / 4);
 }
 
+TEST(TextExport, LinesEndInCrLfLfOrCr) {
+  for (const char* text : {"t\tPi\r\n1\t2\r\n3\t4\r\n", "t\tPi\n1\t2\n3\t4", "t\tPi\r1\t2\r3\t4\r",
+                           "t\tPi\r\n1\t2\r3\t4\n"}) {
+    const Imported imported = importOf(text);
+    EXPECT_EQ(imported.points, (std::vector<PointValues>{{0, 2, 1, 0, 0}, {0, 4, 3, 0, 0}}))
+        << text;
+    EXPECT_EQ(imported.report.passedOver, 0u) << text;
+  }
+}
+
 TEST(TextExport, AHeaderLineOfUnknownTitlesBeforeFiveColumnsIsPassedOver) {
   const Imported imported = importOf("c1 c2 c3 c4 c5\n1 2 3 4 5\n");
   EXPECT_FALSE(imported.report.byTitles);
