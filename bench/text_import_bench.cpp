@@ -1,12 +1,15 @@
 // The text import of 1,000,000 points in the program's own layout, an instrument export of
-// 11 columns with decimal commas, and a file in exponent notation, from memory through the
-// reader into a curve.
+// 11 columns with decimal commas, and a file in exponent notation, from a host file (in the
+// page cache after the first run) through the reader into a curve.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "curve/curve.h"
 #include "curve/quantity_code.h"
 #include "files/curve_reader.h"
-#include "tests/support/memory_file_store.h"
+#include "files/file_store.h"
 #include "tests/support/text_exports.h"
 
 namespace {
@@ -19,11 +22,12 @@ const test_support::ExportRun& bigRun() {
 }
 
 void Import(benchmark::State& state, std::string (*make)(const test_support::ExportRun&)) {
-  test_support::MemoryFileStore store;
   const std::string text = make(bigRun());
-  store.files["BENCH.TXT"].assign(text.begin(), text.end());
+  const std::string path = (std::filesystem::temp_directory_path() / "LBBENCH.TXT").string();
+  std::ofstream(path, std::ios::binary) << text;
+  files::HostFileStore store;
   files::CurveReadRequest request;
-  request.path = "BENCH.TXT";
+  request.path = path;
   request.xQuantity = curve::QuantityCode::area;
   request.yQuantity = curve::QuantityCode::pressure;
   for (auto _ : state) {
@@ -33,6 +37,7 @@ void Import(benchmark::State& state, std::string (*make)(const test_support::Exp
     benchmark::DoNotOptimize(curve.ranges);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  std::filesystem::remove(path);
 }
 
 std::string instrument(const test_support::ExportRun& run) {
