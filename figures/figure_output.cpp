@@ -59,7 +59,7 @@ std::optional<std::string> renderVector(const Figure& figure, FigureFormat forma
   if (format == FigureFormat::svg) {
     surface.reset(cairo_svg_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
                                                       layout.pageHeight));
-    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_MM);
+    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
   } else {
     surface.reset(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
                                                       layout.pageHeight));

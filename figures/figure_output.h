@@ -21,7 +21,7 @@ struct PixelSize {
 };
 PixelSize pixelSize(double widthMm, double heightMm, int dpi);
 
-// The figure as the bytes of a file: SVG (sizes in mm), PDF (one page), or a PNG of dpi dots
+// The figure as the bytes of a file: SVG (sizes in pt), PDF (one page), or a PNG of dpi dots
 // per inch that records its resolution. Returns the problem when cairo cannot make it.
 std::optional<std::string> renderFigure(const Figure& figure, FigureFormat format, int dpi,
                                         std::string& bytes);
