@@ -6,6 +6,7 @@
 
 #include "figures/figure_layout.h"
 #include "figures/modulus_table.h"
+#include "figures/polyline_thinning.h"
 
 namespace figures {
 
@@ -94,31 +95,21 @@ void drawAxes(cairo_t* cr, const Figure& figure, const FigureLayout& layout) {
 }
 
 void drawSeries(cairo_t* cr, const Figure& figure, const FigureLayout& layout, const Series& series,
-                std::size_t index, double tolerance) {
+                std::size_t index, double cell) {
   if (series.points.empty()) return;
+  std::vector<PagePoint> page;
+  page.reserve(series.points.size());
+  for (const PlotPoint& p : series.points)
+    page.push_back({pageX(layout, figure.x, p.x), pageY(layout, figure.y, p.y)});
+  const std::vector<PagePoint> kept = thinPolyline(page, cell);
   setColour(cr, seriesColour(index));
   cairo_set_line_width(cr, kCurveWidth);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  double lastX = pageX(layout, figure.x, series.points.front().x);
-  double lastY = pageY(layout, figure.y, series.points.front().y);
-  cairo_move_to(cr, lastX, lastY);
-  bool pending = false;
-  double x = lastX, y = lastY;
-  for (std::size_t i = 1; i < series.points.size(); ++i) {
-    x = pageX(layout, figure.x, series.points[i].x);
-    y = pageY(layout, figure.y, series.points[i].y);
-    if (std::fabs(x - lastX) < tolerance && std::fabs(y - lastY) < tolerance) {
-      pending = true;
-      continue;
-    }
-    cairo_line_to(cr, x, y);
-    lastX = x;
-    lastY = y;
-    pending = false;
-  }
-  // A lone point, or the last points within the tolerance, still leave their mark.
-  cairo_line_to(cr, pending ? x : lastX, pending ? y : lastY);
+  cairo_move_to(cr, kept.front().x, kept.front().y);
+  // A lone point is drawn as the dot of a line of no length.
+  if (kept.size() == 1) cairo_line_to(cr, kept.front().x, kept.front().y);
+  for (std::size_t i = 1; i < kept.size(); ++i) cairo_line_to(cr, kept[i].x, kept[i].y);
   cairo_stroke(cr);
 }
 
@@ -210,7 +201,7 @@ std::string tickLabel(double value, double step) {
   return text;
 }
 
-void drawFigure(cairo_t* cr, const Figure& figure, double tolerance) {
+void drawFigure(cairo_t* cr, const Figure& figure, double cell) {
   const FigureLayout layout = layoutFor(figure.widthMm, figure.heightMm, !figure.title.empty());
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -220,7 +211,7 @@ void drawFigure(cairo_t* cr, const Figure& figure, double tolerance) {
   cairo_rectangle(cr, layout.left, layout.top, layout.plotWidth(), layout.plotHeight());
   cairo_clip(cr);
   for (std::size_t i = 0; i < figure.series.size(); ++i)
-    drawSeries(cr, figure, layout, figure.series[i], i, tolerance);
+    drawSeries(cr, figure, layout, figure.series[i], i, cell);
   drawAnalyses(cr, figure, layout);
   cairo_restore(cr);
 

@@ -9,9 +9,9 @@ namespace figures {
 // Draws the figure onto a cairo context whose user space is the page in points: white page,
 // plot frame with ticks inward on all four sides (labelled at the bottom and the left), the
 // axis titles, the title, each series as an antialiased line in its colour, the stored analyses
-// over it and a legend of the series' names when there are several. Points closer to the one
-// drawn before than `tolerance` points are passed over, since they cannot change the picture.
-void drawFigure(cairo_t* cr, const Figure& figure, double tolerance);
+// over it and a legend of the series' names when there are several. Each curve is thinned to
+// the output's resolution, `cell` points across (thinPolyline).
+void drawFigure(cairo_t* cr, const Figure& figure, double cell);
 
 // The colour of series i: the colour-blind-safe palette of Okabe and Ito, black first.
 struct Rgb {

@@ -18,10 +18,10 @@ namespace figures {
 
 namespace {
 
-// What the vector outputs leave out: a step of a twentieth of a point (7 µm) is not seen.
-constexpr double kVectorTolerance = 0.05;
-// What the PNG leaves out: a quarter of a pixel.
-constexpr double kPixelTolerance = 0.25;
+// The resolution curves are thinned to: a tenth of a point (35 µm) on paper, half a pixel in
+// a PNG.
+constexpr double kVectorCell = 0.1;
+constexpr double kPixelCell = 0.5;
 
 struct SurfaceDeleter {
   void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -42,11 +42,10 @@ std::optional<std::string> problemOf(cairo_status_t status) {
   return std::string(cairo_status_to_string(status));
 }
 
-std::optional<std::string> drawOn(cairo_surface_t* surface, const Figure& figure,
-                                  double tolerance) {
+std::optional<std::string> drawOn(cairo_surface_t* surface, const Figure& figure, double cell) {
   if (auto problem = problemOf(cairo_surface_status(surface))) return problem;
   const Context cr(cairo_create(surface));
-  drawFigure(cr.get(), figure, tolerance);
+  drawFigure(cr.get(), figure, cell);
   if (auto problem = problemOf(cairo_status(cr.get()))) return problem;
   cairo_show_page(cr.get());
   return std::nullopt;
@@ -67,7 +66,7 @@ std::optional<std::string> renderVector(const Figure& figure, FigureFormat forma
     if (!figure.title.empty())
       cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, figure.title.c_str());
   }
-  if (auto problem = drawOn(surface.get(), figure, kVectorTolerance)) return problem;
+  if (auto problem = drawOn(surface.get(), figure, kVectorCell)) return problem;
   cairo_surface_finish(surface.get());
   return problemOf(cairo_surface_status(surface.get()));
 }
@@ -123,7 +122,7 @@ std::optional<std::string> renderPng(const Figure& figure, int dpi, std::string&
     const Context cr(cairo_create(surface.get()));
     const double scale = dpi / 72.0;
     cairo_scale(cr.get(), scale, scale);
-    drawFigure(cr.get(), figure, kPixelTolerance / scale);
+    drawFigure(cr.get(), figure, kPixelCell / scale);
     if (auto problem = problemOf(cairo_status(cr.get()))) return problem;
   }
   cairo_surface_flush(surface.get());
