@@ -25,6 +25,7 @@ std::vector<curve::PointValues> compressionPart(std::span<const curve::PointValu
 std::vector<ModulusPoint> compressionModulus(std::span<const curve::PointValues> points,
                                              int smoothWindow) {
   const std::vector<curve::PointValues> part = compressionPart(points);
+  if (part.size() < 2) return {};
   std::vector<double> area(part.size());
   std::vector<double> pressure(part.size());
   for (std::size_t i = 0; i < part.size(); ++i) {

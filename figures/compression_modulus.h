@@ -27,7 +27,8 @@ struct ModulusPoint {
 // No smoothing: dΠ/dA by central differences on the points (one-sided at the two ends).
 inline constexpr int kNoSmoothing = 0;
 
-// The modulus along the compression part. With smoothWindow (odd, at least 3) Π and dΠ/dA are
+// The modulus along the compression part; none when the part has fewer than two points, which
+// give no slope. With smoothWindow (odd, at least 3) Π and dΠ/dA are
 // those of the order-2 Savitzky–Golay fit over that many points centred on each point.
 std::vector<ModulusPoint> compressionModulus(std::span<const curve::PointValues> points,
                                              int smoothWindow);

@@ -22,6 +22,8 @@ namespace {
 // a PNG.
 constexpr double kVectorCell = 0.1;
 constexpr double kPixelCell = 0.5;
+// The largest PNG drawn: 400 MB of pixels while it is drawn.
+constexpr double kMostPixels = 100e6;
 
 struct SurfaceDeleter {
   void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -116,6 +118,9 @@ bool encodePng(cairo_surface_t* surface, int dpi, std::string* bytes, std::vecto
 
 std::optional<std::string> renderPng(const Figure& figure, int dpi, std::string& bytes) {
   const PixelSize size = pixelSize(figure.widthMm, figure.heightMm, dpi);
+  if (static_cast<double>(size.width) * size.height > kMostPixels)
+    return "a PNG of " + std::to_string(size.width) + " × " + std::to_string(size.height) +
+           " pixels is too large (at most 100 million; lower --dpi or --size)";
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height));
   if (auto problem = problemOf(cairo_surface_status(surface.get()))) return problem;
   {

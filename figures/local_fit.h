@@ -14,7 +14,8 @@ struct FittedPoint {
 // The Savitzky–Golay filter of order 2 for points that need not be evenly spaced: at every
 // point the least-squares parabola through the window points centred on it, its value and
 // its slope there. Near the ends the window is shifted to lie within the points. window is
-// odd and at least 3; with fewer points than window every point uses all of them. For
+// odd and at least 3; with fewer points than window every point uses all of them, and with
+// fewer than three the result is that of centralDifferences. For
 // evenly spaced points this is the classic filter; a curve of degree at most 2 comes back
 // unchanged, with its exact slope.
 std::vector<FittedPoint> quadraticFit(std::span<const double> x, std::span<const double> y,

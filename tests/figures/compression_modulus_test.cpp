@@ -129,9 +129,7 @@ TEST(CompressionModulus, SmoothingTakesTheNoiseOutOfANoisyIsotherm) {
 TEST(CompressionModulus, OfTooFewPointsIsDefinedAndOfNoneEmpty) {
   EXPECT_TRUE(compressionModulus({}, 5).empty());
   EXPECT_FALSE(modulusMaximum({}));
-  const std::vector<ModulusPoint> one = compressionModulus(std::vector{at(40, 5)}, 5);
-  ASSERT_EQ(one.size(), 1u);
-  EXPECT_EQ(one[0].modulus, 0);
+  EXPECT_TRUE(compressionModulus(std::vector{at(40, 5)}, 5).empty());
   const std::vector<ModulusPoint> two = compressionModulus(std::vector{at(40, 5), at(30, 10)}, 5);
   ASSERT_EQ(two.size(), 2u);
   EXPECT_DOUBLE_EQ(two[1].modulus, 30 * 0.5);

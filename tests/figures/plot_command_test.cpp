@@ -254,6 +254,12 @@ TEST_F(PlotCommand, LeavesOutRecordsItCannotDrawAndSaysSo) {
   EXPECT_TRUE(readPng(path("one.png")));
 }
 
+TEST_F(PlotCommand, RefusesAPngTooLargeToDraw) {
+  ASSERT_EQ(run({kStearic, "-o", path("huge.png"), "--dpi", "2400", "--size", "300x300"}), 1);
+  EXPECT_NE(err.str().find("too large"), std::string::npos) << err.str();
+  EXPECT_FALSE(folder.exists("huge.png"));
+}
+
 TEST_F(PlotCommand, PicksTheAxesOfTheRecordsKindAsAGraphWindowDoes) {
   ASSERT_EQ(run({kSamples + "/DIPS.DPS", "-o", path("d.svg")}), 0) << err.str();
   FigureRequest request;
