@@ -82,9 +82,9 @@ struct Extent {
   }
 };
 
-graph::AxisFit fitted(const Extent& extent, double tickBudget) {
+curve::AxisFit fitted(const Extent& extent, double tickBudget) {
   if (!(extent.low <= extent.high)) return {0, 1, 0.1f};
-  graph::AxisFit fit = graph::chooseStep(static_cast<float>(extent.high),
+  curve::AxisFit fit = curve::chooseStep(static_cast<float>(extent.high),
                                          static_cast<float>(extent.low), tickBudget);
   // All values equal: one step above them, so that the axis has a span.
   if (!(fit.maximum > fit.minimum)) fit.maximum = fit.minimum + fit.step;

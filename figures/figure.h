@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "curve/axis_step.h"
 #include "figures/plot_quantity.h"
 #include "figures/record_loading.h"
-#include "graph/axis_step.h"
 
 namespace figures {
 
@@ -47,8 +47,8 @@ struct Figure {
   std::string title;
   std::string xTitle;
   std::string yTitle;
-  graph::AxisFit x;
-  graph::AxisFit y;
+  curve::AxisFit x;
+  curve::AxisFit y;
   std::vector<Series> series;
   std::vector<AxLine> axLines;
   std::vector<Mark> marks;

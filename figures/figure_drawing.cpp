@@ -61,7 +61,7 @@ void drawAxes(cairo_t* cr, const Figure& figure, const FigureLayout& layout) {
   cairo_stroke(cr);
 
   setFont(cr, kLabelSize);
-  for (const float v : graph::tickValues(figure.x)) {
+  for (const float v : curve::tickValues(figure.x)) {
     const double px = pageX(layout, figure.x, v);
     cairo_move_to(cr, px, layout.bottom);
     cairo_line_to(cr, px, layout.bottom - kTickLength);
@@ -69,7 +69,7 @@ void drawAxes(cairo_t* cr, const Figure& figure, const FigureLayout& layout) {
     cairo_line_to(cr, px, layout.top + kTickLength);
     showText(cr, tickLabel(v, figure.x.step), px, layout.bottom + 2.2 * kPointsPerMm, 0.5, 0);
   }
-  for (const float v : graph::tickValues(figure.y)) {
+  for (const float v : curve::tickValues(figure.y)) {
     const double py = pageY(layout, figure.y, v);
     cairo_move_to(cr, layout.left, py);
     cairo_line_to(cr, layout.left + kTickLength, py);

@@ -29,12 +29,12 @@ FigureLayout layoutFor(double widthMm, double heightMm, bool withTitle) {
   return layout;
 }
 
-double pageX(const FigureLayout& layout, const graph::AxisFit& axis, double x) {
+double pageX(const FigureLayout& layout, const curve::AxisFit& axis, double x) {
   const double span = static_cast<double>(axis.maximum) - axis.minimum;
   return layout.left + (x - axis.minimum) / span * layout.plotWidth();
 }
 
-double pageY(const FigureLayout& layout, const graph::AxisFit& axis, double y) {
+double pageY(const FigureLayout& layout, const curve::AxisFit& axis, double y) {
   const double span = static_cast<double>(axis.maximum) - axis.minimum;
   return layout.bottom - (y - axis.minimum) / span * layout.plotHeight();
 }

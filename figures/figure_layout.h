@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/axis_step.h"
+#include "curve/axis_step.h"
 
 namespace figures {
 
@@ -25,7 +25,7 @@ struct FigureLayout {
 FigureLayout layoutFor(double widthMm, double heightMm, bool withTitle);
 
 // A plotted value's page coordinate on an axis fitted to [minimum, maximum].
-double pageX(const FigureLayout& layout, const graph::AxisFit& axis, double x);
-double pageY(const FigureLayout& layout, const graph::AxisFit& axis, double y);
+double pageX(const FigureLayout& layout, const curve::AxisFit& axis, double x);
+double pageY(const FigureLayout& layout, const curve::AxisFit& axis, double y);
 
 }  // namespace figures

@@ -1,8 +1,8 @@
 #include "figures/record_loading.h"
 
+#include "curve/path_split.h"
 #include "files/curve_reader.h"
 #include "files/file_store.h"
-#include "files/text_import.h"
 
 namespace figures {
 
@@ -21,7 +21,7 @@ std::optional<std::string> loadRecord(const std::string& path, LoadedRecord& rec
   record.fileKind = *kind;
   // A text file is set up as the isotherm it is imported as.
   std::string setUpPath = path;
-  if (*kind == CurveKind::TXT) files::replaceExtension(setUpPath, "ISO");
+  if (*kind == CurveKind::TXT) curve::replaceExtension(setUpPath, "ISO");
   record.curve = std::make_unique<curve::Curve>(setUpPath);
   files::CurveReadRequest request;
   request.path = path;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "graph/axis_step.h"
+#include "curve/axis_step.h"
 #include "graph/axis_titles.h"
 #include "graph/display_settings.h"
 #include "graph/graph_state.h"
@@ -13,6 +13,7 @@
 #include "platform/machine.h"
 #include "ui/edit_field_text.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace graph {
 
@@ -25,9 +26,7 @@ using platform::VerticalJustify;
 
 constexpr int kTickLength = 5;
 
-platform::Graphics& gfx() {
-  return platform::machine().graphics;
-}
+using ui::gfx;
 
 int titleColour() {
   return printMode ? platform::kBlack : platform::kWhite;
@@ -73,7 +72,8 @@ void drawXAxis() {
   ui::hidePointer(ui::mouseState());
   drawAxisTitle(Axis::x, titleColour());
 
-  const std::vector<float> ticks = tickValues({viewRange.xMin, viewRange.xMax, window->xStep});
+  const std::vector<float> ticks =
+      curve::tickValues({viewRange.xMin, viewRange.xMax, window->xStep});
   g.setTextJustify(HorizontalJustify::kCentre, VerticalJustify::kTop);
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     const int px = columnOf(ticks[i]);
@@ -114,7 +114,8 @@ void drawYAxis() {
   ui::hidePointer(ui::mouseState());
   drawAxisTitle(Axis::y, titleColour());
 
-  const std::vector<float> ticks = tickValues({viewRange.yMin, viewRange.yMax, window->yStep});
+  const std::vector<float> ticks =
+      curve::tickValues({viewRange.yMin, viewRange.yMax, window->yStep});
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     const int py = rowOf(ticks[i]);
     startGridLines();

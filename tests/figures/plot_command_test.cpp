@@ -273,7 +273,7 @@ TEST_F(PlotCommand, PicksTheAxesOfTheRecordsKindAsAGraphWindowDoes) {
   for (const PlotPoint& p : figure.series[0].points)
     low = std::min(low, p.x), high = std::max(high, p.x);
   const FigureLayout layout = layoutFor(120, 90, false);
-  EXPECT_EQ(figure.x, graph::chooseStep(static_cast<float>(high), static_cast<float>(low),
+  EXPECT_EQ(figure.x, curve::chooseStep(static_cast<float>(high), static_cast<float>(low),
                                         xTickBudget(layout.plotWidth() / kPointsPerMm)));
 }
 
