@@ -9,10 +9,9 @@
 
 #include "curve/curve.h"
 #include "curve/curve_kind.h"
-#include "curve/path_split.h"
 #include "files/cp437.h"
-#include "files/curve_reader.h"
 #include "files/file_store.h"
+#include "files/record_file.h"
 
 namespace files {
 
@@ -241,27 +240,10 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
   int status = 0;
   for (const std::string& path : paths) {
-    const std::optional<CurveKind> kind = curve::kindOfPath(path);
-    if (!kind) {
-      err << "lbtrough info: " << path << ": not a curve file (.ISO, .DPS, .P_T, .HYS, .TXT)\n";
-      status = 1;
-      continue;
-    }
-    std::string setUpPath = path;
-    if (*kind == CurveKind::TXT) curve::replaceExtension(setUpPath, "ISO");
-    curve::Curve curve(setUpPath);
-    // The quantities a window starts with for the file's kind: A against Π for an isotherm,
-    // time against S otherwise.
-    const bool isotherm = *kind == CurveKind::ISO || *kind == CurveKind::TXT;
-    CurveReadRequest request;
-    request.path = path;
-    request.fileDate = dateTextOf(path);
-    request.xQuantity = isotherm ? curve::QuantityCode::area : curve::QuantityCode::time;
-    request.yQuantity = isotherm ? curve::QuantityCode::pressure : curve::QuantityCode::troughArea;
-    request.textIsIsotherm = true;
+    std::unique_ptr<curve::Curve> curve;
     std::vector<std::string> notices;
-    request.notices = &notices;
-    const std::optional<std::string> problem = readCurveData(curve, request, fileStore());
+    const std::optional<std::string> problem =
+        readRecordFile(path, dateTextOf(path), curve, &notices);
     for (const std::string& notice : notices) {
       err << "lbtrough info: " << path << ": " << cp437ToUtf8(notice) << "\n";
     }
@@ -270,7 +252,7 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
       status = 1;
       continue;
     }
-    out << describe(curve, path, *kind, withPoints).dump(2) << "\n";
+    out << describe(*curve, path, *curve::kindOfPath(path), withPoints).dump(2) << "\n";
   }
   return status;
 }
