@@ -1,0 +1,100 @@
+#include "parameters/parameter_commit.h"
+
+#include <cmath>
+
+#include "curve/date_code.h"
+#include "files/number_text.h"
+#include "graph/quantity_functions.h"
+#include "graph/time_format.h"
+#include "parameters/parse_clock.h"
+#include "ui/edit_field_text.h"
+
+namespace parameters {
+
+namespace {
+
+using curve::CurveKind;
+
+std::string numberText(double value, int width, int decimals) {
+  return ui::withoutLeadingBlanks(ui::fixedText(value, width, decimals));
+}
+
+// The fields the commit reads and rewrites; a form without one of them skips its step.
+class FormFields {
+ public:
+  explicit FormFields(ParameterWindow& window) : window_(window) {}
+
+  // The field's text read as a number, or nothing when the form has no such field.
+  bool read(std::string_view label, float& value) const {
+    const ui::EditField* f = window_.field(label);
+    if (f == nullptr) return false;
+    value = files::readNumber(f->valueText);
+    return true;
+  }
+  void write(std::string_view label, std::string text) const {
+    if (ui::EditField* f = window_.field(label)) f->valueText = std::move(text);
+  }
+  const std::string* text(std::string_view label) const {
+    const ui::EditField* f = window_.field(label);
+    return f == nullptr ? nullptr : &f->valueText;
+  }
+
+ private:
+  ParameterWindow& window_;
+};
+
+// The date fields: the value as typed, the text a whole number of the given width.
+void commitDateField(const FormFields& fields, std::string_view label, float& value, int width) {
+  if (fields.read(label, value)) fields.write(label, numberText(value, width, 0));
+}
+
+}  // namespace
+
+void commitParameters(curve::Curve& curve, ParameterWindow& window) {
+  const FormFields fields(window);
+  curve::ExperimentHeader& h = curve.header;
+  const CurveKind kind = formKindOf(curve);
+
+  commitDateField(fields, "year", h.year, 4);
+  commitDateField(fields, "month", h.month, 2);
+  commitDateField(fields, "day", h.day, 2);
+  h.dateCode = curve::dateCodeOf(h);
+  window.dateLine = curve.fileDate.substr(0, kTitleChars);
+  fields.read("M", h.molarMass);
+  fields.read(
+      "subphase, \xF8"
+      "C",
+      curve.subphaseTemperature);
+  fields.read("Cv,mg/ml", h.concentration);
+  fields.read("v1, mkl", h.spreadVolume);
+  if (curve.areaSpan == 0) curve.areaSpan = 1;
+  fields.write("Ai, A\xFD", numberText(graph::largestArea(), 10, 3));
+  if (fields.read("T evap, min", h.evaporationTime)) {
+    fields.write("T evap, min", numberText(h.evaporationTime, 7, 0));
+  }
+  if (kind == CurveKind::HYS && fields.read("Trelax, sec", h.relaxationTime)) {
+    h.relaxationTime = std::trunc(h.relaxationTime);
+  }
+  fields.read("V bar, cm/min", h.barrierSpeed);
+  fields.write("V, A\xFD/(mol*min)", "0");
+  if (kind != CurveKind::ISO) fields.read("\x14 dep, mN/m", h.depositionPressure);
+  fields.write("Process time", graph::formatClock(h.processTime));
+  if (kind != CurveKind::DPS) fields.read("Apod,A\xFD", h.apod);
+  if (const std::string* start = fields.text("Start time")) {
+    h.startTime = static_cast<float>(parseClock(*start));
+    fields.write("Start time", graph::formatClock(h.startTime));
+  }
+  if (kind == CurveKind::DPS && fields.read("S, cm\xFD", h.substrateSize) &&
+      curve.depositionList != nullptr) {
+    curve.depositionList->defaultSubstrateArea = h.substrateSize;
+  }
+
+  const std::array<std::string, curve::kAllTexts> texts = window.fileTexts();
+  for (const FormGroup& group : window.layout()) {
+    for (const FormField& field : group.fields) {
+      if (field.source == FieldSource::text) curve.texts[field.text] = texts[field.text];
+    }
+  }
+}
+
+}  // namespace parameters

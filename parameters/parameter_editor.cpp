@@ -1,0 +1,202 @@
+#include "parameters/parameter_editor.h"
+
+#include <memory>
+
+#include "graph/curve_display.h"
+#include "graph/window_redraw.h"
+#include "parameters/barrier_move_mode.h"
+#include "parameters/parameter_commit.h"
+#include "parameters/parameter_refit.h"
+#include "ui/edit_line.h"
+#include "ui/input.h"
+#include "ui/key_codes.h"
+#include "ui/menu.h"
+#include "ui/menu_loop.h"
+
+namespace parameters {
+
+namespace {
+
+namespace keys = ui::keys;
+
+constexpr int kPauseMs = 50;
+
+ui::MouseState& mouse() {
+  return ui::mouseState();
+}
+
+bool inValueBox(const ui::EditField& f, int px, int py) {
+  const int u = f.unitWidth;
+  const int a = f.labelChars;
+  const int v = f.valueChars;
+  return f.x + u * a + 8 < px && px < f.x + u * a + u * v + 12 && f.y < py && py < f.y + 14;
+}
+
+class ParameterEditor {
+ public:
+  ParameterEditor(graph::GraphWindow& window, curve::Curve& curve, ParameterWindow& form)
+      : window_(window), curve_(curve), form_(form) {}
+
+  void run();
+
+ private:
+  void trackToggle();
+  void trackField();
+  void advance();
+  // Acts on the key in lastKey; true when the editor is done.
+  bool actOnKey();
+  void redrawAllFields();
+  void putBack();
+
+  graph::GraphWindow& window_;
+  curve::Curve& curve_;
+  ParameterWindow& form_;
+  std::unique_ptr<ui::Menu> bar_;
+  bool confirmed_ = false;
+};
+
+void ParameterEditor::run() {
+  form_.saveFieldTexts();
+  const ui::FieldGroup& commentary = form_.lastGroup();
+  bar_ = ui::initBar(ui::MenuDefinition{"Ok", "Cancel"}, commentary.width - 114,
+                     commentary.y + commentary.height + 7);
+  ui::hidePointer(mouse());
+  drawParameterWindow(form_);
+  bar_->draw();
+  ui::showPointer(mouse());
+  bar_->selected = bar_->cursor = bar_->first();
+  form_.cursorGroup = 0;
+  ui::FieldGroup& first = form_.firstGroup();
+  first.cursor = first.selected = &first.first();
+
+  ui::lastKey = 0;
+  bool done = false;
+  while (!done && ui::lastKey != keys::kEsc) {
+    if (ui::takeWaitingKey(*bar_)) {
+      done = actOnKey();
+      continue;
+    }
+    trackToggle();
+    if (ui::scanItem(*bar_, ui::HoldTriggers{ui::HitTest::kWidened})) {
+      done = actOnKey();
+      continue;
+    }
+    trackField();
+    advance();
+  }
+
+  ui::hidePointer(mouse());
+  if (ui::lastKey == keys::kEsc) putBack();
+  bar_->hide();
+  bar_.reset();
+  hideParameterWindow(form_);
+  if (confirmed_) {
+    graph::hideChildWindows(curve_);
+    graph::redrawWindow(window_);
+  }
+}
+
+void ParameterEditor::putBack() {
+  form_.restoreFieldTexts();
+  commitParameters(curve_, form_);
+}
+
+bool ParameterEditor::actOnKey() {
+  switch (ui::lastKey) {
+    case keys::kLeft:
+    case keys::kRight:
+      ui::navigate(*bar_);
+      ui::showPointer(mouse());
+      return false;
+    case keys::kEnter:
+      ui::pressCursorItem(*bar_);
+      if (bar_->cursor->index == 0) {
+        confirmed_ = true;
+        commitParameters(curve_, form_);
+        refitAfterParameters(window_, curve_,
+                             showsTroughAreaOverTime(window_) && !curve_.isHysteresis);
+      } else {
+        putBack();
+      }
+      return true;
+    default:
+      ui::releaseCursorItem(*bar_);
+      return false;
+  }
+}
+
+void ParameterEditor::trackToggle() {
+  ToggleButton& toggle = form_.modeToggle;
+  const auto pointerOn = [&] {
+    return toggle.holdsPointer(ui::pointerX(mouse()), ui::pointerY(mouse()));
+  };
+  if (!pointerOn()) return;
+  toggle.highlight();
+  ui::showPointer(mouse());
+  while (pointerOn()) {
+    if (ui::buttonsHeld(mouse()) != 1) continue;
+    ui::hidePointer(mouse());
+    if (toggle.on) {
+      toggle.on = false;
+      toggle.draw();
+      barrierSettings().barrierMoveMode = false;
+    } else {
+      toggle.on = true;
+      toggle.draw();
+      if (!askBarrierMoveMode()) {
+        toggle.on = false;
+        toggle.draw();
+      }
+    }
+    ui::showPointer(mouse());
+    ui::delayMs(kPauseMs);
+  }
+  toggle.unhighlight();
+  ui::showPointer(mouse());
+}
+
+void ParameterEditor::trackField() {
+  ui::FieldGroup& group = *form_.groups()[form_.cursorGroup];
+  ui::EditField& field = *group.cursor;
+  const auto pointerIn = [&] {
+    return inValueBox(field, ui::pointerX(mouse()), ui::pointerY(mouse()));
+  };
+  if (!pointerIn()) return;
+  field.highlight();
+  ui::showPointer(mouse());
+  while (pointerIn()) {
+    if (ui::buttonState(mouse()) != 1) continue;
+    field.unhighlight();
+    if (ui::editLine(field.valueX(), field.valueY(), field.valueChars, field.valueText)) {
+      field.valueText = ui::editResult;
+      commitParameters(curve_, form_);
+      redrawAllFields();
+      // The editor leaves Esc behind; a confirmed edit must not end the form with it.
+      ui::lastKey = 0;
+    }
+    ui::showPointer(mouse());
+    if (ui::lastKey == keys::kEsc) return;
+  }
+  field.unhighlight();
+  ui::showPointer(mouse());
+}
+
+void ParameterEditor::redrawAllFields() {
+  for (const auto& group : form_.groups()) {
+    for (const auto& f : group->fields()) f->unhighlight();
+  }
+}
+
+void ParameterEditor::advance() {
+  ui::FieldGroup& group = *form_.groups()[form_.cursorGroup];
+  group.cursor = &group.fieldAfter(*group.cursor);
+  form_.cursorGroup = form_.cursorGroup + 1 < form_.groups().size() ? form_.cursorGroup + 1 : 0;
+}
+
+}  // namespace
+
+void runParameterEditor(graph::GraphWindow& window, curve::Curve& curve, ParameterWindow& form) {
+  ParameterEditor(window, curve, form).run();
+}
+
+}  // namespace parameters
