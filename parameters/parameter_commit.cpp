@@ -43,9 +43,10 @@ class FormFields {
   ParameterWindow& window_;
 };
 
-// The date fields: the value as typed, the text a whole number of the given width.
+// The date fields: the value as typed, the text a whole number of the given width with its
+// leading blanks (a day below 10 shows as " 5").
 void commitDateField(const FormFields& fields, std::string_view label, float& value, int width) {
-  if (fields.read(label, value)) fields.write(label, numberText(value, width, 0));
+  if (fields.read(label, value)) fields.write(label, ui::fixedText(value, width, 0));
 }
 
 }  // namespace
