@@ -1,6 +1,8 @@
 #include "parameters/parameter_editor.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "graph/curve_display.h"
 #include "graph/window_redraw.h"
@@ -53,10 +55,20 @@ class ParameterEditor {
   ParameterWindow& form_;
   std::unique_ptr<ui::Menu> bar_;
   bool confirmed_ = false;
+  // What the commits change, as it was when the editor opened. Committing the restored texts
+  // alone would store the numbers rounded to the decimals the form shows.
+  curve::ExperimentHeader savedHeader_;
+  float savedSubphaseTemperature_ = 0;
+  float savedSubstrateArea_ = 0;
+  std::array<std::string, curve::kAllTexts> savedTexts_;
 };
 
 void ParameterEditor::run() {
   form_.saveFieldTexts();
+  savedHeader_ = curve_.header;
+  savedSubphaseTemperature_ = curve_.subphaseTemperature;
+  savedTexts_ = curve_.texts;
+  if (curve_.depositionList) savedSubstrateArea_ = curve_.depositionList->defaultSubstrateArea;
   const ui::FieldGroup& commentary = form_.lastGroup();
   bar_ = ui::initBar(ui::MenuDefinition{"Ok", "Cancel"}, commentary.width - 114,
                      commentary.y + commentary.height + 7);
@@ -98,7 +110,10 @@ void ParameterEditor::run() {
 
 void ParameterEditor::putBack() {
   form_.restoreFieldTexts();
-  commitParameters(curve_, form_);
+  curve_.header = savedHeader_;
+  curve_.subphaseTemperature = savedSubphaseTemperature_;
+  curve_.texts = savedTexts_;
+  if (curve_.depositionList) curve_.depositionList->defaultSubstrateArea = savedSubstrateArea_;
 }
 
 bool ParameterEditor::actOnKey() {
