@@ -137,6 +137,9 @@ void SpinField::trackValueArea() {
   showHighlighted();
   ui::showPointer(ui::mouseState());
   while (inValueArea(px(), py())) {
+    // A key goes to the dialog at once, with the value as typed: the box is shown (and the
+    // value clamped) again only when the pointer comes back or leaves.
+    if (ui::keyPressed()) return;
     if (ui::buttonState(ui::mouseState()) != 1) continue;
     showNormal();
     if (ui::editLine(x + 2, y + 3, valueChars, valueText)) {
@@ -167,7 +170,7 @@ void SpinField::trackArrow(bool up) {
 }
 
 void SpinField::track() {
-  while (holds(px(), py())) {
+  while (holds(px(), py()) && !ui::keyPressed()) {
     if (inValueArea(px(), py())) {
       trackValueArea();
     } else if (onUpArrow(px(), py())) {

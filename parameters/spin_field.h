@@ -23,6 +23,7 @@ class SpinField {
   void stepDown();
   // The pointer handling of one pass of a dialog loop: while the pointer stays on the field,
   // a left click in the value area edits the value, and a left button held on an arrow steps.
+  // A waiting key ends it, so that the dialog takes the key.
   void track();
 
   // The pure parts of the above.
