@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "graph/graph_state.h"
 #include "graph/quantity_choice.h"
 #include "graph/quantity_functions.h"
+#include "graph/redraw_request.h"
 #include "parameters/param_panel.h"
 #include "tests/parameters/parameter_form_fixture.h"
 
@@ -78,6 +80,30 @@ TEST_F(TimeZero, TheTechPanelShowsT0InTheExponentFormat) {
   EXPECT_EQ(panel->kindCode, 'K');
   EXPECT_EQ(panel->first().caption, "Time0, s");
   EXPECT_EQ(panel->first().valueText, "1.500000E+01");
+}
+
+TEST_F(TimeZero, TypingIntoTheTechPanelSnapsT0RefitsAndAsksForARedraw) {
+  curve::Curve& c = openRun();
+  graph::chooseQuantity(Axis::y, QuantityChoice::relativeTroughArea);
+  graph::redrawRequested = false;
+  // The field's value box runs from x 452 to 560 at y 198.
+  test_support::installScript(
+      "move 500 205\nwait 50\nclick left\nwait 150\ntype 12\nwait 100\nkey Enter\n"
+      "wait 100\nmove 300 440\nwait 50\n");
+  const std::unique_ptr<ui::FieldGroup> panel = makeTechPanel(c);
+  panel->draw();
+  panel->first().valueText.clear();
+  ui::delayMs(30);
+  techPanelPointer(*panel);
+  EXPECT_EQ(c.header.timeZero, 15);
+  EXPECT_EQ(c.header.troughAreaRef, 170);
+  EXPECT_EQ(panel->first().valueText, "12") << "the text as typed, not the snapped time";
+  EXPECT_TRUE(graph::redrawRequested);
+  // The view is fitted to S/S0 with the new S0: from the smallest ratio 110/170 up to 1.
+  EXPECT_LE(graph::viewRange.yMin, 110.0f / 170);
+  EXPECT_GT(graph::viewRange.yMin, 0.4f);
+  EXPECT_GE(graph::viewRange.yMax, 1);
+  EXPECT_LT(graph::viewRange.yMax, 2);
 }
 
 struct PanelCase {
