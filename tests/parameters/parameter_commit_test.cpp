@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "parameters/parameter_refit.h"
 #include "tests/parameters/parameter_form_fixture.h"
 
 namespace parameters {
@@ -129,6 +130,27 @@ TEST_F(ParameterFormTest, RestoredTextsCommitTheValuesTheFormOpenedWith) {
   EXPECT_EQ(c.header, before);
   EXPECT_EQ(c.texts[0], "Arachidic acid");
   EXPECT_EQ(text("M"), "300.00");
+}
+
+TEST_F(ParameterFormTest, ANewSubstrateSizeGoesToNewStrokesWhileStoredStrokesKeepTheirOwn) {
+  curve::Curve& c = open(kDps);
+  c.header.substrateSize = 5;
+  analysis::ResultEntry& stroke = c.depositionList->first();
+  stroke.point1Y = 180;
+  stroke.point2Y = 175;
+  stroke.time1 = 60;
+  stroke.time2 = 150;
+  stroke.substrateArea = 5;
+  build(c);
+  text("S, cm\xFD") = "2.5";
+  commitParameters(c, *form);
+  graph::GraphWindow& window = *graph::currentWindow();
+  ASSERT_TRUE(showsTroughAreaOverTime(window));
+  refitAfterParameters(window, c, true);
+  EXPECT_FLOAT_EQ(c.depositionList->defaultSubstrateArea, 2.5f);
+  EXPECT_FLOAT_EQ(c.depositionList->first().substrateArea, 5);
+  EXPECT_FLOAT_EQ(c.depositionList->first().transferRatio, 1) << "dS 5 over its own 5 cm²";
+  EXPECT_FLOAT_EQ(c.depositionList->appendEntry().substrateArea, 2.5f);
 }
 
 }  // namespace
