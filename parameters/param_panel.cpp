@@ -1,6 +1,6 @@
 #include "parameters/param_panel.h"
 
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/graph_state.h"
 #include "parameters/parameter_refit.h"
 #include "parameters/tech_panel.h"

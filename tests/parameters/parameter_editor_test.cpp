@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "files/curve_panels.h"
+#include "documents/curve_panels.h"
 #include "graph/graph_interaction.h"
 #include "parameters/barrier_move_mode.h"
 #include "tests/parameters/parameter_form_fixture.h"
@@ -46,7 +46,7 @@ class ParameterEditor : public parameters_test::ParameterFormTest {
     ParameterFormTest::SetUp();
     resetBarrierSettings();
     curve_ = &open("C:\\DATA\\RUN.ISO");
-    files::buildCurvePanels(*curve_);
+    documents::buildCurvePanels(*curve_);
     build(*curve_);
   }
 
