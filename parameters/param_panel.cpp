@@ -60,6 +60,8 @@ void paramPanelPointer(ui::FieldGroup& panel) {
     graph::registerChildWindow(*list, makeTechPanel(*curve));
     ui::showPointer(mouse);
     ui::delayMs(50);
+    // The new panel lies over this one and is the front window now: it takes the pointer.
+    return;
   }
 }
 
