@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/program_state.h"
 #include "tests/support/script_machine.h"
 
 namespace parameters {
@@ -29,8 +30,8 @@ std::string holdOn(int x, int y, int ms) {
 
 class BarrierDialog : public ::testing::Test {
  protected:
-  void SetUp() override { resetBarrierSettings(); }
-  void TearDown() override { resetBarrierSettings(); }
+  void SetUp() override { app::resetProgramState(); }
+  void TearDown() override { app::resetProgramState(); }
 
   // Runs the dialog on the script over a screen with one mark at (300, 150).
   bool run(const std::string& script) {

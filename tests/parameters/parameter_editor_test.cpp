@@ -44,7 +44,6 @@ class ParameterEditor : public parameters_test::ParameterFormTest {
  protected:
   void SetUp() override {
     ParameterFormTest::SetUp();
-    resetBarrierSettings();
     curve_ = &open("C:\\DATA\\RUN.ISO");
     documents::buildCurvePanels(*curve_);
     build(*curve_);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_state.h"
 #include "curve/current_file.h"
 #include "graph/curve_setup.h"
 #include "graph/graph_state.h"
@@ -21,12 +22,12 @@ namespace parameters_test {
 class ParameterFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    graph::resetGraphState();
+    app::resetProgramState();
     test_support::installScript("wait 1\n");
   }
   void TearDown() override {
     form.reset();
-    graph::resetGraphState();
+    app::resetProgramState();
   }
 
   curve::Curve& open(const std::string& path, const std::vector<curve::PointValues>& points =
