@@ -52,40 +52,38 @@ void commitDateField(const FormFields& fields, std::string_view label, float& va
 }  // namespace
 
 void commitParameters(curve::Curve& curve, ParameterWindow& window) {
+  namespace l = labels;
   const FormFields fields(window);
   curve::ExperimentHeader& h = curve.header;
   const CurveKind kind = formKindOf(curve);
 
-  commitDateField(fields, "year", h.year, 4);
-  commitDateField(fields, "month", h.month, 2);
-  commitDateField(fields, "day", h.day, 2);
+  commitDateField(fields, l::kYear, h.year, 4);
+  commitDateField(fields, l::kMonth, h.month, 2);
+  commitDateField(fields, l::kDay, h.day, 2);
   h.dateCode = curve::dateCodeOf(h);
   window.dateLine = curve.fileDate.substr(0, kTitleChars);
-  fields.read("M", h.molarMass);
-  fields.read(
-      "subphase, \xF8"
-      "C",
-      curve.subphaseTemperature);
-  fields.read("Cv,mg/ml", h.concentration);
-  fields.read("v1, mkl", h.spreadVolume);
+  fields.read(l::kMolarMass, h.molarMass);
+  fields.read(l::kSubphaseTemperature, curve.subphaseTemperature);
+  fields.read(l::kConcentration, h.concentration);
+  fields.read(l::kSpreadVolume, h.spreadVolume);
   if (curve.areaSpan == 0) curve.areaSpan = 1;
-  fields.write("Ai, A\xFD", numberText(graph::largestArea(), 10, 3));
-  if (fields.read("T evap, min", h.evaporationTime)) {
-    fields.write("T evap, min", numberText(h.evaporationTime, 7, 0));
+  fields.write(l::kLargestArea, numberText(graph::largestArea(), 10, 3));
+  if (fields.read(l::kEvaporationTime, h.evaporationTime)) {
+    fields.write(l::kEvaporationTime, numberText(h.evaporationTime, 7, 0));
   }
-  if (kind == CurveKind::HYS && fields.read("Trelax, sec", h.relaxationTime)) {
+  if (kind == CurveKind::HYS && fields.read(l::kRelaxationTime, h.relaxationTime)) {
     h.relaxationTime = std::trunc(h.relaxationTime);
   }
-  fields.read("V bar, cm/min", h.barrierSpeed);
-  fields.write("V, A\xFD/(mol*min)", "0");
-  if (kind != CurveKind::ISO) fields.read("\x14 dep, mN/m", h.depositionPressure);
-  fields.write("Process time", graph::formatClock(h.processTime));
-  if (kind != CurveKind::DPS) fields.read("Apod,A\xFD", h.apod);
-  if (const std::string* start = fields.text("Start time")) {
+  fields.read(l::kBarrierSpeed, h.barrierSpeed);
+  fields.write(l::kMolecularSpeed, "0");
+  if (kind != CurveKind::ISO) fields.read(l::kDepositionPressure, h.depositionPressure);
+  fields.write(l::kProcessTime, graph::formatClock(h.processTime));
+  if (kind != CurveKind::DPS) fields.read(l::kApod, h.apod);
+  if (const std::string* start = fields.text(l::kStartTime)) {
     h.startTime = static_cast<float>(parseClock(*start));
-    fields.write("Start time", graph::formatClock(h.startTime));
+    fields.write(l::kStartTime, graph::formatClock(h.startTime));
   }
-  if (kind == CurveKind::DPS && fields.read("S, cm\xFD", h.substrateSize) &&
+  if (kind == CurveKind::DPS && fields.read(l::kSubstrateSize, h.substrateSize) &&
       curve.depositionList != nullptr) {
     curve.depositionList->defaultSubstrateArea = h.substrateSize;
   }

@@ -58,50 +58,51 @@ std::vector<FormGroup> parameterFormLayout(CurveKind kind) {
   const bool dps = kind == CurveKind::DPS;
   const bool hys = kind == CurveKind::HYS;
 
-  FormGroup substance = group("Substance", 10, 8, 13, 2,
-                              {text("name", 0), number("M", &ExperimentHeader::molarMass)});
-  FormGroup subphase = group("Subphase", 10, 8, 13, 2, {text("compose", 1), text("Concentr", 2)});
+  namespace l = labels;
+  FormGroup substance =
+      group("Substance", 10, 8, 13, 2,
+            {text(l::kName, 0), number(l::kMolarMass, &ExperimentHeader::molarMass)});
+  FormGroup subphase =
+      group("Subphase", 10, 8, 13, 2, {text(l::kCompose, 1), text(l::kConcentr, 2)});
   placeBelow(subphase, substance);
   FormGroup temperature = group("Temperature", 10, 13, 8, 2,
-                                {text("air, \xF8"
-                                      "C",
-                                      3),
-                                 text("subphase, \xF8"
-                                      "C",
-                                      curve::kSubphaseTemperatureText)});
+                                {text(l::kAirTemperature, 3),
+                                 text(l::kSubphaseTemperature, curve::kSubphaseTemperatureText)});
   placeBelow(temperature, subphase);
 
   FormGroup solution =
       group("Solution", 215, 8, 13, 5,
-            {text("solvent", 5), number("Cv,mg/ml", &ExperimentHeader::concentration),
-             text("data", 6), text("V, ml", 7), text("Note", 8)});
+            {text(l::kSolvent, 5), number(l::kConcentration, &ExperimentHeader::concentration),
+             text(l::kData, 6), text(l::kSolutionVolume, 7), text(l::kNote, 8)});
   std::vector<FormField> dealingFields = {
-      number("v1, mkl", &ExperimentHeader::spreadVolume),
-      special("Ai, A\xFD", FieldSource::largestArea),
-      number("T evap, min", &ExperimentHeader::evaporationTime)};
-  if (hys) dealingFields.push_back(number("Trelax, sec", &ExperimentHeader::relaxationTime));
+      number(l::kSpreadVolume, &ExperimentHeader::spreadVolume),
+      special(l::kLargestArea, FieldSource::largestArea),
+      number(l::kEvaporationTime, &ExperimentHeader::evaporationTime)};
+  if (hys) dealingFields.push_back(number(l::kRelaxationTime, &ExperimentHeader::relaxationTime));
   FormGroup dealing = group("MonoLayer Dealing", 215, 11, 10, 5, std::move(dealingFields));
   placeBelow(dealing, solution);
 
-  std::vector<FormField> runFields = {number("V bar, cm/min", &ExperimentHeader::barrierSpeed),
-                                      special("V, A\xFD/(mol*min)", FieldSource::zero)};
-  if (!iso) runFields.push_back(number("\x14 dep, mN/m", &ExperimentHeader::depositionPressure));
-  runFields.push_back(special("Process time", FieldSource::processClock));
-  if (!dps) runFields.push_back(number("Apod,A\xFD", &ExperimentHeader::apod));
-  runFields.push_back(special("Start time", FieldSource::startClock));
-  runFields.push_back(number("day", &ExperimentHeader::day));
-  runFields.push_back(number("month", &ExperimentHeader::month));
-  runFields.push_back(number("year", &ExperimentHeader::year));
+  std::vector<FormField> runFields = {number(l::kBarrierSpeed, &ExperimentHeader::barrierSpeed),
+                                      special(l::kMolecularSpeed, FieldSource::zero)};
+  if (!iso) {
+    runFields.push_back(number(l::kDepositionPressure, &ExperimentHeader::depositionPressure));
+  }
+  runFields.push_back(special(l::kProcessTime, FieldSource::processClock));
+  if (!dps) runFields.push_back(number(l::kApod, &ExperimentHeader::apod));
+  runFields.push_back(special(l::kStartTime, FieldSource::startClock));
+  runFields.push_back(number(l::kDay, &ExperimentHeader::day));
+  runFields.push_back(number(l::kMonth, &ExperimentHeader::month));
+  runFields.push_back(number(l::kYear, &ExperimentHeader::year));
   FormGroup run = group(dps ? "Deposition MonoLayer" : "Compress MonoLayer", 415, 17, 8, 3,
                         std::move(runFields));
 
   std::vector<FormGroup> groups = {substance, subphase, temperature, solution, dealing, run};
-  FormGroup commentary = group("Comentary", 10, 8, 60, 2, {text(">", 9)});
+  FormGroup commentary = group("Comentary", 10, 8, 60, 2, {text(l::kCommentary, 9)});
   if (dps) {
-    FormGroup substrate =
-        group("Substrate", 10, 8, 13, 2,
-              {text("Name", 10), number("S, cm\xFD", &ExperimentHeader::substrateSize),
-               text("Prepare", 11), text("Angle", 12), text("note", 13)});
+    FormGroup substrate = group(
+        "Substrate", 10, 8, 13, 2,
+        {text(l::kSubstrateName, 10), number(l::kSubstrateSize, &ExperimentHeader::substrateSize),
+         text(l::kPrepare, 11), text(l::kAngle, 12), text(l::kSubstrateNote, 13)});
     placeBelow(substrate, temperature);
     placeBelow(commentary, substrate);
     groups.push_back(std::move(substrate));

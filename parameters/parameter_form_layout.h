@@ -17,6 +17,45 @@ namespace parameters {
 // it, and whoever needs the form's labels or the texts a fresh form shows (the survey) reads
 // them here.
 
+// The form's labels (code page 437: ° is F8h, ² FDh, Π 14h), for whoever reads a field by
+// its label.
+namespace labels {
+inline constexpr std::string_view kName = "name";
+inline constexpr std::string_view kMolarMass = "M";
+inline constexpr std::string_view kCompose = "compose";
+inline constexpr std::string_view kConcentr = "Concentr";
+inline constexpr std::string_view kAirTemperature =
+    "air, \xF8"
+    "C";
+inline constexpr std::string_view kSubphaseTemperature =
+    "subphase, \xF8"
+    "C";
+inline constexpr std::string_view kSolvent = "solvent";
+inline constexpr std::string_view kConcentration = "Cv,mg/ml";
+inline constexpr std::string_view kData = "data";
+inline constexpr std::string_view kSolutionVolume = "V, ml";
+inline constexpr std::string_view kNote = "Note";
+inline constexpr std::string_view kSpreadVolume = "v1, mkl";
+inline constexpr std::string_view kLargestArea = "Ai, A\xFD";
+inline constexpr std::string_view kEvaporationTime = "T evap, min";
+inline constexpr std::string_view kRelaxationTime = "Trelax, sec";
+inline constexpr std::string_view kBarrierSpeed = "V bar, cm/min";
+inline constexpr std::string_view kMolecularSpeed = "V, A\xFD/(mol*min)";
+inline constexpr std::string_view kDepositionPressure = "\x14 dep, mN/m";
+inline constexpr std::string_view kProcessTime = "Process time";
+inline constexpr std::string_view kApod = "Apod,A\xFD";
+inline constexpr std::string_view kStartTime = "Start time";
+inline constexpr std::string_view kDay = "day";
+inline constexpr std::string_view kMonth = "month";
+inline constexpr std::string_view kYear = "year";
+inline constexpr std::string_view kSubstrateName = "Name";
+inline constexpr std::string_view kSubstrateSize = "S, cm\xFD";
+inline constexpr std::string_view kPrepare = "Prepare";
+inline constexpr std::string_view kAngle = "Angle";
+inline constexpr std::string_view kSubstrateNote = "note";
+inline constexpr std::string_view kCommentary = ">";
+}  // namespace labels
+
 // Where a field's first text comes from.
 enum class FieldSource : char {
   text = 't',          // one of the file's texts
