@@ -162,6 +162,8 @@ void ParameterEditor::trackToggle() {
         toggle.on = false;
         toggle.draw();
       }
+      // An Esc that left the dialog was the dialog's.
+      ui::lastKey = 0;
     }
     ui::showPointer(mouse());
     ui::delayMs(kPauseMs);
@@ -186,11 +188,11 @@ void ParameterEditor::trackField() {
       field.valueText = ui::editResult;
       commitParameters(curve_, form_);
       redrawAllFields();
-      // The editor leaves Esc behind; a confirmed edit must not end the form with it.
-      ui::lastKey = 0;
     }
+    // The line editor ends on Esc in lastKey, whether it confirmed or was left with Esc; that
+    // Esc was the line editor's and must not end the form and put back every edit.
+    ui::lastKey = 0;
     ui::showPointer(mouse());
-    if (ui::lastKey == keys::kEsc) return;
   }
   field.unhighlight();
   ui::showPointer(mouse());

@@ -91,6 +91,26 @@ TEST_F(ParameterEditor, CancelAndEscPutTheTextsAndValuesBack) {
   }
 }
 
+TEST_F(ParameterEditor, EscInAFieldCancelsThatFieldOnlyAndTheFormGoesOn) {
+  const std::string escInMonth =
+      "move 590 203\nwait 500\nclick left\nwait 150\ntype 7\nwait 100\n"
+      "key Esc\nwait 100\n";
+  run(editField(fieldRow(kDay), 1, "5") + escInMonth + clickAt(kOkX, kBarY));
+  EXPECT_EQ(curve_->header.day, 5) << "the form stayed open and \"Ok\" kept the day";
+  EXPECT_EQ(curve_->header.month, 0);
+  EXPECT_EQ(text("month"), " 0");
+}
+
+TEST_F(ParameterEditor, EscLeavingTheBarrierDialogLeavesTheToggleOffAndTheFormOpen) {
+  run(editField(fieldRow(kDay), 1, "5") +
+      "move 548 65\nwait 30\npress left\nwait 40\nrelease left\nwait 200\n"
+      "move 300 440\nwait 50\nkey Esc\nwait 200\n" +
+      clickAt(kOkX, kBarY));
+  EXPECT_FALSE(form->modeToggle.on);
+  EXPECT_FALSE(barrierSettings().barrierMoveMode);
+  EXPECT_EQ(curve_->header.day, 5);
+}
+
 TEST_F(ParameterEditor, TheFormStandsOnTheScreenWhileTheEditorRuns) {
   // The title bar runs from (10, 12) to (569, 30) in blue; the commentary box is white.
   run("wait 50\npixel 12 20 1\npixel 450 20 1\npixel 300 300 15\nkey Esc\n");
