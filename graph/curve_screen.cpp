@@ -39,11 +39,7 @@ void showChildWindows(curve::Curve& curve) {
 }
 
 void disposeChildWindows(curve::Curve& curve) {
-  if (CurveScreen* screen = findScreen(curve)) {
-    screen->childWindows.reset();
-    screen->paramPanel = nullptr;
-    screen->techPanel = nullptr;
-  }
+  if (CurveScreen* screen = findScreen(curve)) screen->childWindows.reset();
 }
 
 }  // namespace graph

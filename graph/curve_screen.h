@@ -4,7 +4,6 @@
 
 #include "curve/curve.h"
 #include "graph/child_window_list.h"
-#include "ui/button.h"
 
 namespace parameters {
 class ParameterWindow;
@@ -19,12 +18,10 @@ class CurveScreen : public curve::ScreenParts {
   CurveScreen();
   ~CurveScreen() override;
 
-  // The curve's child windows, the quantityBar first; none before the curve was read.
+  // The curve's child windows, the quantityBar first; none before the curve was read. The list
+  // owns the Param and Tech Param panels while they are open, and tells by their kinds ('P',
+  // 'K') whether they are.
   std::unique_ptr<ChildWindowList> childWindows;
-  // The Param and Tech panels, windows of childWindows (which owns them); the parameter
-  // windows point these at them while they are open.
-  ui::Button* paramPanel = nullptr;
-  ui::Button* techPanel = nullptr;
   // The curve's parameter form, built when the curve was read; its texts are the master copy
   // of the curve's file texts.
   std::unique_ptr<parameters::ParameterWindow> parameterWindow;
