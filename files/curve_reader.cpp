@@ -35,6 +35,8 @@ void readList(analysis::ResultList& list, const std::vector<Stored>& stored, Cop
   for (std::size_t i = 0; i < stored.size(); ++i) {
     analysis::ResultEntry& entry = i == 0 ? list.first() : list.appendEntry();
     copy(stored[i], entry);
+    // A stored result is shown on the graph as a picked one is.
+    entry.shown = true;
   }
   list.setCurrent(list.begin());
 }
