@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
 #include "analysis/recompute.h"
 
 #include "graph/quantity_choice.h"
@@ -233,6 +234,49 @@ TEST_F(Markers, DraggingAnAxMarkerRefitsTheRow) {
   EXPECT_EQ(entry.result1, expected.result1);
   EXPECT_EQ(entry.result2, expected.result2);
   EXPECT_EQ(entry.result4, expected.result4);
+}
+
+TEST_F(Markers, LeaveNothingBehindAfterADragATableMoveAZoomAndItsCloseAndReturn) {
+  const std::vector<curve::PointValues> points = strokeRun(501, 2);
+  curve::Curve& run = deposition(
+      dragMarker(column(400, 1000), row(130, 200), column(600, 1000)) +  // a drag
+          "move 335 158\nwait 100\npress left\nwait 50\nmove 336 159\nwait 50\nmove 250 250\nwait "
+          "50\n"  // a table move
+          "move 200 300\nwait 50\nrelease left\nwait 200\n"
+          "move 100 100\nwait 50\npress left\nwait 50\nmove 400 400\nwait 50\n"  // a zoom
+          "release left\nwait 300\n"
+          "press right\nwait 300\nrelease right\nwait 300\n"   // and back
+          "move 200 300\nwait 100\nclick right\nwait 300\n" +  // the table closed
+          kLeave,
+      points);
+  giveStroke(run, 100, 400);
+  ResultsTable& table = openTable(run, ResultKind::deposition, 315, 150);
+  (void)table;
+  redraw();
+  interact();
+  EXPECT_EQ(resultsTableOf(run, ResultKind::deposition), nullptr) << "closed";
+  const ResultEntry dragged = run.depositionList->first();
+  EXPECT_NE(dragged.time2, 400) << "the drag moved the stroke's end";
+  const graph::AxisRange view = graph::viewRange;
+  const float xStep = graph::currentWindow()->xStep;
+  const float yStep = graph::currentWindow()->yStep;
+  redraw();
+  const std::vector<std::uint8_t> afterAll = screenPixels();
+
+  graph::disposeWindowList();
+  curve::Curve& fresh = deposition("", points);
+  ResultEntry& stroke = fresh.depositionList->first();
+  stroke.time1 = dragged.time1;
+  stroke.point1Y = dragged.point1Y;
+  stroke.time2 = dragged.time2;
+  stroke.point2Y = dragged.point2Y;
+  stroke.shown = true;
+  graph::viewRange = view;
+  graph::currentWindow()->shownRange = view;
+  graph::currentWindow()->xStep = xStep;
+  graph::currentWindow()->yStep = yStep;
+  redraw();
+  EXPECT_EQ(firstDifference(afterAll, screenPixels()), "");
 }
 
 }  // namespace
