@@ -36,6 +36,8 @@ void readList(analysis::ResultList& list, const std::vector<Stored>& stored, Cop
     analysis::ResultEntry& entry = i == 0 ? list.first() : list.appendEntry();
     copy(stored[i], entry);
     entry.holdsResult = true;
+    // A stored result is shown on the graph as a picked one is.
+    entry.shown = true;
   }
   list.setCurrent(list.begin());
 }

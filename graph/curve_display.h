@@ -17,8 +17,7 @@ void disposeChildWindows(curve::Curve& curve);
 // (curve_plot.cpp).
 void drawCurve(curve::Curve& curve, int colour);
 
-// The analysis markers and the results tables are not built yet: marker_seam.cpp and
-// result_tables_seam.cpp give empty definitions.
+// The analysis markers (markers.cpp) and the results tables (results/results_tables.cpp).
 
 // Takes the analysis markers of the curve off the screen.
 void eraseMarkers(curve::Curve& curve);

@@ -50,7 +50,8 @@ class ResultsTable : public ui::Button {
   // inserted before it; the new row is current.
   void addRow();
   // Removes the current row and its entry (its markers are taken off the screen); the only
-  // row is cleared instead. No row is current afterwards (currentRow is the list's end).
+  // row is cleared instead. Afterwards the row that followed (or the new last row) is
+  // current; callers set the current row again before their next row operation.
   void removeRow();
   // Move the cell area by one row, drawing it again; each ends with the 70 ms wait.
   void scrollDown();
@@ -103,8 +104,9 @@ class ResultsTable : public ui::Button {
 ResultsTable* resultsTableOf(curve::Curve& curve, analysis::ResultKind kind);
 
 // Gives the table its pointer handler, keeps it in the curve as the table of its kind and
-// registers it as the curve's front child window, which draws it. Returns the table.
-ResultsTable& openResultsTable(curve::Curve& curve, std::unique_ptr<ResultsTable> table);
+// registers it as the curve's front child window, which draws it. Returns the table, or none
+// (and the table is dropped) for a curve that was never read and so has no child windows.
+ResultsTable* openResultsTable(curve::Curve& curve, std::unique_ptr<ResultsTable> table);
 
 // The table's pointer handler: runs while the pointer stays over the table (the child-window
 // handling of the graph calls it while the table is the front window). Scroll buttons, the
