@@ -39,7 +39,7 @@ TablePlace placeOf(ResultKind kind) {
   return {"Calculation Kdep", 315, 150, QuantityCode::time, QuantityCode::troughArea};
 }
 
-ResultsTable& tableFor(curve::Curve& curve, ResultKind kind) {
+ResultsTable* tableFor(curve::Curve& curve, ResultKind kind) {
   if (ResultsTable* open = resultsTableOf(curve, kind)) {
     if (graph::ChildWindowList* list = graph::childWindowsOf(curve)) {
       graph::raiseChildOfKind(*list, static_cast<char>(kind));
@@ -47,7 +47,7 @@ ResultsTable& tableFor(curve::Curve& curve, ResultKind kind) {
     open->paintRows(ResultsTable::Paint::erase);
     open->paintRows(ResultsTable::Paint::draw);
     open->highlight();
-    return *open;
+    return open;
   }
   const TablePlace place = placeOf(kind);
   return openResultsTable(
@@ -57,33 +57,14 @@ ResultsTable& tableFor(curve::Curve& curve, ResultKind kind) {
 
 }  // namespace
 
-void startPickMode(ResultsTable& table) {
-  switch (table.kind()) {
-    case ResultKind::ax:
-      pickAxPair(table);
-      break;
-    case ResultKind::am:
-      pickAmPair(table);
-      break;
-    case ResultKind::collapse:
-      pickPoints(table, PointsMode::collapse);
-      break;
-    case ResultKind::points:
-      pickPoints(table, PointsMode::points);
-      break;
-    case ResultKind::deposition:
-      pickStroke(table);
-      break;
-  }
-}
-
 void openAnalysis(ResultKind kind) {
   curve::Curve* curve = graph::currentCurve();
   if (curve == nullptr || graph::currentWindow() == nullptr) return;
   if (kind == ResultKind::deposition && curve->depositionList == nullptr) return;
-  ResultsTable& table = tableFor(*curve, kind);
-  table.makeLastRowCurrent();
-  startPickMode(table);
+  ResultsTable* table = tableFor(*curve, kind);
+  if (table == nullptr) return;
+  table->makeLastRowCurrent();
+  startPickMode(*table);
 }
 
 }  // namespace results

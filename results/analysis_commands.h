@@ -4,15 +4,9 @@
 
 namespace results {
 
-class ResultsTable;
-
 // Opens the current curve's results table of the kind — a new one with the kind's title,
 // place and axes, or the open one raised and drawn again — makes its last row current and
 // starts the kind's pick mode on the current window.
 void openAnalysis(analysis::ResultKind kind);
-
-// Starts the pick mode of the table's kind: Ax and Am pairs, collapse or marked points, or
-// deposition strokes. "Add" in a table starts it too.
-void startPickMode(ResultsTable& table);
 
 }  // namespace results

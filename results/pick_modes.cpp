@@ -128,6 +128,26 @@ void pickPair(ResultsTable& table, ResultKind mode) {
 
 }  // namespace
 
+void startPickMode(ResultsTable& table) {
+  switch (table.kind()) {
+    case ResultKind::ax:
+      pickAxPair(table);
+      break;
+    case ResultKind::am:
+      pickAmPair(table);
+      break;
+    case ResultKind::collapse:
+      pickPoints(table, PointsMode::collapse);
+      break;
+    case ResultKind::points:
+      pickPoints(table, PointsMode::points);
+      break;
+    case ResultKind::deposition:
+      pickStroke(table);
+      break;
+  }
+}
+
 void pickAxPair(ResultsTable& table) {
   pickPair(table, ResultKind::ax);
 }
