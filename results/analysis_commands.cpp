@@ -5,6 +5,7 @@
 #include "graph/child_window_list.h"
 #include "graph/curve_child_windows.h"
 #include "graph/graph_state.h"
+#include "graph/markers.h"
 #include "results/pick_modes.h"
 #include "results/results_table.h"
 
@@ -50,9 +51,12 @@ ResultsTable* tableFor(curve::Curve& curve, ResultKind kind) {
     return open;
   }
   const TablePlace place = placeOf(kind);
-  return openResultsTable(
+  ResultsTable* table = openResultsTable(
       curve, std::make_unique<ResultsTable>(place.title, place.x, place.y, kind, place.xQuantity,
                                             place.yQuantity, curve));
+  // The results a file brought show their markers as soon as their table is open.
+  if (table != nullptr) graph::drawMarkers(curve, kind, true);
+  return table;
 }
 
 }  // namespace
