@@ -101,12 +101,12 @@ const std::string kSaveAndQuit =
 // A marker's arrow runs right of its point.
 const std::string kMarkersOnThePicks = pixel(289, 187, 0) + pixel(172, 95, 0);
 
-class AxPickOrder : public AnalysisRun, public ::testing::WithParamInterface<bool> {};
+class AxPickRun : public AnalysisRun, public ::testing::WithParamInterface<bool> {};
 
 // Right-to-left or left-to-right, the stored entry has the larger A as point 1, and the fit
 // gives A0 with the secant values of the two picks, in the saved file and when it is read
 // again.
-TEST_P(AxPickOrder, TwoPicksOnALineGiveA0AndTheSecantValues) {
+TEST_P(AxPickRun, TwoPicksOnALineGiveA0AndTheSecantValues) {
   test_support::writeCurveFile(folder, "LINE.ISO", curve::CurveKind::ISO, linearIsotherm());
   const bool rightFirst = GetParam();
   const std::string picks = rightFirst ? clickAtColumn(284) + clickAtColumn(167)
@@ -137,7 +137,7 @@ TEST_P(AxPickOrder, TwoPicksOnALineGiveA0AndTheSecantValues) {
   EXPECT_EQ(again[1]["point2X"], 68);
 }
 
-INSTANTIATE_TEST_SUITE_P(Picks, AxPickOrder, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Picks, AxPickRun, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? std::string("RightToLeft")
                                              : std::string("LeftToRight");
@@ -159,11 +159,11 @@ TEST_F(AnalysisRun, AnAmPickOnAVolmerIsothermGivesAmNAndACorrelationOfOne) {
   EXPECT_NEAR(saved[0]["result3"].get<double>(), 1, 1e-5);
 }
 
-class StrokeOrder : public AnalysisRun, public ::testing::WithParamInterface<bool> {};
+class StrokePickRun : public AnalysisRun, public ::testing::WithParamInterface<bool> {};
 
 // The run's window shows 0 … 300 s over the plot, 1.95 columns a second: column 206 stands
 // at 80 s (S 100) and column 440 at 200 s (S 97.5).
-TEST_P(StrokeOrder, ADownstrokeGivesDsAndKdepInEitherPickOrder) {
+TEST_P(StrokePickRun, ADownstrokeGivesDsAndKdepInEitherPickOrder) {
   test_support::writeCurveFile(folder, "DIP.DPS", curve::CurveKind::DPS, depositionRun(),
                                [](curve::Curve& c) { c.header.substrateSize = 2.5f; });
   const std::string picks = GetParam() ? clickAtColumn(206) + clickAtColumn(440)
@@ -181,7 +181,7 @@ TEST_P(StrokeOrder, ADownstrokeGivesDsAndKdepInEitherPickOrder) {
   EXPECT_EQ(saved[0]["transferRatio"], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Picks, StrokeOrder, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Picks, StrokePickRun, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? std::string("StartFirst") : std::string("EndFirst");
                          });

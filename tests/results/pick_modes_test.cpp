@@ -138,6 +138,19 @@ TEST_F(PickModes, RowsFollowThePairsAndAHalfMadeRowGoesOnLeaving) {
   EXPECT_EQ(table->rowCount, 2);
 }
 
+TEST_F(PickModes, DeletingTheOnlyRowLeavesNothingToSave) {
+  graph::viewRange = kIsothermView;
+  curve::Curve& curve =
+      show("C:\\T\\DEL.ISO", linearIsotherm(), kIsothermView, clickAt(50) + clickAt(30) + kLeave);
+  openAnalysis(ResultKind::ax);
+  ASSERT_TRUE(curve.axList.holdsResults());
+  ResultsTable& table = *resultsTableOf(curve, ResultKind::ax);
+  table.makeLastRowCurrent();
+  table.removeRow();
+  EXPECT_EQ(curve.axList.count, 1);
+  EXPECT_FALSE(curve.axList.holdsResults());
+}
+
 TEST_F(PickModes, LeavingAfterOneClickClearsTheOnlyRow) {
   graph::viewRange = kIsothermView;
   curve::Curve& curve =
