@@ -61,6 +61,7 @@ ResultsTable::ResultsTable(std::string_view title, int x, int y, ResultKind kind
   scrollUpButton = std::make_unique<ui::Button>(x + dataWidth + 2, y + 18, kUpTriangle);
   scrollDownButton =
       std::make_unique<ui::Button>(x + dataWidth + 2, y + height - 18, kDownTriangle);
+  scrollUpButton->width = scrollDownButton->width = kScrollButtonWidth;
 }
 
 ResultsTable::~ResultsTable() {

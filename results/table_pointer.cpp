@@ -26,6 +26,13 @@ ui::MouseState& mouse() {
 }
 
 constexpr int kHoverColour = platform::kLightGreen;
+
+// Waits for the button to come up and takes the press out of the press information, so that
+// no later loop acts on a press the table has handled.
+void takePress() {
+  ui::waitForButtonRelease(mouse());
+  (void)ui::buttonState(mouse());
+}
 // The table menu's commands, in the order of its captions.
 enum class TableCommand { remove = 0, add = 1 };
 const ui::MenuDefinition kTableMenu{"Delete", "Add"};
@@ -132,7 +139,7 @@ void editDepositionCell(ResultsTable& t, const Cell& cell) {
   const auto length =
       static_cast<int>(t.columns.columns[static_cast<std::size_t>(cell.column)].title.size());
   // The press that chose the cell must not confirm the edit at once.
-  ui::waitForButtonRelease(mouse());
+  takePress();
   const bool confirmed = ui::editLine(cellLeft(t, cell.column) + 5, cellTop(t, cell.slot) + 4,
                                       length, t.formatCell(*cell.row, cell.column));
   if (confirmed) {
@@ -219,8 +226,12 @@ void holdScrollButton(ui::Button& button, ResultsTable& t, void (ResultsTable::*
   if ((ui::buttonsHeld(mouse()) & 1) == 0) return;
   ui::hidePointer(mouse());
   button.press();
-  while ((ui::buttonsHeld(mouse()) & 1) != 0) (t.*scroll)();
+  // A click shorter than the press delay still moves the rows once.
+  do {
+    (t.*scroll)();
+  } while ((ui::buttonsHeld(mouse()) & 1) != 0);
   button.release();
+  takePress();
   ui::showPointer(mouse());
 }
 
@@ -253,7 +264,7 @@ void handleTablePointer(ResultsTable& t) {
       leaveCell();
       if ((buttons & 1) != 0) {
         toggleShowAll(t);
-        ui::waitForButtonRelease(mouse());
+        takePress();
       }
       continue;
     }
@@ -270,6 +281,7 @@ void handleTablePointer(ResultsTable& t) {
       return;
     }
     if ((buttons & 1) == 0) continue;
+    takePress();
     if (cell->column == 0) {
       cell->row->shown = !cell->row->shown;
       redrawAnnotations(t);
@@ -285,7 +297,7 @@ void handleTablePointer(ResultsTable& t) {
     }
     hovered.reset();
     editDepositionCell(t, *cell);
-    ui::waitForButtonRelease(mouse());
+    takePress();
   }
   leaveCell();
 }
