@@ -333,7 +333,7 @@ void trackMarkers() {
         window->xQuantity == curve::QuantityCode::time && curve->isDeposition;
     if ((kind == ResultKind::deposition) != depositionWindow) continue;
     ResultList* results = resultListOf(*curve, kind);
-    if (results == nullptr || !listHoldsResults(*results, kind)) continue;
+    if (results == nullptr || !results->holdsResults()) continue;
     list->cursor = &node;
     const bool both = kind != ResultKind::collapse && kind != ResultKind::points;
     for (ResultEntry& entry : *results) {

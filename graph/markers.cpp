@@ -78,12 +78,6 @@ bool twoMarkers(ResultKind kind) {
 
 }  // namespace
 
-bool listHoldsResults(const ResultList& list, ResultKind kind) {
-  const ResultEntry& first = list.first();
-  if (kind == ResultKind::deposition) return first.time1 != 0 && first.point1Y != 0;
-  return first.point1X != 0 && first.point1Y != 0;
-}
-
 void placeMarker(ResultMarker& marker, float xValue, float yValue) {
   const AxisRange& v = viewRange;
   const bool relative = viewportRelative;
@@ -172,7 +166,7 @@ void drawMarkerAt(ResultMarker& marker, float px, float py, const ResultEntry& e
 }
 
 void drawList(const GraphWindow& window, ResultList& list, ResultKind kind, bool active) {
-  if (!listHoldsResults(list, kind)) return;
+  if (!list.holdsResults()) return;
   for (ResultEntry& entry : list) {
     if (!entry.shown) continue;
     if (kind == ResultKind::deposition) {

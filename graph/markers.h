@@ -28,9 +28,6 @@ void hideMarkers(analysis::ResultEntry& entry);
 // y − 3 … y + 5.
 bool pointerOnMarker(const analysis::ResultMarker& marker, int px, int py);
 
-// The list holds results to show: its first entry has a point (for strokes a start time and
-// area).
-bool listHoldsResults(const analysis::ResultList& list, analysis::ResultKind kind);
 // The curve's list of the kind; none for a deposition list of a curve that has none.
 analysis::ResultList* resultListOf(curve::Curve& curve, analysis::ResultKind kind);
 

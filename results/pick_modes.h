@@ -14,4 +14,8 @@ void pickAmPair(ResultsTable& table);
 void pickPoints(ResultsTable& table, PointsMode mode);
 void pickStroke(ResultsTable& table);
 
+// Starts the pick mode of the table's kind: Ax and Am pairs, collapse or marked points, or
+// deposition strokes.
+void startPickMode(ResultsTable& table);
+
 }  // namespace results

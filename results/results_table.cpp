@@ -225,6 +225,8 @@ void ResultsTable::removeRow() {
       entry.time1 = entry.time2 = 0;
       entry.transferRatio = entry.areaChange = 0;
     }
+    // Cleared, the row no longer holds a result, so it is not saved.
+    entry.holdsResult = false;
     firstVisibleRow = currentRow;
   } else {
     const bool wasFirstVisible = currentRow == firstVisibleRow;

@@ -161,26 +161,6 @@ void toggleStrokeDirections(ResultsTable& t, ResultsTable::Row from) {
   redrawRows(t);
 }
 
-void startPickMode(ResultsTable& t) {
-  switch (t.kind()) {
-    case ResultKind::ax:
-      pickAxPair(t);
-      break;
-    case ResultKind::am:
-      pickAmPair(t);
-      break;
-    case ResultKind::deposition:
-      pickStroke(t);
-      break;
-    case ResultKind::collapse:
-      pickPoints(t, PointsMode::collapse);
-      break;
-    case ResultKind::points:
-      pickPoints(t, PointsMode::points);
-      break;
-  }
-}
-
 void deleteRow(ResultsTable& t) {
   graph::eraseMarkers(t.owner(), t.kind());
   t.paintRows(Paint::erase);

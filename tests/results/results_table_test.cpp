@@ -43,6 +43,7 @@ void fillAxList(analysis::ResultList& list, int count) {
     entry.point2Y = entry.point1Y + 5;
     entry.result1 = 100.0f + static_cast<float>(i);
     entry.shown = true;
+    entry.holdsResult = true;
   }
 }
 
@@ -55,6 +56,7 @@ void fillStrokes(analysis::ResultList& list, int count) {
     entry.point2Y = entry.point1Y - 2.5f;
     entry.substrateArea = 2.5f;
     entry.shown = true;
+    entry.holdsResult = true;
   }
 }
 
@@ -200,6 +202,7 @@ TEST_F(ResultsTables, DeletingTheOnlyRowClearsItsPointsAndResults) {
   EXPECT_EQ(only.point2Y, 0);
   EXPECT_EQ(only.result1, 0);
   EXPECT_EQ(only.result4, 0);
+  EXPECT_FALSE(curve.axList.holdsResults()) << "nothing left to save";
   EXPECT_FALSE(only.marker1.shown) << "its markers are taken off";
   EXPECT_EQ(&*t.currentRow, &only);
 }
@@ -273,6 +276,7 @@ void giveOneStroke(curve::Curve& curve) {
   stroke.time2 = 60;
   stroke.point2Y = 97.5f;
   stroke.substrateArea = 2.5f;
+  stroke.holdsResult = true;
   stroke.result1 = 3;
   stroke.shown = true;
   analysis::recomputeDeposition(curve);
