@@ -81,6 +81,7 @@ TEST_F(Markers, AnAmMarkerForPi20AndA50StandsAtThePlottedHeight10) {
   entry.point2X = 40;
   entry.point2Y = 30;
   entry.shown = true;
+  entry.holdsResult = true;
   openTable(curve, ResultKind::am, 340, 155);
   redraw();
   ASSERT_TRUE(entry.marker1.shown);
@@ -113,6 +114,7 @@ TEST_F(Markers, ThePointerOnTheLeftEdgeLeavesTheMarkerAndOneMoreHighlightsIt) {
   entry.point1X = 50;
   entry.point1Y = 10;
   entry.shown = true;
+  entry.holdsResult = true;
   openTable(curve, ResultKind::points, 320, 165);
   redraw();
   ASSERT_EQ(entry.marker1.x, x);
@@ -139,6 +141,7 @@ void giveStroke(curve::Curve& curve, float t1, float t2) {
   stroke.point2Y = 150.0f - 0.05f * t2;
   stroke.substrateArea = 2.5f;
   stroke.shown = true;
+  stroke.holdsResult = true;
 }
 
 TEST_F(Markers, WithNoTableOpenTheStrokeMarkersAreDrawnButDoNotReact) {
@@ -188,6 +191,7 @@ TEST_F(Markers, DraggingACollapseMarkerTakesThePlottedPointAndRefreshesTheRow) {
   entry.point1X = entry.result1 = start.area;
   entry.point1Y = entry.result2 = start.pressure;
   entry.shown = true;
+  entry.holdsResult = true;
   ResultsTable& table = openTable(curve, ResultKind::collapse, 330, 160);
   redraw();
   interact();
@@ -212,6 +216,7 @@ TEST_F(Markers, DraggingAnAxMarkerRefitsTheRow) {
   entry.point1Y = right.pressure;
   entry.point2X = left.area;
   entry.point2Y = left.pressure;
+  entry.holdsResult = true;
   analysis::recomputeAx(curve);
   entry.shown = true;
   const float before = entry.result1;
@@ -229,6 +234,7 @@ TEST_F(Markers, DraggingAnAxMarkerRefitsTheRow) {
   expected.point1Y = entry.point1Y;
   expected.point2X = entry.point2X;
   expected.point2Y = entry.point2Y;
+  expected.holdsResult = true;
   analysis::recomputeAx(check);
   EXPECT_NE(entry.result1, before);
   EXPECT_EQ(entry.result1, expected.result1);
@@ -271,6 +277,7 @@ TEST_F(Markers, LeaveNothingBehindAfterADragATableMoveAZoomAndItsCloseAndReturn)
   stroke.time2 = dragged.time2;
   stroke.point2Y = dragged.point2Y;
   stroke.shown = true;
+  stroke.holdsResult = true;
   graph::viewRange = view;
   graph::currentWindow()->shownRange = view;
   graph::currentWindow()->xStep = xStep;
