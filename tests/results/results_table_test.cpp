@@ -7,6 +7,7 @@
 #include "analysis/recompute.h"
 #include "graph/child_window_list.h"
 #include "graph/curve_child_windows.h"
+#include "graph/curve_display.h"
 #include "graph/markers.h"
 #include "graph/quantity_choice.h"
 #include "tests/results/table_fixture.h"
@@ -437,11 +438,28 @@ TEST_F(ResultsTables, ATableIsShownOnlyWhileTheWindowShowsItsAxes) {
   EXPECT_NE(at(kAxX + 5, kAxY + 5), platform::kBlue) << "not drawn over the A–S window";
   EXPECT_FALSE(curve.axList.first().marker1.shown);
   graph::chooseQuantity(graph::Axis::y, graph::QuantityChoice::pressure);
-  graph::viewRange = {50, 100, 0, 0};
+  // Another view than the first, so that what lay under the table then is not what lies there
+  // now.
+  graph::viewRange = {45, 90, 5, 10};
   graph::currentWindow()->shownRange = graph::viewRange;
   redraw();
   EXPECT_EQ(at(kAxX + 5, kAxY + 5), platform::kBlue) << "back with its axes";
   EXPECT_TRUE(curve.axList.first().marker1.shown);
+
+  // Taken off, it leaves the plot as a window without it shows it.
+  const std::vector<int> withTable = region(kAxX - 1, kAxY - 1, kAxX + t.width, kAxY + t.height);
+  graph::hideChildWindows(curve);
+  graph::eraseMarkers(curve);
+  const std::vector<int> taken = region(kAxX - 1, kAxY - 1, kAxX + t.width, kAxY + t.height);
+  graph::ChildWindowList& list = *graph::childWindowsOf(curve);
+  list.nodes().pop_back();
+  list.frontNode = list.cursor = &list.lastNode();
+  list.setOpen('A', false);
+  --list.count;
+  redraw();
+  graph::eraseMarkers(curve);
+  EXPECT_NE(withTable, taken);
+  EXPECT_EQ(region(kAxX - 1, kAxY - 1, kAxX + 305, kAxY + 86), taken);
 }
 
 }  // namespace
