@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "graph/child_window_list.h"
+#include "graph/curve_child_windows.h"
 #include "graph/graph_state.h"
 #include "graph/markers.h"
 #include "platform/machine.h"
@@ -75,8 +77,23 @@ bool ResultsTable::visibleForCurrentWindow() const {
          window->yQuantity == tableYQuantity;
 }
 
+void ResultsTable::dropSavedScreens() {
+  savedImage = {};
+  scrollUpButton->savedImage = {};
+  scrollDownButton->savedImage = {};
+}
+
 void ResultsTable::draw() {
-  if (!visibleForCurrentWindow()) return;
+  if (!visibleForCurrentWindow()) {
+    // Saved under other axes, the screen is stale: the window is drawn anew for its axes.
+    dropSavedScreens();
+    if (graph::ChildWindowList* list = graph::childWindowsOf(curve_)) {
+      for (graph::ChildWindowList::Node& node : list->nodes()) {
+        if (node.window.get() == this) node.shown = false;
+      }
+    }
+    return;
+  }
   platform::Graphics& g = gfx();
   ui::hidePointer(ui::mouseState());
   rowsTop = static_cast<std::int16_t>(y + kRowsTopOffset);
@@ -119,7 +136,10 @@ void ResultsTable::draw() {
 }
 
 void ResultsTable::hide() {
-  if (!visibleForCurrentWindow()) return;
+  if (!visibleForCurrentWindow()) {
+    dropSavedScreens();
+    return;
+  }
   ui::hidePointer(ui::mouseState());
   // The buttons lie on the table, so they go first.
   scrollDownButton->hide();

@@ -33,9 +33,11 @@ class ResultsTable : public ui::Button {
   ResultsTable(std::string_view title, int x, int y, analysis::ResultKind kind,
                curve::QuantityCode xQuantity, curve::QuantityCode yQuantity, curve::Curve& curve);
 
-  // Saves the screen under the table and draws it with its rows and scroll buttons.
+  // Saves the screen under the table and draws it with its rows and scroll buttons. Under
+  // other axes nothing is drawn and the table counts as not shown in the curve's child windows.
   void draw() override;
-  // Puts the saved screen back and hides the scroll buttons.
+  // Puts the saved screen back and hides the scroll buttons. Under other axes, where the window
+  // was drawn anew, the saved screen is only dropped.
   void hide() override;
   // Takes the markers of every row off the screen; the results stay in the curve.
   ~ResultsTable() override;
@@ -96,6 +98,8 @@ class ResultsTable : public ui::Button {
   curve::QuantityCode tableYQuantity;
 
  private:
+  void dropSavedScreens();
+
   analysis::ResultKind kind_;
   curve::Curve& curve_;
 };

@@ -7,7 +7,9 @@
 #include "analysis/recompute.h"
 #include "graph/child_window_list.h"
 #include "graph/curve_child_windows.h"
+#include "graph/curve_display.h"
 #include "graph/markers.h"
+#include "graph/quantity_choice.h"
 #include "tests/results/table_fixture.h"
 #include "ui/menu_definition.h"
 #include "ui/menu_layout.h"
@@ -356,6 +358,108 @@ TEST_F(ResultsTables, ClosingATableTakesItsMarkersOffAndTheResultsStay) {
   EXPECT_EQ(curve.axList.count, 2);
   redraw();
   EXPECT_EQ(firstDifference(screenPixels(), before), "") << "no marker is drawn without its table";
+}
+
+// The table menu of the row at the spot, and its item ("Delete" 0, "Add" 1).
+std::string chooseFromTableMenu(Spot row, int item, const std::string& before = "") {
+  const ui::MenuDefinition menu{"Delete", "Add"};
+  const ui::ItemPlace place = ui::pullDownLayout(menu.inUse(), row.x, std::max(row.y, 50))
+                                  .items[static_cast<std::size_t>(item)];
+  return moveTo(row) + "click right\nwait 300\n" + before + moveTo({place.x + 10, place.y + 9}) +
+         "click left\nwait 300\n";
+}
+
+TEST_F(ResultsTables, AddWithTheLeftShiftHeldOnlyAppendsAnEmptyRowAndBringsItIntoView) {
+  curve::Curve& curve = isotherm(
+      chooseFromTableMenu(cellSpot(ResultKind::ax, kAxX, kAxY, 0, 1), 1, "hold lshift\nwait 50\n") +
+          "free lshift\nwait 50\n" + kLeave,
+      test_support::isothermPoints());
+  fillAxList(curve.axList, 3);
+  ResultsTable& t = openTable(curve, ResultKind::ax, kAxX, kAxY);
+  interact();
+  EXPECT_EQ(t.rowCount, 4);
+  EXPECT_EQ(curve.axList.last().point1X, 0) << "an empty row, no pick";
+  EXPECT_EQ(curve.axList.first().point1X, 80) << "appended after the last row";
+  EXPECT_EQ(t.firstVisibleNumber, 2) << "scrolled to show the new row";
+}
+
+TEST_F(ResultsTables, AddStartsThePickModeOfTheTablesKind) {
+  // A collapse point picked at column 300 after "Add", then the right button ends the mode.
+  curve::Curve& curve =
+      isotherm(chooseFromTableMenu(cellSpot(ResultKind::collapse, 330, 160, 0, 1), 1) +
+                   "move 300 300\nwait 100\nclick left\nwait 500\nclick right\nwait 500\n" + kLeave,
+               test_support::isothermPoints());
+  ResultEntry& first = curve.collapseList.first();
+  first.point1X = first.result1 = 80;
+  first.point1Y = first.result2 = 3;
+  first.shown = true;
+  first.holdsResult = true;
+  ResultsTable& t = openTable(curve, ResultKind::collapse, 330, 160);
+  interact();
+  ASSERT_EQ(t.rowCount, 2);
+  const ResultEntry& picked = curve.collapseList.last();
+  EXPECT_NE(picked.point1X, 0) << "the pick went into the added row";
+  EXPECT_TRUE(picked.marker1.shown);
+  EXPECT_EQ(picked.marker1.number, 2);
+}
+
+TEST_F(ResultsTables, TheNumberHeaderShowsAllResultsAndThenHidesThemAll) {
+  const Spot header{kAxX + 10, kAxY + kRowsTopOffset - 9};
+  const std::string click = moveTo(header) + "click left\nwait 400\n" + kLeave;
+  curve::Curve& curve = isotherm(click + click, test_support::isothermPoints());
+  fillAxList(curve.axList, 2);
+  curve.axList.first().shown = false;
+  ResultsTable& t = openTable(curve, ResultKind::ax, kAxX, kAxY);
+  redraw();
+  EXPECT_FALSE(curve.axList.first().marker1.shown);
+  interact();
+  EXPECT_TRUE(t.showAll);
+  for (const ResultEntry& e : curve.axList) {
+    EXPECT_TRUE(e.shown);
+    EXPECT_TRUE(e.marker1.shown);
+  }
+  interact();
+  EXPECT_FALSE(t.showAll);
+  for (const ResultEntry& e : curve.axList) {
+    EXPECT_FALSE(e.shown);
+    EXPECT_FALSE(e.marker1.shown);
+    EXPECT_FALSE(e.marker2.shown);
+  }
+}
+
+TEST_F(ResultsTables, ATableIsShownOnlyWhileTheWindowShowsItsAxes) {
+  curve::Curve& curve = isotherm("", test_support::isothermPoints());
+  fillAxList(curve.axList, 1);
+  ResultsTable& t = openTable(curve, ResultKind::ax, kAxX, kAxY);
+  EXPECT_TRUE(t.visibleForCurrentWindow());
+  graph::chooseQuantity(graph::Axis::y, graph::QuantityChoice::troughArea);
+  redraw();
+  EXPECT_FALSE(t.visibleForCurrentWindow());
+  EXPECT_NE(at(kAxX + 5, kAxY + 5), platform::kBlue) << "not drawn over the A–S window";
+  EXPECT_FALSE(curve.axList.first().marker1.shown);
+  graph::chooseQuantity(graph::Axis::y, graph::QuantityChoice::pressure);
+  // Another view than the first, so that what lay under the table then is not what lies there
+  // now.
+  graph::viewRange = {45, 90, 5, 10};
+  graph::currentWindow()->shownRange = graph::viewRange;
+  redraw();
+  EXPECT_EQ(at(kAxX + 5, kAxY + 5), platform::kBlue) << "back with its axes";
+  EXPECT_TRUE(curve.axList.first().marker1.shown);
+
+  // Taken off, it leaves the plot as a window without it shows it.
+  const std::vector<int> withTable = region(kAxX - 1, kAxY - 1, kAxX + t.width, kAxY + t.height);
+  graph::hideChildWindows(curve);
+  graph::eraseMarkers(curve);
+  const std::vector<int> taken = region(kAxX - 1, kAxY - 1, kAxX + t.width, kAxY + t.height);
+  graph::ChildWindowList& list = *graph::childWindowsOf(curve);
+  list.nodes().pop_back();
+  list.frontNode = list.cursor = &list.lastNode();
+  list.setOpen('A', false);
+  --list.count;
+  redraw();
+  graph::eraseMarkers(curve);
+  EXPECT_NE(withTable, taken);
+  EXPECT_EQ(region(kAxX - 1, kAxY - 1, kAxX + 305, kAxY + 86), taken);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "curve/current_file.h"
 #include "files/curve_panels.h"
+#include "files/curve_reader.h"
 #include "graph/curve_setup.h"
 #include "graph/display_settings.h"
 #include "graph/graph_interaction.h"
@@ -65,6 +66,19 @@ class TableTest : public ::testing::Test {
     window.yStep = yStep;
     redraw();
     return curve;
+  }
+
+  // A window for the file at the host path, read as File Open reads it and drawn.
+  curve::Curve& load(const std::string& hostPath, const std::string& script) {
+    backend = &test_support::installScript("move 100 400\nwait 300\n" + script);
+    ui::resetInputState();
+    test_support::screen().putPixel(0, 0, 9);
+    ui::xorBrush() = test_support::screen().getImage(0, 0, 1, 1);
+    curve::currentPath = hostPath;
+    graph::newWindowWithCurve();
+    EXPECT_TRUE(files::loadCurve());
+    redraw();
+    return *graph::currentCurve();
   }
 
   static void redraw() { graph::redrawCurrentWindow(); }
