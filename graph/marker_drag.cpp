@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "analysis/recompute.h"
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/graph_state.h"
-#include "graph/marker_tracking.h"
 #include "graph/markers.h"
 #include "graph/pixel_mapping.h"
 #include "graph/readout.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/graph_state.h"
 #include "graph/pixel_mapping.h"
 #include "platform/machine.h"
@@ -77,6 +77,10 @@ bool twoMarkers(ResultKind kind) {
 }
 
 }  // namespace
+
+void resetMarkerOrder() {
+  showCount() = 0;
+}
 
 void placeMarker(ResultMarker& marker, float xValue, float yValue) {
   const AxisRange& v = viewRange;

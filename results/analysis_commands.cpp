@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "graph/child_window_list.h"
-#include "graph/curve_child_windows.h"
 #include "graph/curve_display.h"
+#include "graph/curve_screen.h"
 #include "graph/graph_state.h"
 #include "graph/markers.h"
 #include "results/pick_modes.h"

@@ -1,6 +1,6 @@
 #include "results/pick_screen.h"
 
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/curve_cursor.h"
 #include "graph/graph_state.h"
 #include "graph/pixel_mapping.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "graph/child_window_list.h"
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/graph_state.h"
 #include "graph/markers.h"
 #include "platform/machine.h"
@@ -67,6 +67,7 @@ ResultsTable::ResultsTable(std::string_view title, int x, int y, ResultKind kind
 }
 
 ResultsTable::~ResultsTable() {
+  if (place_ != nullptr && *place_ == this) *place_ = nullptr;
   showAll = false;
   for (analysis::ResultEntry& entry : resultList) graph::hideMarkers(entry);
 }

@@ -8,7 +8,7 @@
 
 #include "analysis/recompute.h"
 #include "curve/current_file.h"
-#include "files/curve_panels.h"
+#include "documents/curve_panels.h"
 #include "graph/curve_cursor.h"
 #include "graph/curve_setup.h"
 #include "graph/display_settings.h"
@@ -55,7 +55,7 @@ class PickModes : public ::testing::Test {
     }
     test_support::fillPoints(curve, points, window.xQuantity, window.yQuantity);
     if (curve.isDeposition) curve.depositionList = curve::makeDepositionList();
-    files::buildCurvePanels(curve);
+    documents::buildCurvePanels(curve);
     graph::viewRange = window.shownRange = window.autoRange = view;
     window.xStep = (view.xMax - view.xMin) / 10;
     window.yStep = (view.yMax - view.yMin) / 10;

@@ -6,8 +6,8 @@
 
 #include "analysis/recompute.h"
 #include "graph/child_window_list.h"
-#include "graph/curve_child_windows.h"
 #include "graph/curve_display.h"
+#include "graph/curve_screen.h"
 #include "graph/markers.h"
 #include "graph/quantity_choice.h"
 #include "tests/results/table_fixture.h"

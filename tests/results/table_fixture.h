@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/program_state.h"
 #include "curve/current_file.h"
-#include "files/curve_panels.h"
-#include "files/curve_reader.h"
+#include "documents/curve_loading.h"
+#include "documents/curve_panels.h"
 #include "graph/curve_setup.h"
 #include "graph/display_settings.h"
 #include "graph/graph_interaction.h"
@@ -28,10 +29,7 @@ namespace results {
 // to be opened on. The script starts once the window is drawn.
 class TableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    graph::resetGraphState();
-    graph::resetDisplaySettings();
-  }
+  void SetUp() override { app::resetProgramState(); }
   void TearDown() override { graph::disposeWindowList(); }
 
   // An isotherm window over A 0 … 100 and Π 0 … 50 with the curve of the points.
@@ -59,7 +57,7 @@ class TableTest : public ::testing::Test {
     test_support::fillPoints(curve, points, window.xQuantity, window.yQuantity);
     if (curve.isDeposition && !curve.depositionList)
       curve.depositionList = curve::makeDepositionList();
-    files::buildCurvePanels(curve);
+    documents::buildCurvePanels(curve);
     graph::viewRange = view;
     window.shownRange = window.autoRange = window.zoomBackRange = view;
     window.xStep = xStep;
@@ -76,7 +74,7 @@ class TableTest : public ::testing::Test {
     ui::xorBrush() = test_support::screen().getImage(0, 0, 1, 1);
     curve::currentPath = hostPath;
     graph::newWindowWithCurve();
-    EXPECT_TRUE(files::loadCurve());
+    EXPECT_TRUE(documents::loadCurve());
     redraw();
     return *graph::currentCurve();
   }
