@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "graph/child_window_list.h"
+#include "graph/curve_display.h"
 #include "graph/curve_screen.h"
 #include "graph/graph_state.h"
 #include "graph/markers.h"
@@ -51,12 +52,14 @@ ResultsTable* tableFor(curve::Curve& curve, ResultKind kind) {
     return open;
   }
   const TablePlace place = placeOf(kind);
-  ResultsTable* table = openResultsTable(
-      curve, std::make_unique<ResultsTable>(place.title, place.x, place.y, kind, place.xQuantity,
-                                            place.yQuantity, curve));
-  // The results a file brought show their markers as soon as their table is open.
-  if (table != nullptr) graph::drawMarkers(curve, kind, true);
-  return table;
+  auto table = std::make_unique<ResultsTable>(place.title, place.x, place.y, kind, place.xQuantity,
+                                              place.yQuantity, curve);
+  // The results a file brought show their markers as soon as their table opens, under the
+  // child windows as a redraw puts them.
+  graph::hideChildWindows(curve);
+  graph::drawMarkers(curve, kind, true);
+  graph::showChildWindows(curve);
+  return openResultsTable(curve, std::move(table));
 }
 
 }  // namespace

@@ -138,6 +138,27 @@ TEST_F(PickModes, RowsFollowThePairsAndAHalfMadeRowGoesOnLeaving) {
   EXPECT_EQ(table->rowCount, 2);
 }
 
+// A result the file brought gets its markers when its table opens, under the table as a
+// redraw puts them: here the point at A 36.5, Π 35.25 lies under the table's third row slot.
+TEST_F(PickModes, AnOpenedTableShowsTheStoredMarkersUnderItself) {
+  graph::viewRange = kIsothermView;
+  curve::Curve& curve =
+      show("C:\\T\\OLD.ISO", linearIsotherm(), kIsothermView, "move 600 300\nwait 100\n" + kLeave);
+  analysis::ResultEntry& stored = curve.axList.first();
+  stored.point1X = 36.5f, stored.point1Y = kSlope * (kA0 - 36.5f);
+  stored.point2X = 20, stored.point2Y = kSlope * 40;
+  stored.shown = stored.holdsResult = true;
+  const int x = column(36.5f);
+  const int y = graph::toPixelY(stored.point1Y, 70, 0, graph::plotHeight);
+  ASSERT_EQ(at(x + 5, y), platform::kCyan) << "no marker before the table opens";
+  openAnalysis(ResultKind::ax);
+  EXPECT_TRUE(stored.marker1.shown);
+  EXPECT_EQ(at(x + 5, y), platform::kWhite) << "the table's empty cell over the marker";
+  EXPECT_EQ(at(column(20) + 5, graph::toPixelY(kSlope * 40, 70, 0, graph::plotHeight)),
+            platform::kBlack)
+      << "the other marker in the open";
+}
+
 TEST_F(PickModes, DeletingTheOnlyRowLeavesNothingToSave) {
   graph::viewRange = kIsothermView;
   curve::Curve& curve =
