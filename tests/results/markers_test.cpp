@@ -242,6 +242,40 @@ TEST_F(Markers, DraggingAnAxMarkerRefitsTheRow) {
   EXPECT_EQ(entry.result4, expected.result4);
 }
 
+// An isotherm that rises straight up at A 40 (Π 20 … 40) between two sloping parts.
+std::vector<curve::PointValues> isothermWithAStep() {
+  std::vector<curve::PointValues> points;
+  for (int i = 0; i < 100; ++i) points.push_back(isoPoint(100 - 0.6f * i, 0.2f * i));
+  for (int i = 0; i <= 50; ++i) points.push_back(isoPoint(40, 20 + 0.4f * i));
+  for (int k = 1; k <= 50; ++k) points.push_back(isoPoint(40 - 0.4f * k, 40 + 0.2f * k));
+  return points;
+}
+
+TEST_F(Markers, ADragThatLeavesNoStretchToFitKeepsTheRowsValues) {
+  // Point 1 on the step, point 2 at A 30.4 dragged right onto the step's top.
+  curve::Curve& curve =
+      isotherm(dragMarker(column(30.4f, 100), row(44.8f, 50), column(40, 100)) + kLeave,
+               isothermWithAStep());
+  ResultEntry& entry = curve.axList.first();
+  entry.point1X = 40;
+  entry.point1Y = 24;
+  entry.point2X = 30.4f;
+  entry.point2Y = 44.8f;
+  entry.holdsResult = true;
+  analysis::recomputeAx(curve);
+  entry.shown = true;
+  const ResultEntry before = entry;
+  ASSERT_NE(before.result1, 0);
+  openTable(curve, ResultKind::ax, 340, 155);
+  redraw();
+  interact();
+  EXPECT_EQ(entry.point2X, 40) << "the marker went onto the step";
+  EXPECT_EQ(entry.result1, before.result1);
+  EXPECT_EQ(entry.result2, before.result2);
+  EXPECT_EQ(entry.result3, before.result3);
+  EXPECT_EQ(entry.result4, before.result4);
+}
+
 TEST_F(Markers, LeaveNothingBehindAfterADragATableMoveAZoomAndItsCloseAndReturn) {
   const std::vector<curve::PointValues> points = strokeRun(501, 2);
   curve::Curve& run = deposition(
