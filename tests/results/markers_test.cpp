@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "analysis/recompute.h"
@@ -45,6 +47,10 @@ struct EdgeCase {
   int dy;
   bool on;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MarkerEdges : public testing::TestWithParam<EdgeCase> {};
 

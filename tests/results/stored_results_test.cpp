@@ -2,6 +2,8 @@
 // the numbers `lbtrough info` prints for the file.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -24,6 +26,10 @@ struct StoredCase {
   const char* file;
   const char* list;
 };
+
+void PrintTo(const StoredCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // The entry info describes, with the values a table shows.
 ResultEntry entryOf(const json& j) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -49,6 +51,10 @@ struct CellCase {
   float value;
   const char* text;
 };
+
+void PrintTo(const CellCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CellTexts : public testing::TestWithParam<CellCase> {};
 
@@ -112,6 +118,10 @@ struct NumberCase {
   bool read;
   float value;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CellNumbers : public testing::TestWithParam<NumberCase> {};
 
