@@ -16,6 +16,7 @@
 #include "graph/graph_state.h"
 #include "graph/markers.h"
 #include "graph/redraw_request.h"
+#include "parameters/barrier_move_mode.h"
 #include "platform/machine.h"
 #include "ui/edit_line.h"
 #include "ui/info_box.h"
@@ -34,6 +35,7 @@ void resetProgramState() {
   graph::curveCursor = {};
   graph::redrawRequested = false;
   graph::resetMarkerOrder();
+  parameters::resetBarrierSettings();
   documents::keepFileDate = false;
   documents::textTypeIsIsotherm = true;
   documents::textExtensionSwapped = false;
