@@ -53,7 +53,6 @@ class PickSession {
     if (const auto& point = track_.current()) showPickCursor(curve_, window_, point->x, point->y);
   }
 
-  ResultsTable& table() { return table_; }
   curve::Curve& curve() { return curve_; }
   const std::optional<PlottedPoint>& cursor() const { return track_.current(); }
   PointPlot plot() { return windowPlot(curve_, window_); }

@@ -1,7 +1,7 @@
 #include "results/pick_screen.h"
 
-#include "graph/curve_screen.h"
 #include "graph/curve_cursor.h"
+#include "graph/curve_screen.h"
 #include "graph/graph_state.h"
 #include "graph/pixel_mapping.h"
 #include "graph/readout.h"

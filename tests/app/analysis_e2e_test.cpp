@@ -2,6 +2,7 @@
 // the curve, the results saved and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -64,12 +65,16 @@ std::vector<PointValues> volmerIsotherm() {
   return points;
 }
 
-// A deposition run: the trough area falls by 2.5 cm² in a downstroke from 100 to 130 s.
-std::vector<PointValues> depositionRun() {
+// A deposition run of 300 s: the trough area falls by 2.5 cm² in each stroke, the first
+// from 100 to 130 s, the others (when there are three) from 150 and from 200 s.
+std::vector<PointValues> depositionRun(int strokes = 1) {
   std::vector<PointValues> points;
   for (int i = 0; i <= 300; ++i) {
     const float t = static_cast<float>(i);
-    const float s = t < 100 ? 100.0f : t < 130 ? 100.0f - 2.5f * (t - 100) / 30 : 97.5f;
+    float s = 100;
+    for (int k = 0; k < strokes; ++k) {
+      s -= 2.5f * std::clamp((t - 100 - 50 * static_cast<float>(k)) / 30, 0.0f, 1.0f);
+    }
     points.push_back({0, 30, t, s, 20});
   }
   return points;
@@ -212,6 +217,71 @@ TEST_F(AnalysisRun, PointsAtZeroPressureSurviveSaveAndReopen) {
   ASSERT_EQ(again.size(), 3u) << again;
   EXPECT_EQ(again[0], saved[0]);
   EXPECT_EQ(again[1], saved[1]);
+}
+
+// Leaving after one click: on a new table the half-made row is cleared and nothing is saved;
+// after a stored result the row goes and the result stays.
+TEST_F(AnalysisRun, LeavingAfterOneClickDropsTheHalfMadeRow) {
+  test_support::writeCurveFile(folder, "LINE.ISO", curve::CurveKind::ISO, linearIsotherm());
+  auto result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(284) + kEndPicks + kSaveAndQuit,
+                    "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(info("LINE.ISO")["results"]["axList"].empty());
+
+  result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(284) + clickAtColumn(167) +
+                   kEndPicks + kSaveAndQuit,
+               "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("LINE.ISO")["results"]["axList"];
+  result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(401) + kEndPicks + kSaveAndQuit,
+               "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_EQ(info("LINE.ISO")["results"]["axList"], saved);
+  EXPECT_EQ(saved.size(), 1u);
+}
+
+TEST_F(AnalysisRun, ThreeCollapseClicksLeaveThreeRowsTheNewestLast) {
+  test_support::writeCurveFile(folder, "LINE.ISO", curve::CurveKind::ISO, linearIsotherm());
+  const auto result = run(kEnterGraph + chooseMenuItem(4) + clickAtColumn(401) +
+                              clickAtColumn(284) + clickAtColumn(167) + kEndPicks + kSaveAndQuit,
+                          "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("LINE.ISO")["results"]["collapseList"];
+  ASSERT_EQ(saved.size(), 3u) << saved;
+  EXPECT_EQ(saved[0]["point1X"], 68);
+  EXPECT_EQ(saved[1]["point1X"], 52);
+  EXPECT_EQ(saved[2]["point1X"], 36);
+  EXPECT_EQ(saved[2]["number"], 3);
+}
+
+// Strokes at 80–140, 140–190 and 190–240 s (columns 206, 323, 420 and 518).
+TEST_F(AnalysisRun, ThreeStrokesAppendedToAnEmptyTableAlternateTheirDirections) {
+  test_support::writeCurveFile(folder, "DIPS.DPS", curve::CurveKind::DPS, depositionRun(3),
+                               [](curve::Curve& c) { c.header.substrateSize = 2.5f; });
+  const auto result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(206) +
+                              clickAtColumn(323) + clickAtColumn(323) + clickAtColumn(420) +
+                              clickAtColumn(420) + clickAtColumn(518) + kEndPicks + kSaveAndQuit,
+                          "DIPS.DPS");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("DIPS.DPS")["results"]["depositionList"];
+  ASSERT_EQ(saved.size(), 3u) << saved;
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(saved[i]["upStroke"], i == 1) << "stroke " << i + 1;
+    EXPECT_EQ(saved[i]["transferRatio"], 1) << "stroke " << i + 1;
+  }
+}
+
+// Π·A proportional to Π (A constant): the fit would divide by zero for n. The pair is
+// dropped, nothing is saved, and the program goes on to save and quit.
+TEST_F(AnalysisRun, AnAmFitThatWouldDivideByZeroStoresNothing) {
+  std::vector<PointValues> points;
+  for (int i = 1; i <= 100; ++i) points.push_back({50, 0.5f * static_cast<float>(i), 0, 0, 20});
+  test_support::writeCurveFile(folder, "FLAT.ISO", curve::CurveKind::ISO, points);
+  const auto result = run(kEnterGraph + kAmWindow + chooseMenuItem(3) + clickAtColumn(167) +
+                              clickAtColumn(518) + kEndPicks + kSaveAndQuit,
+                          "FLAT.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(info("FLAT.ISO")["results"]["amList"].empty());
 }
 
 }  // namespace
