@@ -47,6 +47,7 @@ TEST_F(TextExportOpen, TheAmFitOfAVolmerIsothermGivesItsAggregationNumber) {
   entry.point1Y = static_cast<float>(low.area);
   entry.point2X = static_cast<float>(high.pressure);
   entry.point2Y = static_cast<float>(high.area);
+  entry.holdsResult = true;
   analysis::recomputeAm(*curve);
   EXPECT_NEAR(entry.result1, 20, 0.01) << "Am";
   EXPECT_NEAR(entry.result2, 2, 2e-4) << "n at the column's 25 °C";
