@@ -70,6 +70,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 std::string usageText() {
   return "usage: lbtrough [options] [FILE...]\n"
          "       lbtrough info [--points] FILE...\n"
+         "       lbtrough survey [--subdirs] [--mask .ISO] [--columns LIST|all] -o OUT.TXT\n"
+         "                       [DIR|FILE...]\n"
          "\n"
          "Opens Langmuir-Blodgett trough records (.ISO .DPS .P_T .HYS .TXT) in a window.\n"
          "\n"
@@ -83,7 +85,11 @@ std::string usageText() {
          "  --version            show the version\n"
          "\n"
          "info prints each record as a JSON object: header, texts, results and ranges;\n"
-         "with --points every point as well.\n";
+         "with --points every point as well.\n"
+         "\n"
+         "survey writes the parameters and results of a folder of records (or of the files\n"
+         "named) into one tab-separated table, as the file dialog's \"Table of\" does;\n"
+         "lbtrough survey --help tells more.\n";
 }
 
 }  // namespace app
