@@ -3,8 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "curve/curve.h"
-#include "files/curve_reader.h"
+#include "survey/line_maker.h"
 #include "survey/survey_table.h"
 
 namespace survey {
@@ -34,16 +33,6 @@ class LineWriter {
   std::string pending_;
 };
 
-// Reads the file as File Open does, with its results recomputed; none with the reason in
-// problem when it cannot be read.
-std::optional<std::string> readForLine(const TakingPart& file, curve::Curve& curve) {
-  static files::HostFileStore hostFiles;
-  files::CurveReadRequest read;
-  read.path = file.file.hostPath.string();
-  read.fileDate = file.file.dateText;
-  return files::readCurveData(curve, read, hostFiles);
-}
-
 }  // namespace
 
 SurveyOutcome runSurvey(const SurveyRequest& request, const platform::DosFileSystem& files,
@@ -63,22 +52,18 @@ SurveyOutcome runSurvey(const SurveyRequest& request, const platform::DosFileSys
   const auto writeTable = [&](files::ByteSink& sink) {
     LineWriter lines(sink);
     if (!lines.add(table.titleLine())) return false;
+    LineMaker maker(prePass.files, table);
     const std::size_t count = prePass.files.size();
     for (std::size_t i = 0; i < count; ++i) {
-      const TakingPart& file = prePass.files[i];
-      progress.lineStarted(file.file, i, count);
-      std::string line;
-      {
-        curve::Curve curve(file.file.fullPath);
-        if (const std::optional<std::string> problem = readForLine(file, curve)) {
-          outcome.unreadable.push_back(file.file.name + ": " + *problem);
-        } else {
-          line = table.fileLine(file, curve);
-          ++outcome.lines;
-        }
+      const LineMaker::Made made = maker.take(i);
+      progress.lineMade(prePass.files[i].file, i, count);
+      if (made.problem) {
+        outcome.unreadable.push_back(prePass.files[i].file.name + ": " + *made.problem);
+      } else if (lines.add(made.line)) {
+        ++outcome.lines;
+      } else {
+        return false;
       }
-      progress.lineEnded();
-      if (!line.empty() && !lines.add(line)) return false;
     }
     return lines.flush();
   };

@@ -34,10 +34,9 @@ class SurveyProgress {
   virtual void prePassStarted() {}
   // The pre-pass is over; count files take part.
   virtual void prePassEnded(std::size_t /*count*/) {}
-  // The file number index (from 0) of count is about to be read for its line.
-  virtual void lineStarted(const SurveyFile& /*file*/, std::size_t /*index*/,
-                           std::size_t /*count*/) {}
-  virtual void lineEnded() {}
+  // The file number index (from 0) of count has been read for its line, or found unreadable.
+  // Called in file order, on the thread that runs the survey.
+  virtual void lineMade(const SurveyFile& /*file*/, std::size_t /*index*/, std::size_t /*count*/) {}
 };
 
 struct SurveyOutcome {
@@ -57,7 +56,8 @@ struct SurveyOutcome {
 
 // Makes the survey table: the pre-pass over the files (their list counts, read at their
 // offsets), then the title line and one line per file that takes part, each file read in
-// full as File Open reads it and let go once its line is made. The table is written to a
+// full as File Open reads it (on worker threads, a few files at a time) and let go once its
+// line is made. The table is written to a
 // new file that replaces an old one only once it is complete. Files are found through the
 // DOS file system given; the table is written through output.
 SurveyOutcome runSurvey(const SurveyRequest& request, const platform::DosFileSystem& files,

@@ -1,5 +1,6 @@
 #include "survey/survey_command.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -140,7 +141,7 @@ class TerminalProgress : public SurveyProgress {
     if (drawn_) err_ << "\n";
   }
 
-  void lineStarted(const SurveyFile&, std::size_t index, std::size_t count) override {
+  void lineMade(const SurveyFile&, std::size_t index, std::size_t count) override {
     if (!shown_) return;
     const Clock::time_point now = Clock::now();
     if (now - start_ < std::chrono::seconds(1) || now - last_ < std::chrono::milliseconds(100)) {
@@ -148,7 +149,7 @@ class TerminalProgress : public SurveyProgress {
     }
     last_ = now;
     drawn_ = true;
-    err_ << "\r" << kName << index << " of " << count << " files" << std::flush;
+    err_ << "\r" << kName << index + 1 << " of " << count << " files" << std::flush;
   }
 
  private:
@@ -253,6 +254,12 @@ int runSurveyCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     request.listed = listed.files();
   }
+
+  // Each record read takes and frees a few hundred KB on several threads. Kept in the process
+  // rather than handed back to the system after every record, that memory costs no page
+  // faults the next time; the command ends soon after anyway.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
 
   files::HostFileStore tables;
   SurveyOutcome outcome;
