@@ -1,6 +1,7 @@
 #include "survey/line_maker.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 
 #include "curve/curve.h"
@@ -76,6 +77,9 @@ LineMaker::Made LineMaker::make(const TakingPart& file, const SurveyTable& table
     if (!made.problem) made.line = table.fileLine(file, curve);
   } catch (const std::bad_alloc&) {
     made.problem = "not enough memory to read it";
+  } catch (const std::exception& failure) {
+    // A worker must not end the program; the file is passed over like any unreadable one.
+    made.problem = failure.what();
   }
   return made;
 }
