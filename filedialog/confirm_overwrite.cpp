@@ -1,5 +1,6 @@
 #include "filedialog/confirm_overwrite.h"
 
+#include "documents/curve_saving.h"
 #include "files/curve_writer.h"
 #include "platform/machine.h"
 #include "ui/input.h"
@@ -18,7 +19,7 @@ std::uint8_t askingControl(char mode, bool withSubdirectories) {
 
 bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubdirectories) {
   const auto existing = platform::machine().files.lookUp(path);
-  files::keepFileDate = false;
+  documents::keepFileDate = false;
   if (existing.ok()) {
     ui::MessageBoxRecord record;
     const bool overwrite = ui::askMessageBox("Overwrite file " + existing.value.name + " ?",
@@ -35,7 +36,7 @@ bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubd
     return true;
   }
   dialog.remove();
-  files::writeCurveFile(path);
+  documents::writeCurveFile(path);
   return true;
 }
 

@@ -4,12 +4,8 @@
 
 #include "curve/path_split.h"
 #include "files/curve_record.h"
-#include "files/file_notices.h"
-#include "graph/graph_state.h"
 
 namespace files {
-
-bool keepFileDate = false;
 
 namespace {
 
@@ -49,11 +45,6 @@ std::vector<StoredStroke> strokesOf(const curve::Curve& curve) {
   }
   return strokes;
 }
-
-// Clears keepFileDate however a write ends.
-struct KeepFileDateReset {
-  ~KeepFileDateReset() { keepFileDate = false; }
-};
 
 }  // namespace
 
@@ -106,35 +97,6 @@ std::vector<std::uint8_t> curveFileBytes(curve::Curve& curve, curve::CurveKind k
   } sink;
   writeCurveBytes(curve, kind, sink);
   return std::move(sink.bytes);
-}
-
-bool writeCurveFile(const std::string& path) {
-  const KeepFileDateReset reset;
-  curve::Curve* curve = graph::currentCurve();
-  if (curve == nullptr) return false;
-  const std::string shown = curve::quotedFileName(path);
-  FileStore& store = fileStore();
-  const std::optional<FileStamp> oldStamp =
-      keepFileDate ? store.fileStamp(path) : std::optional<FileStamp>();
-  FileNotices& notices = fileNotices();
-  notices.showBusy("Save file " + shown + ". Wait...");
-
-  const std::optional<curve::CurveKind> kind = curve::kindOfPath(path);
-  if (!kind || *kind == curve::CurveKind::TXT) {
-    notices.showMessage("File name is " + shown + " Reload name for saving, pls");
-    notices.closeBusy();
-    return false;
-  }
-  std::string problem;
-  const auto produce = [&](ByteSink& sink) { return writeCurveBytes(*curve, *kind, sink); };
-  if (!store.writeSafely(path, produce, problem)) {
-    notices.showMessage("Can't save file " + shown + ": " + problem);
-    notices.closeBusy();
-    return false;
-  }
-  if (oldStamp) store.setFileStamp(path, *oldStamp);
-  notices.closeBusy();
-  return true;
 }
 
 }  // namespace files

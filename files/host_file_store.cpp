@@ -3,34 +3,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "files/file_store.h"
+#include "platform/dos_binary_file.h"
+#include "platform/dos_host_error.h"
 
 namespace files {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string reasonOf(int error) {
-  switch (error) {
-    case ENOENT:
-      return "file not found";
-    case EACCES:
-    case EPERM:
-      return "access denied";
-    case ENOSPC:
-    case EDQUOT:
-      return "disk full";
-    case EROFS:
-      return "disk is write-protected";
-    case EISDIR:
-      return "is a directory";
-    default:
-      return std::strerror(error);
-  }
-}
 
 // Closes a descriptor when it goes out of scope.
 struct Descriptor {
@@ -39,22 +21,6 @@ struct Descriptor {
     if (fd >= 0) ::close(fd);
   }
 };
-
-bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-}  // namespace
-
-namespace {
 
 class HostByteSource : public ByteSource {
  public:
@@ -65,7 +31,7 @@ class HostByteSource : public ByteSource {
       const ssize_t n = ::read(file_.fd, buffer.data() + got, buffer.size() - got);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        problem = reasonOf(errno);
+        problem = platform::hostErrorText(errno);
         return false;
       }
       if (n == 0) break;
@@ -85,7 +51,7 @@ std::unique_ptr<ByteSource> HostFileStore::openForReading(const std::string& pat
   Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   struct stat status {};
   if (file.fd < 0 || ::fstat(file.fd, &status) != 0) {
-    problem = reasonOf(errno);
+    problem = platform::hostErrorText(errno);
     return nullptr;
   }
   if (!S_ISREG(status.st_mode)) {
@@ -99,19 +65,17 @@ std::unique_ptr<ByteSource> HostFileStore::openForReading(const std::string& pat
 
 namespace {
 
-// Writes to the temporary file and remembers the first error.
-class DescriptorSink : public ByteSink {
+// Writes to the replacement's new file; its first error stays with the file.
+class ReplacementSink : public ByteSink {
  public:
-  explicit DescriptorSink(int fd) : fd_(fd) {}
+  explicit ReplacementSink(platform::BinaryFile& file) : file_(file) {}
   bool write(std::span<const std::uint8_t> bytes) override {
-    if (error_ == 0 && !writeAll(fd_, bytes)) error_ = errno;
-    return error_ == 0;
+    return file_.error() == platform::DosError::none &&
+           file_.write(bytes) == platform::DosError::none;
   }
-  int error() const { return error_; }
 
  private:
-  int fd_;
-  int error_ = 0;
+  platform::BinaryFile& file_;
 };
 
 }  // namespace
@@ -132,41 +96,21 @@ bool HostFileStore::writeSafely(const std::string& path, const ByteProducer& pro
     problem = "the file is read-only";
     return false;
   }
-  const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string hidden = ".";
-  hidden += target.filename().string();
-  hidden += ".XXXXXX";
-  std::string temporary = (directory / hidden).string();
-  Descriptor file{::mkstemp(temporary.data())};
-  if (file.fd < 0) {
-    problem = reasonOf(errno);
+  auto [began, replacement] = platform::FileReplacement::begin(target);
+  if (began != platform::DosError::none) {
+    problem = platform::hostErrorText(replacement.hostError());
     return false;
   }
-  mode_t mode = 0;
-  if (replacing) {
-    mode = static_cast<mode_t>(old.permissions() & fs::perms::mask);
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
+  ReplacementSink sink(replacement.file());
+  if (!produce(sink)) {
+    // Dropping the replacement removes the new file; the old one stays as it was.
+    problem = replacement.file().error() == platform::DosError::none
+                  ? "the data could not be prepared"
+                  : platform::hostErrorText(replacement.file().hostError());
+    return false;
   }
-  DescriptorSink sink(file.fd);
-  const bool produced = produce(sink);
-  bool written = produced && sink.error() == 0;
-  int writeError = sink.error();
-  if (written && (::fchmod(file.fd, mode) != 0 || ::fsync(file.fd) != 0)) {
-    written = false;
-    writeError = errno;
-  }
-  const bool closed = ::close(file.fd) == 0;
-  file.fd = -1;
-  if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    if (!produced && writeError == 0) {
-      problem = "the data could not be prepared";
-    } else {
-      problem = reasonOf(written && closed ? errno : writeError);
-    }
-    ::unlink(temporary.c_str());
+  if (replacement.commit() != platform::DosError::none) {
+    problem = platform::hostErrorText(replacement.hostError());
     return false;
   }
   return true;

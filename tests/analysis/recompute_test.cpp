@@ -5,6 +5,7 @@
 
 #include "analysis/recompute.h"
 #include "curve/point_appender.h"
+#include "tests/support/print_case.h"
 
 namespace {
 
@@ -185,6 +186,10 @@ struct StrokeCase {
 };
 
 class DepositionRecompute : public testing::TestWithParam<StrokeCase> {};
+
+void PrintTo(const StrokeCase& c, std::ostream* os) {
+  test_support::printCase(c.first, os);
+}
 
 TEST_P(DepositionRecompute, AreaChangeAndKdepFromTheStoredAreas) {
   const StrokeCase c = GetParam();

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "tests/support/curve_files.h"
+#include "tests/support/print_case.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -107,6 +108,10 @@ struct UnreadableCase {
 
 class UnreadableFile : public Folder, public ::testing::WithParamInterface<UnreadableCase> {};
 
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+  test_support::printCase(c.name, os);
+}
+
 TEST_P(UnreadableFile, GetsItsNoticeAndTheNextFileOpens) {
   if (GetParam().content != nullptr) folder.write("BAD.ISO", GetParam().content);
   // The notice's grey title strip lies across the middle of the screen whatever its text.
@@ -135,6 +140,10 @@ struct TextCase {
 };
 
 class TextFile : public Folder, public ::testing::WithParamInterface<TextCase> {};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+  test_support::printCase(c.keys, os);
+}
 
 TEST_P(TextFile, AsksItsKindAndTakesThatKindsAxes) {
   // time, trough area, area, pressure, temperature; a comma for the decimal point

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/curve_record.h"
+#include "tests/support/print_case.h"
 
 namespace filedialog {
 namespace {
@@ -44,6 +45,10 @@ struct KindCase {
 };
 
 class PreviewOfKind : public testing::TestWithParam<KindCase> {};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+  test_support::printCase(c.kind, os);
+}
 
 // The values follow the kind's layout: a relaxation time before the barrier speed in HYS,
 // no deposition pressure shown for ISO, a substrate only for DPS.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include "graph/display_settings.h"
 #include "platform/machine.h"
 #include "ui/input.h"
@@ -17,7 +19,7 @@ class Readout : public ::testing::Test {
     g->setTextStyle(5);
     g->setTextJustify(platform::HorizontalJustify::kLeft, platform::VerticalJustify::kCentre);
     ui::resetInputState();
-    resetDisplaySettings();
+    app::resetProgramState();
     bar.addField("\x14", 0);
     bar.draw();
   }
