@@ -25,6 +25,7 @@ class NoticeProgress : public survey::SurveyProgress {
   void prePassStarted() override { files::fileNotices().showBusy(" Wait..."); }
   void prePassEnded(std::size_t) override { files::fileNotices().closeBusy(); }
   void lineMade(const survey::SurveyFile& file, std::size_t, std::size_t) override {
+    if (shown_) files::fileNotices().closeBusy();
     files::fileNotices().showBusy("Open file " + curve::quotedFileName(file.name) + ". Wait...");
     shown_ = true;
     ui::keyPressed();

@@ -128,5 +128,34 @@ TEST_F(SurveyDialog, AnEmptyFolderGivesTheNoticeAndNoTable) {
   EXPECT_EQ(toneCount(700), 1);
 }
 
+TEST_F(SurveyDialog, UnreadableRecordsAreNamedAtTheEnd) {
+  const auto bytes = files::serializeCurveRecord(survey_test::isothermRecord());
+  folder.write("CUT.ISO", std::string(bytes.begin(), bytes.begin() + 100));
+  start("move 600 20\nwait 800\n" + click(in_t::kStartScan) + "wait 500\nkey Esc\nwait 300\n");
+  runDialog('T');
+
+  EXPECT_EQ(folder.read("all_scan.TXT"), "Name\r\nA.ISO\r\nB.DPS\r\nC.HYS\r\nD.P_T\r\n");
+  EXPECT_EQ(notices_->messages, std::vector<std::string>{"Files not read: CUT.ISO"});
+  ASSERT_FALSE(notices_->busy.empty());
+  EXPECT_EQ(notices_->busy.front(), " Wait...");
+  EXPECT_EQ(notices_->busy.back(), "Open file \"D.P_T\". Wait...");
+  EXPECT_EQ(notices_->busyOpen, 0);
+}
+
+// An existing table is replaced only after "Ok" on the overwrite question; "Cancel" keeps it.
+TEST_F(SurveyDialog, AnOldTableIsReplacedOnlyAfterOk) {
+  folder.write("all_scan.TXT", "old table");
+  const std::string question = "wait 500\npixel 300 238 7\n";
+  start("move 600 20\nwait 800\n" + click(in_t::kStartScan) + question +
+        "key Right\nwait 100\nkey Enter\nwait 500\npixel 419 247 1\nkey Esc\nwait 300\n");
+  runDialog('T');
+  EXPECT_EQ(folder.read("all_scan.TXT"), "old table");
+
+  start("move 600 20\nwait 800\n" + click(in_t::kStartScan) + question +
+        "key Enter\nwait 500\nkey Esc\nwait 300\n");
+  runDialog('T');
+  EXPECT_EQ(folder.read("all_scan.TXT"), "Name\r\nA.ISO\r\nB.DPS\r\nC.HYS\r\nD.P_T\r\n");
+}
+
 }  // namespace
 }  // namespace filedialog_test
