@@ -45,10 +45,10 @@ ColumnPanel::ColumnPanel(int x1, int y1, int x2, int y2, int colour, std::string
       entries_(makeEntries(x1 + kBoxInset, y1 + kFirstBox, mask,
                            std::make_index_sequence<survey::kColumnCount>())),
       list_(list) {
-  update(mask);
+  updateColumnPanel(mask);
 }
 
-void ColumnPanel::update(std::string_view mask) {
+void ColumnPanel::updateColumnPanel(std::string_view mask) {
   platform::Graphics& g = platform::machine().graphics;
   ui::hidePointer(mouse());
   mask_ = mask;
@@ -69,7 +69,7 @@ void ColumnPanel::update(std::string_view mask) {
   ui::showPointer(mouse());
 }
 
-void ColumnPanel::close() {
+void ColumnPanel::closeColumnPanel() {
   ui::closeTitledPanel(panel_);
 }
 

@@ -31,9 +31,9 @@ class ColumnPanel {
 
   // Takes the mask: which entries are available, their boxes and titles redrawn, and the
   // File List emptied.
-  void update(std::string_view mask);
+  void updateColumnPanel(std::string_view mask);
   // Puts back the screen under the panel.
-  void close();
+  void closeColumnPanel();
 
   // The entry whose title first contains text is checked and available; false when no
   // title contains it.

@@ -40,7 +40,7 @@ void FileDialog::run() {
   while (!removed_) {
     if (!ui::keyPressed()) {
       scanPointer();
-      if (survey_ && !removed_) survey_->poll();
+      if (survey_ && !removed_) survey_->pollSurveyControls();
       continue;
     }
     ui::lastKey = ui::readKeyNow();
@@ -192,7 +192,7 @@ void FileDialog::chooseMask() {
   afterListRead(*fileList_);
   pressMatchingItem(*maskBar_, pressedMask_, *configuration_.mask);
   if (mode() == 'T') {
-    survey_->panel().update(*configuration_.mask);
+    survey_->panel().updateColumnPanel(*configuration_.mask);
     proposeName();
   }
   if (mode() != 'S') showNameLine();

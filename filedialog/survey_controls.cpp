@@ -42,7 +42,7 @@ SurveyControls::SurveyControls(int formX, std::string_view mask, ui::ListBoxSett
 
 SurveyControls::~SurveyControls() {
   ui::hidePointer(mouse());
-  panel_->close();
+  panel_->closeColumnPanel();
   down_->hide();
   up_->hide();
   list_->hide();
@@ -54,7 +54,7 @@ void SurveyControls::draw() {
   down_->draw();
 }
 
-void SurveyControls::poll() {
+void SurveyControls::pollSurveyControls() {
   const int px = ui::pointerX(mouse());
   const int py = ui::pointerY(mouse());
   panel_->pollEntries(px, py);

@@ -23,9 +23,9 @@ class SurveyControls {
 
   // Draws what the panel does not draw itself: the list's page and the scroll buttons.
   void draw();
-  // One cycle of pollSurveyControls: the column entries, the File List's rows and its
+  // One cycle of the survey controls: the column entries, the File List's rows and its
   // scroll buttons.
-  void poll();
+  void pollSurveyControls();
 
   ColumnPanel& panel() { return *panel_; }
   SurveyFileList& list() { return *list_; }

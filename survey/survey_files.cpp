@@ -142,13 +142,14 @@ PrePass prescanFiles(const platform::DosFileSystem& files, const std::string& di
     result.unreadable.push_back(start + ": path not found");
     return result;
   }
-  // The directories waiting to be visited; the most recently found is visited next.
-  std::vector<Directory> waiting;
-  std::vector<Directory>* subdirectories = withSubdirectories ? &waiting : nullptr;
+  // The directories waiting to be visited; the most recently found is visited next. It grows
+  // as far as the tree needs.
+  std::vector<Directory> directoryStack;
+  std::vector<Directory>* subdirectories = withSubdirectories ? &directoryStack : nullptr;
   run.scanDirectory({start, *host}, pattern, subdirectories);
-  while (!waiting.empty()) {
-    const Directory next = std::move(waiting.back());
-    waiting.pop_back();
+  while (!directoryStack.empty()) {
+    const Directory next = std::move(directoryStack.back());
+    directoryStack.pop_back();
     run.scanDirectory(next, pattern, subdirectories);
   }
   return result;

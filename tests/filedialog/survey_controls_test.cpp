@@ -100,12 +100,12 @@ TEST_F(SurveyControlsTest, AColumnKeepsItsTickWhileTheMaskGreysIt) {
   while (!panel.isColumnSelected("Trelax")) panel.pollEntries(60, 200);
   EXPECT_TRUE(panel.selectedColumns()[14]);
 
-  panel.update(".ISO");
+  panel.updateColumnPanel(".ISO");
   EXPECT_FALSE(panel.isColumnSelected("Trelax"));
   EXPECT_TRUE(panel.entry(14).box.checked);
   EXPECT_FALSE(panel.selectedColumns()[14]);
   EXPECT_TRUE(list_->listEmpty) << "a mask change empties the File List";
-  panel.update(".*");
+  panel.updateColumnPanel(".*");
   EXPECT_TRUE(panel.isColumnSelected("Trelax"));
   // The first title that holds the text decides; no title holds "Colour".
   EXPECT_FALSE(panel.isColumnSelected("dep"));
