@@ -31,18 +31,18 @@ LineMaker::~LineMaker() {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  changed_.notify_all();
+  roomAhead_.notify_all();
   for (std::thread& worker : workers_) worker.join();
 }
 
 LineMaker::Made LineMaker::take(std::size_t index) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return made_[index].has_value(); });
+  lineMade_.wait(lock, [&] { return made_[index].has_value(); });
   Made made = std::move(*made_[index]);
   made_[index].reset();
   taken_ = index + 1;
   lock.unlock();
-  changed_.notify_all();
+  roomAhead_.notify_one();
   return made;
 }
 
@@ -51,7 +51,7 @@ void LineMaker::work() {
     std::size_t index = 0;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] { return stopping_ || next_ < taken_ + ahead_; });
+      roomAhead_.wait(lock, [&] { return stopping_ || next_ < taken_ + ahead_; });
       if (stopping_ || next_ == files_.size()) return;
       index = next_++;
     }
@@ -60,7 +60,7 @@ void LineMaker::work() {
       const std::lock_guard lock(mutex_);
       made_[index] = std::move(made);
     }
-    changed_.notify_all();
+    lineMade_.notify_one();
   }
 }
 

@@ -42,7 +42,10 @@ class LineMaker {
   std::size_t ahead_ = 0;
 
   std::mutex mutex_;
-  std::condition_variable changed_;
+  // A line was made (the taker waits), or a line was taken or the survey stops (the workers
+  // wait): two signals, so that neither side wakes the other for nothing.
+  std::condition_variable lineMade_;
+  std::condition_variable roomAhead_;
   std::vector<std::optional<Made>> made_;
   std::size_t next_ = 0;   // the next file a worker takes
   std::size_t taken_ = 0;  // the lines handed out
