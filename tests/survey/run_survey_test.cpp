@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "survey/run_survey.h"
@@ -178,6 +179,58 @@ TEST_F(RunSurvey, AFailedWriteLeavesTheOldTable) {
   survey::SurveyRequest r = request(".*", kChosen);
   r.outputPath = (folder_ / "NO_SUCH" / "T.TXT").string();
   EXPECT_EQ(run(r).status, SurveyOutcome::Status::writeFailed);
+}
+
+// Lines are made on several threads but written in file order.
+TEST_F(RunSurvey, ManyFilesKeepTheirOrder) {
+  std::string expected = "Name\tSubstance\r\n";
+  for (int i = 0; i < 60; ++i) {
+    const std::string name = "N" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+    files::CurveRecord record = survey_test::plainIsotherm("record " + std::to_string(i));
+    record.points.resize(static_cast<std::size_t>(50 + 37 * (i % 7)), record.points.back());
+    survey_test::writeRecord(folder_, "MANY/" + name + ".ISO", record);
+    expected += name + ".ISO\trecord " + std::to_string(i) + "\r\n";
+  }
+  survey::SurveyRequest r = request(".ISO", columns({column::kSubstance}));
+  r.directory = *dos_.dosPath(folder_ / "MANY");
+  EXPECT_EQ(run(r).lines, 60u);
+  EXPECT_EQ(table(), expected);
+}
+
+// A store whose disk fills up after the first piece of the table.
+class FullDisk : public files::FileStore {
+ public:
+  std::unique_ptr<files::ByteSource> openForReading(const std::string&, std::string&) override {
+    return nullptr;
+  }
+  bool writeSafely(const std::string&, const files::ByteProducer& produce,
+                   std::string& problem) override {
+    struct Sink : files::ByteSink {
+      int pieces = 0;
+      bool write(std::span<const std::uint8_t>) override { return ++pieces == 1; }
+    } sink;
+    if (produce(sink)) return true;
+    problem = "disk full";
+    return false;
+  }
+  std::optional<files::FileStamp> fileStamp(const std::string&) override { return {}; }
+  bool setFileStamp(const std::string&, files::FileStamp) override { return false; }
+};
+
+TEST_F(RunSurvey, ADiskThatFillsUpStopsTheSurvey) {
+  // Lines long enough that the table takes several pieces.
+  for (int i = 0; i < 40; ++i) {
+    files::CurveRecord record = survey_test::plainIsotherm(std::string(250, 'x'));
+    for (int k = 1; k < 10; ++k) record.texts[static_cast<std::size_t>(k)] = std::string(250, 'y');
+    survey_test::writeRecord(folder_, "FULL/F" + std::to_string(10 + i) + ".ISO", record);
+  }
+  survey::SurveyRequest r = request(".ISO", ColumnChecks().set());
+  r.directory = *dos_.dosPath(folder_ / "FULL");
+  FullDisk disk;
+  survey::SurveyProgress quiet;
+  const SurveyOutcome outcome = survey::runSurvey(r, dos_, disk, quiet);
+  EXPECT_EQ(outcome.status, SurveyOutcome::Status::writeFailed);
+  EXPECT_EQ(outcome.writeProblem, "disk full");
 }
 
 }  // namespace
