@@ -2,38 +2,18 @@
 // a graph window, in the current curve's yellow, rising from the gaseous tail to a steep
 // condensed branch and a collapse. Writes a square PNG of the given size in pixels.
 //   icongen SIZE OUT.PNG
-#include <png.h>
-
-#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/png_writer.h"
 
 namespace {
 
 constexpr int kDrawn = 64;  // drawn at 64 × 64 pixels, scaled by whole pixels
-
-// The default EGA/VGA palette, as the program shows it.
-constexpr std::array<png_color, 16> kPalette = {{{0x00, 0x00, 0x00},
-                                                 {0x00, 0x00, 0xAA},
-                                                 {0x00, 0xAA, 0x00},
-                                                 {0x00, 0xAA, 0xAA},
-                                                 {0xAA, 0x00, 0x00},
-                                                 {0xAA, 0x00, 0xAA},
-                                                 {0xAA, 0x55, 0x00},
-                                                 {0xAA, 0xAA, 0xAA},
-                                                 {0x55, 0x55, 0x55},
-                                                 {0x55, 0x55, 0xFF},
-                                                 {0x55, 0xFF, 0x55},
-                                                 {0x55, 0xFF, 0xFF},
-                                                 {0xFF, 0x55, 0x55},
-                                                 {0xFF, 0x55, 0xFF},
-                                                 {0xFF, 0xFF, 0x55},
-                                                 {0xFF, 0xFF, 0xFF}}};
 
 void drawIcon(platform::Graphics& g) {
   using namespace platform;
@@ -63,31 +43,17 @@ void drawIcon(platform::Graphics& g) {
   g.setLineStyle(LineStyle::kSolid, LineThickness::kNormal);
 }
 
-bool writeSquare(const char* path, const platform::Page& page, int size) {
-  std::FILE* file = std::fopen(path, "wb");
-  if (file == nullptr) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, info ? &info : nullptr);
-    std::fclose(file);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, size, size, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, kPalette.data(), static_cast<int>(kPalette.size()));
-  png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<std::size_t>(size));
+// The drawn corner of the page, scaled by whole pixels to size × size.
+std::vector<std::uint8_t> scaledIcon(const platform::Page& page, int size) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
   for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x)
-      row[x] = page[static_cast<std::size_t>(y * kDrawn / size) * platform::Graphics::kWidth +
-                    x * kDrawn / size];
-    png_write_row(png, row.data());
+    for (int x = 0; x < size; ++x) {
+      pixels[static_cast<std::size_t>(y * size + x)] =
+          page[static_cast<std::size_t>(y * kDrawn / size) * platform::Graphics::kWidth +
+               static_cast<std::size_t>(x * kDrawn / size)];
+    }
   }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+  return pixels;
 }
 
 }  // namespace
@@ -100,7 +66,8 @@ int main(int argc, char** argv) {
   }
   platform::Graphics graphics;
   drawIcon(graphics);
-  if (!writeSquare(argv[2], graphics.visible(), size)) {
+  const std::vector<std::uint8_t> icon = scaledIcon(graphics.visible(), size);
+  if (!platform::writePng(argv[2], icon.data(), size, size)) {
     std::fprintf(stderr, "icongen: cannot write %s\n", argv[2]);
     return 1;
   }
