@@ -1,6 +1,9 @@
 #include "survey/survey_files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "curve/path_split.h"
@@ -59,6 +62,7 @@ class PrePassRun {
   // attribute masks 20h (normal files) and 10h (directories).
   void scanDirectory(const Directory& directory, const std::string& pattern,
                      std::vector<Directory>* subdirectories) {
+    if (!firstVisit(directory.hostPath)) return;
     const auto listing = platform::FolderListing::read(directory.hostPath);
     if (!listing.ok()) {
       result_.unreadable.push_back(directory.dosPath + ": " + reasonOf(listing.error));
@@ -97,7 +101,16 @@ class PrePassRun {
     m.deposition = std::max(m.deposition, counts.deposition);
   }
 
+  // A folder that was visited before (through a link to a folder above it, say) is not
+  // walked again, so a loop of links cannot keep the walk going.
+  bool firstVisit(const std::filesystem::path& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) return false;
+    return visited_.emplace(status.st_dev, status.st_ino).second;
+  }
+
   PrePass& result_;
+  std::set<std::pair<dev_t, ino_t>> visited_;
 };
 
 }  // namespace

@@ -99,6 +99,15 @@ TEST_F(RunSurvey, AFolderWithItsSubfoldersGivesTheTableOfTheRules) {
                          plainLine("G.ISO", "second below") + plainLine("E.ISO", "first below"));
 }
 
+// A link to a folder above leads into the tree again; the walk does not follow it round.
+TEST_F(RunSurvey, ALoopOfLinksIsWalkedOnce) {
+  std::filesystem::create_directory_symlink(folder_.path(), folder_ / "SUB1" / "BACK");
+  survey::SurveyRequest r = request(".ISO", {});
+  r.withSubdirectories = true;
+  run(r);
+  EXPECT_EQ(table(), "Name\r\nA.ISO\r\nG.ISO\r\nE.ISO\r\n");
+}
+
 TEST_F(RunSurvey, WithoutSubfoldersOnlyTheFolderItself) {
   run(request(".*", kChosen));
   EXPECT_EQ(table(), kTitles + lineA() + kLineB + kLineC + lineD());
