@@ -138,10 +138,14 @@ class TerminalProgress : public SurveyProgress {
   explicit TerminalProgress(std::ostream& err)
       : err_(err), shown_(::isatty(STDERR_FILENO) == 1), start_(Clock::now()) {}
   ~TerminalProgress() override {
-    if (drawn_) err_ << "\n";
+    if (!drawn_) return;
+    draw();
+    err_ << "\n";
   }
 
   void lineMade(const SurveyFile&, std::size_t index, std::size_t count) override {
+    done_ = index + 1;
+    count_ = count;
     if (!shown_) return;
     const Clock::time_point now = Clock::now();
     if (now - start_ < std::chrono::seconds(1) || now - last_ < std::chrono::milliseconds(100)) {
@@ -149,16 +153,21 @@ class TerminalProgress : public SurveyProgress {
     }
     last_ = now;
     drawn_ = true;
-    err_ << "\r" << kName << index + 1 << " of " << count << " files" << std::flush;
+    draw();
   }
 
  private:
   using Clock = std::chrono::steady_clock;
+
+  void draw() { err_ << "\r" << kName << done_ << " of " << count_ << " files" << std::flush; }
+
   std::ostream& err_;
   bool shown_;
   bool drawn_ = false;
   Clock::time_point start_;
   Clock::time_point last_{};
+  std::size_t done_ = 0;
+  std::size_t count_ = 0;
 };
 
 void warnUnavailable(const ColumnChecks& checks, const std::string& mask, std::ostream& err) {
