@@ -99,6 +99,15 @@ TEST_F(RunSurvey, AFolderWithItsSubfoldersGivesTheTableOfTheRules) {
                          plainLine("G.ISO", "second below") + plainLine("E.ISO", "first below"));
 }
 
+// A hidden folder (a host dot-folder, attribute 12h) is not visited.
+TEST_F(RunSurvey, AFolderWithOtherAttributeBitsIsNotVisited) {
+  survey_test::writeRecord(folder_, ".hidden/H.ISO", survey_test::plainIsotherm("hidden"));
+  survey::SurveyRequest r = request(".ISO", {});
+  r.withSubdirectories = true;
+  run(r);
+  EXPECT_EQ(table(), "Name\r\nA.ISO\r\nG.ISO\r\nE.ISO\r\n");
+}
+
 // A link to a folder above leads into the tree again; the walk does not follow it round.
 TEST_F(RunSurvey, ALoopOfLinksIsWalkedOnce) {
   std::filesystem::create_directory_symlink(folder_.path(), folder_ / "SUB1" / "BACK");
