@@ -15,6 +15,7 @@
 #include "graph/display_settings.h"
 #include "graph/graph_state.h"
 #include "graph/redraw_request.h"
+#include "parameters/barrier_move_mode.h"
 #include "platform/machine.h"
 #include "ui/edit_line.h"
 #include "ui/info_box.h"
@@ -32,6 +33,7 @@ void resetProgramState() {
   graph::resetDisplaySettings();
   graph::curveCursor = {};
   graph::redrawRequested = false;
+  parameters::resetBarrierSettings();
   documents::keepFileDate = false;
   documents::textTypeIsIsotherm = true;
   documents::textExtensionSwapped = false;

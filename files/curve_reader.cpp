@@ -10,6 +10,7 @@
 #include "analysis/recompute.h"
 #include "curve/current_file.h"
 #include "curve/curve_kind.h"
+#include "curve/date_code.h"
 #include "curve/path_split.h"
 #include "curve/point_appender.h"
 #include "files/curve_record.h"
@@ -196,28 +197,11 @@ std::int32_t roundedToInt32(double value) {
   return static_cast<std::int32_t>(rounded);
 }
 
-std::uint32_t truncatedBits(float value) {
-  if (std::isnan(value)) return 0;
-  const double whole = std::trunc(static_cast<double>(value));
-  if (whole <= std::numeric_limits<std::int32_t>::min()) return 0x80000000u;
-  if (whole >= std::numeric_limits<std::int32_t>::max()) return 0x7FFFFFFFu;
-  return static_cast<std::uint32_t>(static_cast<std::int32_t>(whole));
-}
-
-// year × 65536 + month × 256 + day, each truncated, day and month to their low 8 bits; the
-// sum wraps like 32-bit arithmetic.
-std::int32_t dateCodeOf(const curve::ExperimentHeader& h) {
-  const std::uint32_t code = truncatedBits(h.year) * 65536u +
-                             (truncatedBits(h.month) & 0xFFu) * 256u +
-                             (truncatedBits(h.day) & 0xFFu);
-  return static_cast<std::int32_t>(code);
-}
-
 void postProcess(curve::Curve& curve, const std::string& path, const std::string& fileDate) {
   curve.fileName = path;
   curve.header.processTime = roundedToInt32(curve.ranges.timeMax);
   curve.fileDate = fileDate;
-  curve.header.dateCode = dateCodeOf(curve.header);
+  curve.header.dateCode = curve::dateCodeOf(curve.header);
   curve.valueN = 1;
   curve.areaSpan = curve.ranges.areaMax - curve.ranges.areaMin;
   curve.pressureSpan = curve.ranges.pressureMax - curve.ranges.pressureMin;
