@@ -14,6 +14,7 @@
 #include "graph/curve_cursor.h"
 #include "graph/display_settings.h"
 #include "graph/graph_state.h"
+#include "graph/markers.h"
 #include "graph/redraw_request.h"
 #include "parameters/barrier_move_mode.h"
 #include "platform/machine.h"
@@ -33,6 +34,7 @@ void resetProgramState() {
   graph::resetDisplaySettings();
   graph::curveCursor = {};
   graph::redrawRequested = false;
+  graph::resetMarkerOrder();
   parameters::resetBarrierSettings();
   documents::keepFileDate = false;
   documents::textTypeIsIsotherm = true;

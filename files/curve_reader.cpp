@@ -30,6 +30,9 @@ void readList(analysis::ResultList& list, const std::vector<Stored>& stored, Cop
   for (std::size_t i = 0; i < stored.size(); ++i) {
     analysis::ResultEntry& entry = i == 0 ? list.first() : list.appendEntry();
     copy(stored[i], entry);
+    entry.holdsResult = true;
+    // A stored result is shown on the graph as a picked one is.
+    entry.shown = true;
   }
   list.setCurrent(list.begin());
 }
@@ -209,7 +212,7 @@ void postProcess(curve::Curve& curve, const std::string& path, const std::string
   curve::rewindAndScaleArea(curve);
   analysis::recomputeAx(curve);
   for (analysis::ResultList* list : {&curve.pointsList, &curve.collapseList}) {
-    if (list->first().point1X == 0 && list->first().point1Y == 0) continue;
+    if (!list->holdsResults()) continue;
     for (analysis::ResultEntry& entry : *list) {
       entry.result1 = entry.point1X;
       entry.result2 = entry.point1Y;

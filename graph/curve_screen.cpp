@@ -39,7 +39,10 @@ void showChildWindows(curve::Curve& curve) {
 }
 
 void disposeChildWindows(curve::Curve& curve) {
-  if (CurveScreen* screen = findScreen(curve)) screen->childWindows.reset();
+  if (CurveScreen* screen = findScreen(curve)) {
+    screen->childWindows.reset();
+    screen->resultsTables = {};
+  }
 }
 
 }  // namespace graph

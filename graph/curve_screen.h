@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "curve/curve.h"
@@ -7,6 +8,10 @@
 
 namespace parameters {
 class ParameterWindow;
+}
+
+namespace results {
+class ResultsTable;
 }
 
 namespace graph {
@@ -18,6 +23,10 @@ class CurveScreen : public curve::ScreenParts {
   CurveScreen();
   ~CurveScreen() override;
 
+  // The open results tables by kind (D, A, G, O, N in that order), windows of childWindows
+  // (which owns them); a table clears its place when it goes. Kept before childWindows, so
+  // that the places outlive the tables.
+  std::array<results::ResultsTable*, 5> resultsTables{};
   // The curve's child windows, the quantityBar first; none before the curve was read. The list
   // owns the Param and Tech Param panels while they are open, and tells by their kinds ('P',
   // 'K') whether they are.
@@ -25,7 +34,6 @@ class CurveScreen : public curve::ScreenParts {
   // The curve's parameter form, built when the curve was read; its texts are the master copy
   // of the curve's file texts.
   std::unique_ptr<parameters::ParameterWindow> parameterWindow;
-  // The open results tables by kind come here with the results tables.
 };
 
 // The curve's screen parts, made empty on first use.
