@@ -149,7 +149,7 @@ def main(folder, output):
                  t[11] if dps else b"", c(t[12]) if dps else b"", t[13] if dps else b""]
 
         def block(key, values, per_entry):
-            held = len(r[key]) and r[key][0][0] != 0 and r[key][0][1] != 0
+            held = len(r[key]) > 0
             for v in values if held else []:
                 cells.extend(fixed(x, 3).encode() for x in v)
             cells.extend([b""] * per_entry * (most[key] - (len(values) if held else 0)))
@@ -159,7 +159,7 @@ def main(folder, output):
         block("collapse", [tuple(e) for e in r["collapse"]], 2)
         block("points", [tuple(e) for e in r["points"]], 2)
         strokes = r["strokes"]
-        if strokes and strokes[0][1] != 0:
+        if strokes:
             for s1, _, s2, v, tdry, up, ssub in strokes:
                 if s1 < s2:
                     s1, s2 = s2, s1

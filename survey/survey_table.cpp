@@ -31,16 +31,6 @@ void addEmptyCells(std::string& line, std::size_t count) {
   line.append(count, '\t');
 }
 
-// An Ax, Am, Points or Collapse list holds results when its first entry has a point.
-bool holdsResults(const ResultList& list) {
-  return list.first().point1X != 0 && list.first().point1Y != 0;
-}
-
-// A deposition list holds strokes when its first entry has a start.
-bool holdsStrokes(const ResultList& list) {
-  return list.first().point1X != 0 || list.first().time1 != 0;
-}
-
 std::size_t entryCount(const ResultList& list) {
   std::size_t count = 0;
   for (auto it = list.begin(); it != list.end(); ++it) ++count;
@@ -212,7 +202,7 @@ std::string SurveyTable::fileLine(const TakingPart& file, const curve::Curve& cu
     }
     if (perEntry == 0) return;
     std::size_t written = 0;
-    if (holdsResults(list)) {
+    if (list.holdsResults()) {
       for (const ResultEntry& entry : list) {
         for (const int c : columns) {
           if (selected(c)) addCell(line, cell(c, entry));
@@ -233,7 +223,7 @@ std::string SurveyTable::fileLine(const TakingPart& file, const curve::Curve& cu
   block({column::kCollapse}, curve.collapseList, maxima_.collapse, pointCells);
   block({column::kPoints}, curve.pointsList, maxima_.points, pointCells);
   if (file.kind == CurveKind::DPS && curve.depositionList != nullptr &&
-      holdsStrokes(*curve.depositionList)) {
+      curve.depositionList->holdsResults()) {
     for (const ResultEntry& entry : *curve.depositionList) {
       for (const int c : kStrokeColumns) {
         if (selected(c)) addCell(line, strokeCell(c, entry));

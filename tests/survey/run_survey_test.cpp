@@ -117,6 +117,23 @@ TEST_F(RunSurvey, ALoopOfLinksIsWalkedOnce) {
   EXPECT_EQ(table(), "Name\r\nA.ISO\r\nG.ISO\r\nE.ISO\r\n");
 }
 
+// A stored result counts however its coordinates lie: a point at Π = 0, a stroke from t = 0.
+TEST_F(RunSurvey, ResultsAtAZeroCoordinateAreWritten) {
+  files::CurveRecord iso = survey_test::plainIsotherm("lift-off");
+  iso.pointsList = {{95, 0}};
+  survey_test::writeRecord(folder_, "ZERO/Z.ISO", iso);
+  files::CurveRecord dps = survey_test::depositionRecord();
+  dps.depositionList = {{100, 0, 97.5f, 20, 5, 60, false, 2.5f}};
+  survey_test::writeRecord(folder_, "ZERO/Z.DPS", dps);
+  survey::SurveyRequest r = request(".*", columns({column::kPoints, column::kTransferRatio}));
+  r.directory = *dos_.dosPath(folder_ / "ZERO");
+  run(r);
+  EXPECT_EQ(table(),
+            "Name\tA_point1\tPi_point1\tKdep1\r\n"
+            "Z.DPS\t\t\t1,000\r\n"
+            "Z.ISO\t95,000\t0,000\r\n");
+}
+
 TEST_F(RunSurvey, WithoutSubfoldersOnlyTheFolderItself) {
   run(request(".*", kChosen));
   EXPECT_EQ(table(), kTitles + lineA() + kLineB + kLineC + lineD());
