@@ -283,6 +283,10 @@ struct BadLine {
   std::vector<std::string> args;
 };
 
+void PrintTo(const BadLine& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PlotCommandLine : public testing::TestWithParam<BadLine> {};
 
 TEST_P(PlotCommandLine, IsRefusedWithTheUsage) {
@@ -311,6 +315,10 @@ struct SizeCase {
   double width;
   double height;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FigureSize : public testing::TestWithParam<SizeCase> {};
 

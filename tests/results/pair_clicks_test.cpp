@@ -18,6 +18,10 @@ struct Sequence {
   bool leavingRemoves;
 };
 
+void PrintTo(const Sequence& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PairClicksRun : public testing::TestWithParam<Sequence> {};
 
 TEST_P(PairClicksRun, AddsRowsAndLeavesAsTheClicksSay) {
