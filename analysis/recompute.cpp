@@ -4,16 +4,8 @@
 
 namespace analysis {
 
-namespace {
-
-bool holdsPoint(const ResultList& list) {
-  return list.first().point1X != 0 && list.first().point1Y != 0;
-}
-
-}  // namespace
-
 void recomputeAx(curve::Curve& curve) {
-  if (!holdsPoint(curve.axList)) return;
+  if (!curve.axList.holdsResults()) return;
   for (ResultEntry& entry : curve.axList) {
     if (entry.point1X < entry.point2X) entry.swapPoints();
     const float xR = entry.point1X;
@@ -32,7 +24,7 @@ void recomputeAx(curve::Curve& curve) {
 }
 
 void recomputeAm(curve::Curve& curve) {
-  if (!holdsPoint(curve.amList)) return;
+  if (!curve.amList.holdsResults()) return;
   for (ResultEntry& entry : curve.amList) {
     if (entry.point1X > entry.point2X) entry.swapPoints();
     const float xL = entry.point1X;

@@ -11,10 +11,9 @@
 
 #include "curve/curve.h"
 #include "curve/curve_kind.h"
-#include "curve/path_split.h"
 #include "files/cp437.h"
-#include "files/curve_reader.h"
 #include "files/file_store.h"
+#include "files/record_file.h"
 
 namespace files {
 
@@ -81,17 +80,13 @@ ordered_json headerOf(const curve::Curve& curve, CurveKind kind) {
   return j;
 }
 
-// The entries the file holds: none when the list's first entry is empty, as the writer has it.
+// The entries the file holds: none when the list holds no results, as the writer has it.
 template <class Entry>
-ordered_json listOf(const analysis::ResultList* list, bool holds, Entry&& entry) {
+ordered_json listOf(const analysis::ResultList* list, Entry&& entry) {
   ordered_json j = ordered_json::array();
-  if (list == nullptr || !holds) return j;
+  if (list == nullptr || !list->holdsResults()) return j;
   for (const analysis::ResultEntry& e : *list) j.push_back(entry(e));
   return j;
-}
-
-bool holdsPoint(const analysis::ResultList& list) {
-  return list.first().point1X != 0 && list.first().point1Y != 0;
 }
 
 ordered_json pairEntry(const analysis::ResultEntry& e, bool withSlope) {
@@ -194,16 +189,12 @@ ordered_json describe(curve::Curve& curve, const std::string& path, CurveKind fi
   j["texts"] = texts;
 
   ordered_json results;
-  results["axList"] = listOf(&curve.axList, holdsPoint(curve.axList),
-                             [](const auto& e) { return pairEntry(e, true); });
-  results["amList"] = listOf(&curve.amList, holdsPoint(curve.amList),
-                             [](const auto& e) { return pairEntry(e, false); });
-  results["pointsList"] = listOf(&curve.pointsList, holdsPoint(curve.pointsList), pointEntry);
-  results["collapseList"] = listOf(&curve.collapseList, holdsPoint(curve.collapseList), pointEntry);
+  results["axList"] = listOf(&curve.axList, [](const auto& e) { return pairEntry(e, true); });
+  results["amList"] = listOf(&curve.amList, [](const auto& e) { return pairEntry(e, false); });
+  results["pointsList"] = listOf(&curve.pointsList, pointEntry);
+  results["collapseList"] = listOf(&curve.collapseList, pointEntry);
   if (curve.depositionList != nullptr) {
-    const analysis::ResultEntry& first = curve.depositionList->first();
-    results["depositionList"] =
-        listOf(curve.depositionList.get(), first.point1X != 0 || first.time1 != 0, strokeEntry);
+    results["depositionList"] = listOf(curve.depositionList.get(), strokeEntry);
   }
   j["results"] = results;
   j["pointCount"] = curve::pointCount(curve);
@@ -292,30 +283,20 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
   int status = 0;
   for (const std::string& path : paths) {
-    const std::optional<CurveKind> kind = curve::kindOfPath(path);
-    if (!kind) {
-      err << "lbtrough info: " << path << ": not a curve file (.ISO, .DPS, .P_T, .HYS, .TXT)\n";
+    std::unique_ptr<curve::Curve> curve;
+    std::vector<std::string> notices;
+    const std::optional<std::string> problem =
+        readRecordFile(path, dateTextOf(path), curve, &notices);
+    for (const std::string& notice : notices) {
+      err << "lbtrough info: " << path << ": " << cp437ToUtf8(notice) << "\n";
+    }
+    if (problem) {
+      err << "lbtrough info: " << path << ": " << cp437ToUtf8(*problem) << "\n";
       status = 1;
       continue;
     }
-    std::string setUpPath = path;
-    if (*kind == CurveKind::TXT) curve::replaceExtension(setUpPath, "ISO");
-    curve::Curve curve(setUpPath);
-    // The quantities a window starts with for the file's kind: A against Π for an isotherm,
-    // time against S otherwise.
-    const bool isotherm = *kind == CurveKind::ISO || *kind == CurveKind::TXT;
-    CurveReadRequest request;
-    request.path = path;
-    request.fileDate = dateTextOf(path);
-    request.xQuantity = isotherm ? curve::QuantityCode::area : curve::QuantityCode::time;
-    request.yQuantity = isotherm ? curve::QuantityCode::pressure : curve::QuantityCode::troughArea;
-    request.textIsIsotherm = true;
-    if (const std::optional<std::string> problem = readCurveData(curve, request, fileStore())) {
-      err << "lbtrough info: " << path << ": " << *problem << "\n";
-      status = 1;
-      continue;
-    }
-    writeDescription(out, describe(curve, path, *kind, withPoints).dump(2), curve, withPoints);
+    writeDescription(out, describe(*curve, path, *curve::kindOfPath(path), withPoints).dump(2),
+                     *curve, withPoints);
   }
   return status;
 }
