@@ -1,6 +1,7 @@
 // drawCurve: one curve of the current window as dots or as a line clipped to the plot.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "graph/curve_display.h"
 #include "graph/display_settings.h"
@@ -46,11 +47,15 @@ class PointMapping {
   PointMapping(const PointMapping&) = delete;
   PointMapping& operator=(const PointMapping&) = delete;
 
-  Pixel operator()(const PlottedPoint& point) {
-    last_ = {x_(point.x), y_(point.y)};
+  Pixel operator()(const PlottedPoint& point) { return note({x_(point.x), y_(point.y)}); }
+  // A pixel mapped ahead (by mapAll) as it is taken.
+  Pixel note(Pixel pixel) {
+    last_ = pixel;
     mapped_ = true;
-    return last_;
+    return pixel;
   }
+  const AxisMapping& x() const { return x_; }
+  const AxisMapping& y() const { return y_; }
 
  private:
   AxisMapping x_;
@@ -75,9 +80,9 @@ class DotPen {
  public:
   DotPen(platform::Graphics& g, PointMapping& map) : g_(g), map_(map) {}
 
-  void add(const PlottedPoint& point, int colour) {
+  void add(const PlottedPoint& point, Pixel mapped, int colour) {
     if (!point.inside) return;
-    const Pixel pixel = map_(point);
+    const Pixel pixel = map_.note(mapped);
     if (pixel == last_) return;
     g_.putPixel(pixel.x, pixel.y, colour);
     plotPoint.put = 1;
@@ -152,7 +157,7 @@ class LinePen {
   LinePen(platform::Graphics& g, PointMapping& map, const AxisRange& view)
       : g_(g), map_(map), view_(view), runs_(g) {}
 
-  void add(const PlottedPoint& point, int colour) {
+  void add(const PlottedPoint& point, Pixel mapped, int colour) {
     if (!started_) {
       last_ = point;
       started_ = true;
@@ -164,7 +169,7 @@ class LinePen {
       colour_ = colour;
     }
     if (point.inside) {
-      const Pixel pixel = map_(point);
+      const Pixel pixel = map_.note(mapped);
       if (!down_) {
         pen_ = map_(previous_);
         down_ = true;
@@ -176,9 +181,9 @@ class LinePen {
       }
     } else if (down_) {
       down_ = false;
-      runs_.add(pen_, map_(point));
+      runs_.add(pen_, map_.note(mapped));
     } else if (!beyondSameEdge(view_, previous_, point)) {
-      const Pixel pixel = map_(point);
+      const Pixel pixel = map_.note(mapped);
       runs_.add(map_(previous_), pixel);
       pen_ = pixel;
     }
@@ -200,11 +205,14 @@ class LinePen {
   int colour_ = -1;
 };
 
-// Walks the points of the curve (the current curve of the current window) with pointIndex
-// and cursorBlock on each, handing every plotted point and its colour to the pen. The
-// transforms are resolved once: the walk changes nothing they read.
+// Walks the points of the curve (the current curve of the current window) as walkPoints
+// does, block by block, with cursorBlock on each block and pointIndex left on the last point
+// of each, handing every plotted point, its pixel and its colour to the pen. The transforms
+// are resolved once (the walk changes nothing they read) and a block's points are mapped
+// together.
 template <class Pen>
-void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view) {
+void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view,
+                const PointMapping& map) {
   const GraphWindow& window = *currentWindow();
   const curve::PointBlock& first = *curve.firstBlock;
   // The transforms are resolved only when a point is walked, as their first call would be.
@@ -219,21 +227,44 @@ void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view
   const ResolvedTransform timeTransform(relativeTimeTransform, curve);
   const double splitTime = curve.header.hysSplitTime;
   const int splitColour = colour == platform::kYellow ? platform::kLightBlue : platform::kBlue;
-  curve::forEachPoint(curve, [&](curve::PointBlock& block, int i) {
-    if (block.xColumn == nullptr || block.yColumn == nullptr) return;
-    pointIndex = static_cast<std::int16_t>(i);
-    const auto k = static_cast<std::size_t>(i);
-    PlottedPoint point;
-    point.x = xTransform(block.xColumn[k], block, k);
-    point.y = yTransform(block.yColumn[k], block, k);
-    point.inside = insideView(view, point.x, point.y);
-    int pointColour = colour;
-    if (hysteresis) {
-      const double tv = timeOnAxis ? 0.0 : timeTransform(block.time[k], block, k);
-      if (tv > splitTime) pointColour = splitColour;
+
+  std::vector<float> xValues(curve::kBlockPoints);
+  std::vector<float> yValues(curve::kBlockPoints);
+  std::vector<std::int16_t> columns(curve::kBlockPoints);
+  std::vector<std::int16_t> rows(curve::kBlockPoints);
+  // The plotted values of a column: the column itself when the transform is the identity.
+  const auto plotted = [](const ResolvedTransform& transform, curve::PointBlock& block,
+                          const float* column, std::size_t count, std::vector<float>& values) {
+    if (transform.isIdentity()) return column;
+    for (std::size_t k = 0; k < count; ++k) {
+      pointIndex = static_cast<std::int16_t>(k);
+      values[k] = transform(column[k], block, k);
     }
-    pen.add(point, pointColour);
-  });
+    return static_cast<const float*>(values.data());
+  };
+  curve.cursorBlock = curve.firstBlock;
+  while (curve.cursorBlock != nullptr && curve.cursorBlock->next != nullptr) {
+    curve::PointBlock& block = *curve.cursorBlock;
+    const auto count = static_cast<std::size_t>(block.lastIndex + 1);
+    if (block.xColumn != nullptr && block.yColumn != nullptr && count > 0) {
+      const float* const xs = plotted(xTransform, block, block.xColumn, count, xValues);
+      const float* const ys = plotted(yTransform, block, block.yColumn, count, yValues);
+      pointIndex = static_cast<std::int16_t>(count - 1);
+      map.x().mapAll(xs, count, columns.data());
+      map.y().mapAll(ys, count, rows.data());
+      for (std::size_t k = 0; k < count; ++k) {
+        PlottedPoint point{xs[k], ys[k], insideView(view, xs[k], ys[k])};
+        int pointColour = colour;
+        if (hysteresis) {
+          const double tv = timeOnAxis ? 0.0 : timeTransform(block.time[k], block, k);
+          if (tv > splitTime) pointColour = splitColour;
+        }
+        pen.add(point, {columns[k], rows[k]}, pointColour);
+      }
+    }
+    if (!block.isFull()) break;
+    curve.cursorBlock = block.next.get();
+  }
   pen.finish();
 }
 
@@ -255,7 +286,7 @@ void drawCurve(curve::Curve& curve, int colour) {
     if (curve.pointsOnly) {
       PointMapping map(view);
       DotPen pen(g, map);
-      plotPoints(curve, colour, pen, view);
+      plotPoints(curve, colour, pen, view, map);
     } else {
       viewportRelative = true;
       g.setViewPort(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, true);
@@ -263,7 +294,7 @@ void drawCurve(curve::Curve& curve, int colour) {
       {
         PointMapping map(view);
         LinePen pen(g, map, view);
-        plotPoints(curve, colour, pen, view);
+        plotPoints(curve, colour, pen, view, map);
       }
       viewportRelative = false;
       g.setViewPort(0, 0, g.getMaxX(), g.getMaxY(), true);

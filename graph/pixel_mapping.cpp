@@ -1,5 +1,6 @@
 #include "graph/pixel_mapping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,6 +55,31 @@ AxisMapping::AxisMapping(Axis axis, float rangeWidth, float minimum, int pixels)
       quick_(rangeWidth != 0 && std::isfinite(rangeWidth)),
       origin_(originOf(axis)),
       direction_(axis == Axis::x ? 1 : -1) {}
+
+void AxisMapping::mapAll(const float* values, std::size_t count, std::int16_t* pixels) const {
+  if (!quick_) {
+    for (std::size_t i = 0; i < count; ++i) pixels[i] = exact(values[i]);
+    return;
+  }
+  // The quick mapping of operator() without branches, so that it runs over many values at
+  // once; a value it cannot settle is marked and mapped again one by one.
+  bool unsettled = false;
+  const double origin = static_cast<double>(origin_);
+  const double direction = static_cast<double>(direction_);
+  for (std::size_t i = 0; i < count; ++i) {
+    const double scaled = pixels_ * (static_cast<double>(values[i]) - minimum_) * reciprocal_;
+    const double rounded = (scaled + 0x1.8p52) - 0x1.8p52;
+    const double size = std::fabs(scaled);
+    const bool settled = (size < 0x1p30) & (0.5 - std::fabs(scaled - rounded) > size * 0x1p-50);
+    double pixel = settled ? origin + direction * rounded : 0.0;
+    pixel = pixel > -32768.0 ? pixel : -32768.0;
+    pixel = pixel < 32767.0 ? pixel : 32767.0;
+    pixels[i] = static_cast<std::int16_t>(static_cast<int>(pixel));
+    unsettled |= !settled;
+  }
+  if (!unsettled) return;
+  for (std::size_t i = 0; i < count; ++i) pixels[i] = (*this)(values[i]);
+}
 
 std::int16_t AxisMapping::exact(float value) const {
   const double offset = scaledOffset(value, rangeWidth_, minimum_, pixels_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "graph/quantity.h"
@@ -23,6 +24,9 @@ std::int16_t toPixelY(float value, float rangeWidth, float minimum, int pixels);
 class AxisMapping {
  public:
   AxisMapping(Axis axis, float rangeWidth, float minimum, int pixels);
+
+  // The pixels of values[0 … count − 1] into pixels, as operator() gives them one by one.
+  void mapAll(const float* values, std::size_t count, std::int16_t* pixels) const;
 
   std::int16_t operator()(float value) const {
     if (!quick_) return exact(value);

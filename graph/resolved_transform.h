@@ -18,6 +18,8 @@ class ResolvedTransform {
   // about to be transformed.
   ResolvedTransform(ValueTransform transform, const curve::Curve& curve);
 
+  bool isIdentity() const { return kind_ == Kind::identity; }
+
   // The plotted value of value, point k of block.
   float operator()(float value, const curve::PointBlock& block, std::size_t k) const {
     switch (kind_) {
