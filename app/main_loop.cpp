@@ -42,10 +42,10 @@ void runGraphWithBarHidden(ui::Menu& bar) {
 bool activates(const ui::Menu& bar, std::uint32_t enteredAt) {
   const bool leftDown = ui::buttonState(mouse()) == 1;
   const bool rested = ui::restExpired(enteredAt, ui::ticksNow());
-  if (bar.cursor->index != kExitIndex) return leftDown || rested || ui::lastKey == 13;
-  if (!(leftDown || rested || ui::lastKey == 13)) return false;
+  if (bar.cursor->index != kExitIndex) return leftDown || rested || ui::lastKey == ui::keys::kEnter;
+  if (!(leftDown || rested || ui::lastKey == ui::keys::kEnter)) return false;
   ui::lastKey = ui::readKeyNow();
-  return ui::buttonState(mouse()) == 1 || ui::lastKey == 13;
+  return ui::buttonState(mouse()) == 1 || ui::lastKey == ui::keys::kEnter;
 }
 
 // Polls until a key was read into lastKey or an item was activated (lastKey 13).

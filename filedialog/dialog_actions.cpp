@@ -48,10 +48,10 @@ void FileDialog::run() {
         ui::focusNext(*form_);
         ui::showPointer(mouse());
         break;
-      case 72:
-      case 75:
-      case 77:
-      case 80:
+      case kUp:
+      case kLeft:
+      case kRight:
+      case kDown:
         passArrow();
         break;
       case kEnter:

@@ -6,6 +6,7 @@
 #include "filedialog/file_menu.h"
 #include "filedialog/preview.h"
 #include "ui/input.h"
+#include "ui/key_codes.h"
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
 
@@ -101,7 +102,7 @@ bool FileDialog::clickOn(ui::FormNode& node, int px, int py) {
   } else if (!ui::pointerInside(control, px, py, ui::HitTest::kStrict)) {
     return false;
   }
-  ui::lastKey = 13;
+  ui::lastKey = ui::keys::kEnter;
   ui::waitForButtonRelease(mouse());
   focusNode(node);
   enter();

@@ -6,6 +6,7 @@
 #include "platform/machine.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/key_codes.h"
 #include "ui/machine_access.h"
 
 namespace ui {
@@ -125,7 +126,7 @@ void ListBox::drawName(const ListItem& item, int colour) const {
 }
 
 void ListBox::handleKey() {
-  if (lastKey == 72 && cursor->prev != nullptr) {
+  if (lastKey == keys::kUp && cursor->prev != nullptr) {
     unhighlight();
     ListItem* target = cursor->prev;
     cursor = target;
@@ -140,7 +141,7 @@ void ListBox::handleKey() {
       cursor = target;
     }
     highlight();
-  } else if (lastKey == 80 && cursor->next != nullptr) {
+  } else if (lastKey == keys::kDown && cursor->next != nullptr) {
     unhighlight();
     cursor = cursor->next;
     if (cursor->row == 0) {

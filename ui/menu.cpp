@@ -1,6 +1,7 @@
 #include "ui/menu.h"
 
 #include "ui/input.h"
+#include "ui/key_codes.h"
 
 namespace ui {
 
@@ -56,11 +57,11 @@ void Menu::unhighlight() {
 }
 
 void Menu::handleKey() {
-  if (lastKey == 77 || lastKey == 72) {
+  if (lastKey == keys::kRight || lastKey == keys::kUp) {
     cursor->unhighlight();
     cursor = cursor->next != nullptr ? cursor->next : first();
     cursor->highlight();
-  } else if (lastKey == 75 || lastKey == 80) {
+  } else if (lastKey == keys::kLeft || lastKey == keys::kDown) {
     cursor->unhighlight();
     cursor = cursor->prev != nullptr ? cursor->prev : last();
     cursor->highlight();

@@ -2,6 +2,7 @@
 
 #include "ui/info_box.h"
 #include "ui/input.h"
+#include "ui/key_codes.h"
 #include "ui/menu_loop.h"
 
 namespace ui {
@@ -39,17 +40,17 @@ bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& re
   for (;;) {
     if (!takeWaitingKey(bar) && !scanItem(bar, clickOnly)) continue;
     switch (lastKey) {
-      case 75:
-      case 77:
+      case keys::kLeft:
+      case keys::kRight:
         navigate(bar);
         break;
-      case 27:
+      case keys::kEsc:
         flushKeyboard();
-        lastKey = 10;
+        lastKey = keys::kNeutral;
         return false;
-      case 13:
+      case keys::kEnter:
         pressCursorItem(bar);
-        lastKey = 10;
+        lastKey = keys::kNeutral;
         return bar.cursor->index == 0;
       default:
         break;
