@@ -51,28 +51,26 @@ void closeAll(ui::Menu& menu) {
 
 }  // namespace
 
-void runFileCommand(int index, ui::Menu& menu) {
+void runFileCommand(FileCommand command, ui::Menu& menu) {
   const bool windowOpen = !graph::noGraphWindows;
-  switch (index) {
-    case 0:
+  switch (command) {
+    case FileCommand::open:
       withChainHidden(menu, [] {
         filedialog::runFileDialog('O');
         if (!graph::noGraphWindows) graph::runGraphInteraction();
       });
       break;
-    case 1:
+    case FileCommand::save:
       if (windowOpen) save(menu);
       break;
-    case 2:
+    case FileCommand::saveAs:
       if (windowOpen) withChainHidden(menu, [] { filedialog::runFileDialog('S'); });
       break;
-    case 3:
+    case FileCommand::closeAll:
       if (windowOpen) closeAll(menu);
       break;
-    case 4:
+    case FileCommand::tableOf:
       withChainHidden(menu, [] { filedialog::runFileDialog('T'); });
-      break;
-    default:
       break;
   }
 }

@@ -12,8 +12,8 @@ Menu::Menu(const MenuDefinition& definition, const MenuLayout& layout, int x, in
   const auto captions = definition.inUse();
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const ItemPlace& place = layout.items[i];
-    items_.push_back(
-        std::make_unique<MenuItem>(place.x, place.y, captions[i], static_cast<std::uint8_t>(i)));
+    items_.push_back(std::make_unique<MenuItem>(
+        place.x, place.y, captions[i], static_cast<std::uint8_t>(i), definition.commands[i]));
     if (i > 0) {
       items_[i - 1]->next = items_[i].get();
       items_[i]->prev = items_[i - 1].get();

@@ -10,13 +10,13 @@ namespace ui {
 MenuDefinition messageButtons(MessageKind kind) {
   switch (kind) {
     case MessageKind::kOk:
-      return {"Ok"};
+      return {{"Ok", Answer::accept}};
     case MessageKind::kOkCancel:
-      return {"Ok", "Cancel"};
+      return {{"Ok", Answer::accept}, {"Cancel", Answer::decline}};
     case MessageKind::kIsotermDeposition:
-      return {"Isoterm", "Deposition"};
+      return {{"Isoterm", Answer::accept}, {"Deposition", Answer::decline}};
   }
-  return {"Ok"};
+  return {{"Ok", Answer::accept}};
 }
 
 bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& record) {
@@ -51,7 +51,7 @@ bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& re
       case keys::kEnter:
         pressCursorItem(bar);
         lastKey = keys::kNeutral;
-        return bar.cursor->index == 0;
+        return bar.cursor->command<Answer>() == Answer::accept;
       default:
         break;
     }
