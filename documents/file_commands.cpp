@@ -33,7 +33,7 @@ void save(ui::Menu& menu) {
   curve::Curve* curve = graph::currentCurve();
   if (!curve) return;
   if (needsNewName(*curve)) {
-    withChainHidden(menu, [] { filedialog::runFileDialog('S'); });
+    withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::save); });
     return;
   }
   documents::keepFileDate = true;
@@ -56,7 +56,7 @@ void runFileCommand(FileCommand command, ui::Menu& menu) {
   switch (command) {
     case FileCommand::open:
       withChainHidden(menu, [] {
-        filedialog::runFileDialog('O');
+        filedialog::runFileDialog(filedialog::DialogMode::open);
         if (!graph::noGraphWindows) graph::runGraphInteraction();
       });
       break;
@@ -64,13 +64,14 @@ void runFileCommand(FileCommand command, ui::Menu& menu) {
       if (windowOpen) save(menu);
       break;
     case FileCommand::saveAs:
-      if (windowOpen) withChainHidden(menu, [] { filedialog::runFileDialog('S'); });
+      if (windowOpen)
+        withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::save); });
       break;
     case FileCommand::closeAll:
       if (windowOpen) closeAll(menu);
       break;
     case FileCommand::tableOf:
-      withChainHidden(menu, [] { filedialog::runFileDialog('T'); });
+      withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::table); });
       break;
   }
 }

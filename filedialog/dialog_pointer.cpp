@@ -76,8 +76,8 @@ void FileDialog::afterCursorMove(ui::ListBox& list) {
   const bool files = &list == fileList_;
   // A page turn draws the file list, which moves currentPath to its top row.
   if (files) keepSaveTarget();
-  ui::selectListItem(list, mode(), showPreview);
-  if (files && mode() != 'S') {
+  ui::selectListItem(list, mode() == DialogMode::save, showPreview);
+  if (files && mode() != DialogMode::save) {
     const curve::PathParts parts = curve::splitPath(curve::currentPath);
     nameField_->valueText = std::string(parts.name) + std::string(parts.extension);
   }

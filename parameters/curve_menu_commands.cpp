@@ -72,7 +72,7 @@ void runCurveCommand(CurveCommand command) {
       break;
     case CurveCommand::load:
       app::shell().memoryBaseline = platform::machine().files.freeHeap();
-      filedialog::runFileDialog('L');
+      filedialog::runFileDialog(filedialog::DialogMode::load);
       break;
     case CurveCommand::calcAx:
       results::openAnalysis(analysis::ResultKind::ax);

@@ -170,12 +170,11 @@ void rereadList(ListBox& list) {
   list.unhighlight();
 }
 
-void selectListItem(ListBox& list, char mode, const std::function<void()>& showPreview) {
+void selectListItem(ListBox& list, bool saving, const std::function<void()>& showPreview) {
   list.path = files().expand(list.cursor->name);
   if (list.isDirectoryList) return;
   platform::Graphics& g = gfx();
   hidePointer(mouseState());
-  const bool saving = mode == 'S';
   if (!saving) list.settings.currentPath = list.path;
   g.setFillStyle(platform::FillPattern::kSolid, platform::kLightGrey);
   g.bar(list.x, list.y - 23, list.x + 70, list.y - 8);
