@@ -272,7 +272,7 @@ void updateAfterDrag(curve::Curve& curve, ResultEntry& entry, ResultKind kind,
   if (table != nullptr) {
     table->paintRows(results::ResultsTable::Paint::draw);
     ChildWindowList& list = *childWindowsOf(curve);
-    if (list.frontNode != &visited) raiseChildOfKind(list, static_cast<char>(kind));
+    if (list.frontNode != &visited) raiseChildOfKind(list, kind);
   }
   ui::showPointer(mouse());
 }
