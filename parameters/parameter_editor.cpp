@@ -168,6 +168,9 @@ void ParameterEditor::trackToggle() {
     }
     ui::showPointer(mouse());
     ui::delayMs(kPauseMs);
+    // One press switches once: a button still held after the pause would switch the toggle
+    // back, and switched off it would open the dialog again.
+    ui::waitForButtonRelease(mouse());
   }
   toggle.unhighlight();
   ui::showPointer(mouse());
