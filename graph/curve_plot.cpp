@@ -32,6 +32,15 @@ struct PlottedPoint {
   bool inside = false;
 };
 
+// The points of one block as plotted: values, pixels mapped ahead, and the view.
+struct BlockPoints {
+  const float* x;
+  const float* y;
+  const std::int16_t* columns;
+  const std::int16_t* rows;
+  const AxisRange& view;
+};
+
 // toPixelX and toPixelY of the view for many points; the pixel mapped last goes to
 // plotPoint when the pass ends, as mapping one by one would leave it.
 class PointMapping {
@@ -68,6 +77,10 @@ bool insideView(const AxisRange& v, float x, float y) {
   return v.xMin <= x && x <= v.xMax && v.yMin <= y && y <= v.yMax;
 }
 
+bool insideView(const BlockPoints& p, std::size_t k) {
+  return insideView(p.view, p.x[k], p.y[k]);
+}
+
 // Both points lie at or beyond the same edge of the view, so no part of the segment
 // between them can be seen.
 bool beyondSameEdge(const AxisRange& v, const PlottedPoint& a, const PlottedPoint& b) {
@@ -87,6 +100,19 @@ class DotPen {
     g_.putPixel(pixel.x, pixel.y, colour);
     plotPoint.put = 1;
     last_ = pixel;
+  }
+  // Passes over the points from k on that add would only take note of (points outside the
+  // view and points on the pixel put last), in a loop of its own; returns the first other.
+  std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int) {
+    const Pixel last = last_;
+    bool noted = false;
+    for (; k < count; ++k) {
+      if (!insideView(p, k)) continue;
+      if (p.columns[k] != last.x || p.rows[k] != last.y) break;
+      noted = true;
+    }
+    if (noted) map_.note(last);
+    return k;
   }
   void finish() {}
 
@@ -189,6 +215,21 @@ class LinePen {
     }
     last_ = point;
   }
+  // Passes over the points from k on that add would only remember (inside the view, on the
+  // pixel drawn last, in the pen's colour, while the pen is down), in a loop of its own;
+  // returns the first other.
+  std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int colour) {
+    if (!down_ || colour != colour_) return k;
+    const std::size_t from = k;
+    while (k < count && insideView(p, k) && p.columns[k] == drawn_.x && p.rows[k] == drawn_.y) {
+      ++k;
+    }
+    if (k > from) {
+      last_ = {p.x[k - 1], p.y[k - 1], true};
+      map_.note(drawn_);
+    }
+    return k;
+  }
   void finish() { runs_.flush(); }
 
  private:
@@ -252,14 +293,18 @@ void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view
       pointIndex = static_cast<std::int16_t>(count - 1);
       map.x().mapAll(xs, count, columns.data());
       map.y().mapAll(ys, count, rows.data());
-      for (std::size_t k = 0; k < count; ++k) {
-        PlottedPoint point{xs[k], ys[k], insideView(view, xs[k], ys[k])};
+      const BlockPoints points{xs, ys, columns.data(), rows.data(), view};
+      for (std::size_t k = 0; k < count;) {
+        PlottedPoint point{xs[k], ys[k], insideView(points, k)};
         int pointColour = colour;
         if (hysteresis) {
           const double tv = timeOnAxis ? 0.0 : timeTransform(block.time[k], block, k);
           if (tv > splitTime) pointColour = splitColour;
         }
         pen.add(point, {columns[k], rows[k]}, pointColour);
+        ++k;
+        // Runs of points that change nothing, where every point has the curve's colour.
+        if (!hysteresis) k = pen.skipQuiet(k, count, points, colour);
       }
     }
     if (!block.isFull()) break;
