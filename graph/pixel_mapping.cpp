@@ -61,24 +61,32 @@ void AxisMapping::mapAll(const float* values, std::size_t count, std::int16_t* p
     for (std::size_t i = 0; i < count; ++i) pixels[i] = exact(values[i]);
     return;
   }
-  // The quick mapping of operator() without branches, so that it runs over many values at
-  // once; a value it cannot settle is marked and mapped again one by one.
-  bool unsettled = false;
+  // The quick mapping of operator() without branches, for the values less than 30000 pixels
+  // off the origin (whose pixels need no holding to 16 bits) and more than 2^-20 off a
+  // half-integer (far more than the product's error there). The others are marked and then
+  // mapped one by one.
   const double origin = static_cast<double>(origin_);
   const double direction = static_cast<double>(direction_);
+  const auto scaledOf = [this](float value) {
+    return pixels_ * (static_cast<double>(value) - minimum_) * reciprocal_;
+  };
+  const auto settles = [](double scaled, double rounded) {
+    return (std::fabs(scaled) < 30000.0) & (std::fabs(scaled - rounded) < 0.5 - 0x1p-20);
+  };
+  bool unsettled = false;
   for (std::size_t i = 0; i < count; ++i) {
-    const double scaled = pixels_ * (static_cast<double>(values[i]) - minimum_) * reciprocal_;
+    const double scaled = scaledOf(values[i]);
     const double rounded = (scaled + 0x1.8p52) - 0x1.8p52;
-    const double size = std::fabs(scaled);
-    const bool settled = (size < 0x1p30) & (0.5 - std::fabs(scaled - rounded) > size * 0x1p-50);
-    double pixel = settled ? origin + direction * rounded : 0.0;
-    pixel = pixel > -32768.0 ? pixel : -32768.0;
-    pixel = pixel < 32767.0 ? pixel : 32767.0;
-    pixels[i] = static_cast<std::int16_t>(static_cast<int>(pixel));
+    const bool settled = settles(scaled, rounded);
+    pixels[i] =
+        static_cast<std::int16_t>(static_cast<int>(settled ? origin + direction * rounded : 0.0));
     unsettled |= !settled;
   }
   if (!unsettled) return;
-  for (std::size_t i = 0; i < count; ++i) pixels[i] = (*this)(values[i]);
+  for (std::size_t i = 0; i < count; ++i) {
+    const double scaled = scaledOf(values[i]);
+    if (!settles(scaled, (scaled + 0x1.8p52) - 0x1.8p52)) pixels[i] = (*this)(values[i]);
+  }
 }
 
 std::int16_t AxisMapping::exact(float value) const {

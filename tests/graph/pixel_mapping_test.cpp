@@ -108,10 +108,15 @@ TEST_F(PixelMapping, TheMultiplyingMappingGivesThePixelsOfTheDivision) {
       }
       const graph::AxisMapping x(graph::Axis::x, r.width, r.minimum, r.pixels);
       const graph::AxisMapping y(graph::Axis::y, r.width, r.minimum, r.pixels);
+      std::vector<std::int16_t> columns(values.size()), rows(values.size());
+      x.mapAll(values.data(), values.size(), columns.data());
+      y.mapAll(values.data(), values.size(), rows.data());
       int differences = 0;
-      for (const float v : values) {
-        const bool same = x(v) == graph::toPixelX(v, r.width, r.minimum, r.pixels) &&
-                          y(v) == graph::toPixelY(v, r.width, r.minimum, r.pixels);
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        const float v = values[i];
+        const std::int16_t column = graph::toPixelX(v, r.width, r.minimum, r.pixels);
+        const std::int16_t row = graph::toPixelY(v, r.width, r.minimum, r.pixels);
+        const bool same = x(v) == column && y(v) == row && columns[i] == column && rows[i] == row;
         if (!same && ++differences <= 5) {
           ADD_FAILURE() << "value " << v << " on width " << r.width << " from " << r.minimum
                         << " over " << r.pixels << (relative ? " (relative)" : "");
