@@ -46,4 +46,14 @@ bool DosFileStore::setFileStamp(const std::string& path, files::FileStamp stamp)
   return host && host_.setFileStamp(*host, stamp);
 }
 
+std::optional<curve::HostFile> DosFileStore::hostFileOf(const std::string& path) {
+  const std::optional<std::string> host = hostPathOf(path);
+  return host ? host_.hostFileOf(*host) : std::nullopt;
+}
+
+bool DosFileStore::replaceHostFile(curve::HostFile& file, const files::ByteProducer& produce,
+                                   bool keepStamp, std::string& problem) {
+  return host_.replaceHostFile(file, produce, keepStamp, problem);
+}
+
 }  // namespace app

@@ -14,6 +14,9 @@ class DosFileStore : public files::FileStore {
                    std::string& problem) override;
   std::optional<files::FileStamp> fileStamp(const std::string& path) override;
   bool setFileStamp(const std::string& path, files::FileStamp stamp) override;
+  std::optional<curve::HostFile> hostFileOf(const std::string& path) override;
+  bool replaceHostFile(curve::HostFile& file, const files::ByteProducer& produce, bool keepStamp,
+                       std::string& problem) override;
 
  private:
   files::HostFileStore host_;

@@ -37,8 +37,7 @@ void save(ui::Menu& menu) {
     return;
   }
   files::keepFileDate = true;
-  const std::string path = curve->fileName;
-  withChainHidden(menu, [&] { files::writeCurveFile(path); });
+  withChainHidden(menu, [] { files::saveCurrentCurve(); });
 }
 
 void closeAll(ui::Menu& menu) {

@@ -18,6 +18,9 @@ std::uint8_t askingControl(char mode, bool withSubdirectories) {
 
 bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubdirectories) {
   const auto existing = platform::machine().files.lookUp(path);
+  // The file the user is asked about; the save is refused if the name stands for another
+  // one by the time it is written.
+  const std::optional<curve::HostFile> chosen = files::fileStore().hostFileOf(path);
   files::keepFileDate = false;
   if (existing.ok()) {
     ui::MessageBoxRecord record;
@@ -31,7 +34,7 @@ bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubd
     ui::hidePointer(ui::mouseState());
   }
   dialog.remove();
-  files::writeCurveFile(path);
+  files::writeCurveFile(path, chosen);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "files/curve_writer.h"
 
+#include <functional>
 #include <optional>
 
 #include "curve/path_split.h"
@@ -108,14 +109,17 @@ std::vector<std::uint8_t> curveFileBytes(curve::Curve& curve, curve::CurveKind k
   return std::move(sink.bytes);
 }
 
-bool writeCurveFile(const std::string& path) {
+namespace {
+
+// How a write reaches its file: through the path, or to the host file itself.
+using Write = std::function<bool(const ByteProducer& produce, std::string& problem)>;
+
+// Writes the current curve with the notices, in the layout path's extension names.
+bool writeWithNotices(const std::string& path, const Write& write) {
   const KeepFileDateReset reset;
   curve::Curve* curve = graph::currentCurve();
   if (curve == nullptr) return false;
   const std::string shown = curve::quotedFileName(path);
-  FileStore& store = fileStore();
-  const std::optional<FileStamp> oldStamp =
-      keepFileDate ? store.fileStamp(path) : std::optional<FileStamp>();
   FileNotices& notices = fileNotices();
   notices.showBusy("Save file " + shown + ". Wait...");
 
@@ -127,14 +131,69 @@ bool writeCurveFile(const std::string& path) {
   }
   std::string problem;
   const auto produce = [&](ByteSink& sink) { return writeCurveBytes(*curve, *kind, sink); };
-  if (!store.writeSafely(path, produce, problem)) {
+  if (!write(produce, problem)) {
     notices.showMessage("Can't save file " + shown + ": " + problem);
     notices.closeBusy();
     return false;
   }
-  if (oldStamp) store.setFileStamp(path, *oldStamp);
   notices.closeBusy();
   return true;
+}
+
+// A save through a path whose old stamp is kept when keepFileDate is set.
+bool writeThroughPath(FileStore& store, const std::string& path, const ByteProducer& produce,
+                      std::string& problem) {
+  const std::optional<FileStamp> oldStamp =
+      keepFileDate ? store.fileStamp(path) : std::optional<FileStamp>();
+  if (!store.writeSafely(path, produce, problem)) return false;
+  if (oldStamp) store.setFileStamp(path, *oldStamp);
+  return true;
+}
+
+// After a write to path: a curve read from the file written there now knows the new file.
+void noteRewrittenFile(FileStore& store, const std::string& path) {
+  curve::Curve* curve = graph::currentCurve();
+  const std::optional<curve::HostFile> written = store.hostFileOf(path);
+  if (curve && curve->hostFile && written && written->path == curve->hostFile->path) {
+    curve->hostFile = written;
+  }
+}
+
+}  // namespace
+
+bool writeCurveFile(const std::string& path) {
+  FileStore& store = fileStore();
+  return writeWithNotices(path, [&](const ByteProducer& produce, std::string& problem) {
+    return writeThroughPath(store, path, produce, problem);
+  });
+}
+
+bool writeCurveFile(const std::string& path, const std::optional<curve::HostFile>& chosen) {
+  FileStore& store = fileStore();
+  const bool written =
+      writeWithNotices(path, [&](const ByteProducer& produce, std::string& problem) {
+        const std::optional<curve::HostFile> now = store.hostFileOf(path);
+        const bool same = now.has_value() == chosen.has_value() &&
+                          (!now || (now->path == chosen->path && now->sameFile(*chosen)));
+        if (!same) {
+          problem = kOtherFileNow;
+          return false;
+        }
+        return writeThroughPath(store, path, produce, problem);
+      });
+  if (written) noteRewrittenFile(store, path);
+  return written;
+}
+
+bool saveCurrentCurve() {
+  curve::Curve* curve = graph::currentCurve();
+  if (curve == nullptr) return false;
+  if (!curve->hostFile) return writeCurveFile(curve->fileName);
+  FileStore& store = fileStore();
+  const bool keepStamp = keepFileDate;
+  return writeWithNotices(curve->fileName, [&](const ByteProducer& produce, std::string& problem) {
+    return store.replaceHostFile(*curve->hostFile, produce, keepStamp, problem);
+  });
 }
 
 }  // namespace files

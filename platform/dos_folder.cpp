@@ -39,7 +39,8 @@ std::optional<DirEntry> describeHostEntry(const std::filesystem::path& path, std
   return entry;
 }
 
-DosResult<FolderListing> FolderListing::read(const std::filesystem::path& folder) {
+DosResult<FolderListing> FolderListing::read(const std::filesystem::path& folder,
+                                             HeldFolderNames& held) {
   std::error_code error;
   std::filesystem::directory_iterator it(folder, error);
   if (error) {
@@ -51,7 +52,8 @@ DosResult<FolderListing> FolderListing::read(const std::filesystem::path& folder
   for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
     hostNames.push_back(it->path().filename().string());
   }
-  const std::vector<std::string> dosNames = assignShortNames(hostNames);
+  const std::vector<std::string> dosNames =
+      assignShortNames(hostNames, held[folder.lexically_normal()]);
 
   FolderListing listing;
   listing.folder_ = folder;
