@@ -161,6 +161,29 @@ void LoadLongLists(benchmark::State& state) {
   }
 }
 
+// The million-point isotherm with the count of its Ax list forced to 65534, as one damaged
+// byte gives: a megabyte of points is read as Ax stretches, each recomputed on the load.
+void LoadDamagedCount(benchmark::State& state) {
+  const std::string path = (directory() / "DAMAGED.ISO").string();
+  {
+    std::string problem;
+    files::HostFileStore store;
+    std::vector<std::uint8_t> bytes = *files::readWholeFile(store, benchFile(0), problem);
+    const std::size_t countAt = files::headerSize(CurveKind::ISO);
+    bytes[countAt] = 0xFE;
+    bytes[countAt + 1] = 0xFF;
+    files::writeBytesSafely(store, path, bytes, problem);
+  }
+  files::HostFileStore store;
+  const files::CurveReadRequest request = requestFor(path);
+  for (auto _ : state) {
+    curve::Curve curve(path);
+    const auto problem = files::readCurveData(curve, request, store);
+    if (problem) state.SkipWithError(problem->c_str());
+    benchmark::DoNotOptimize(curve.axList.count);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,6 +196,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("LoadLongLists", LoadLongLists)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LoadDamagedCount", LoadDamagedCount)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
