@@ -172,6 +172,13 @@ void LoadDamagedCount(benchmark::State& state) {
     const std::size_t countAt = files::headerSize(CurveKind::ISO);
     bytes[countAt] = 0xFE;
     bytes[countAt + 1] = 0xFF;
+    // The points now start elsewhere: the end is cut back to whole points.
+    files::CurveRecord head;
+    head.kind = CurveKind::ISO;
+    std::size_t pointOffset = 0;
+    files::parseRecordHead(bytes, head, pointOffset);
+    bytes.resize(bytes.size() - (bytes.size() - pointOffset) % files::kRecordBytes %
+                                    files::kPointBytes);
     files::writeBytesSafely(store, path, bytes, problem);
   }
   files::HostFileStore store;
