@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "tests/support/program_run.h"
 
 namespace {
@@ -220,6 +223,24 @@ TEST(MainLoop, AScriptThatRunsOutEndsWithoutWritingTheConfiguration) {
   const auto run = runProgram(folder, "wait 200\nkey Enter\nwait 200\n");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_FALSE(folder.exists("mofrel.cfg"));
+}
+
+TEST(Headless, AScriptThatCannotBeReadIsAnError) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "scripts");
+  folder.write("locked.txt", "wait 100\n");
+  std::filesystem::permissions(folder / "locked.txt", std::filesystem::perms::none);
+  const bool rootReadsAnyway = std::ifstream(folder / "locked.txt").good();
+  for (const std::string script : {"scripts", "missing.txt", "locked.txt"}) {
+    if (script == "locked.txt" && rootReadsAnyway) continue;
+    const std::string command = "cd '" + folder.path().string() +
+                                "' && '" LBTROUGH_BINARY "' --headless --script " + script +
+                                " 2> stderr.txt";
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << script;
+    EXPECT_NE(folder.read("stderr.txt").find("cannot read the script " + script), std::string::npos)
+        << folder.read("stderr.txt");
+  }
 }
 
 }  // namespace
