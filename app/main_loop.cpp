@@ -104,7 +104,8 @@ void runMainLoop() {
     filedialog::runFileDialog('L');
   });
 
-  while (ui::lastKey != kCtrlX) {
+  // A close request ends the program here, once the loops it came through have unwound.
+  while (ui::lastKey != kCtrlX && !ui::closeRequested()) {
     pollBar(bar);
     switch (ui::lastKey) {
       case 'm':

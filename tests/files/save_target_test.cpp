@@ -98,7 +98,8 @@ TEST_F(SaveTarget, SaveAsIsRefusedWhenTheChosenNameNowStandsForAnotherFile) {
       {"nothing", [] {}, true},
       {"another file put there",
        [&] {
-         fs::remove(path("CHOSEN.ISO"));
+         // Moved away, not removed, so that the new file cannot get its inode.
+         fs::rename(path("CHOSEN.ISO"), path("MOVED.ISO"));
          put("NEW.ISO", {5});
          fs::rename(path("NEW.ISO"), path("CHOSEN.ISO"));
        },
