@@ -111,7 +111,9 @@ class UnreadableFile : public Folder, public ::testing::WithParamInterface<Unrea
 
 TEST_P(UnreadableFile, GetsItsNoticeAndTheNextFileOpens) {
   if (GetParam().content != nullptr) folder.write("BAD.ISO", GetParam().content);
-  if (GetParam().pipe) ASSERT_EQ(::mkfifo((folder / "BAD.ISO").c_str(), 0600), 0);
+  if (GetParam().pipe) {
+    ASSERT_EQ(::mkfifo((folder / "BAD.ISO").c_str(), 0600), 0);
+  }
   // The notice's grey title strip lies across the middle of the screen whatever its text.
   const auto run = runProgram(folder,
                               "wait 300\n" + pixel(319, 234, 7) + pixel(342, 347, 0) +
