@@ -161,14 +161,20 @@ void LoadLongLists(benchmark::State& state) {
   }
 }
 
-// The million-point isotherm with the count of its Ax list forced to 65534, as one damaged
+// A million-point isotherm with one Ax stretch whose count is forced to 65534, as one damaged
 // byte gives: a megabyte of points is read as Ax stretches, each recomputed on the load.
 void LoadDamagedCount(benchmark::State& state) {
   const std::string path = (directory() / "DAMAGED.ISO").string();
   {
+    std::unique_ptr<curve::Curve> curve = bigCurve(path);
+    // The stretch between the areas of points 1000 and 5000, as bigCurve makes them.
+    const auto areaOf = [](int i) { return 100.0f - static_cast<float>(i) * 0.1f * 1e-4f; };
+    analysis::ResultEntry& stretch = curve->axList.first();
+    stretch.point1X = areaOf(1000), stretch.point1Y = 0.5f;
+    stretch.point2X = areaOf(5000), stretch.point2Y = 2.5f;
+    std::vector<std::uint8_t> bytes = files::curveFileBytes(*curve, CurveKind::ISO);
     std::string problem;
     files::HostFileStore store;
-    std::vector<std::uint8_t> bytes = *files::readWholeFile(store, benchFile(0), problem);
     const std::size_t countAt = files::headerSize(CurveKind::ISO);
     bytes[countAt] = 0xFE;
     bytes[countAt + 1] = 0xFF;
@@ -177,8 +183,8 @@ void LoadDamagedCount(benchmark::State& state) {
     head.kind = CurveKind::ISO;
     std::size_t pointOffset = 0;
     files::parseRecordHead(bytes, head, pointOffset);
-    bytes.resize(bytes.size() - (bytes.size() - pointOffset) % files::kRecordBytes %
-                                    files::kPointBytes);
+    bytes.resize(bytes.size() -
+                 (bytes.size() - pointOffset) % files::kRecordBytes % files::kPointBytes);
     files::writeBytesSafely(store, path, bytes, problem);
   }
   files::HostFileStore store;
