@@ -6,7 +6,7 @@ namespace platform {
 
 std::optional<KeyStroke> Keyboard::peek() {
   backend_.service();
-  if (closeRequested_) return KeyStroke{27, 0x01};
+  if (closeRequested_) return kEscStroke;
   if (head_ == tail_) return std::nullopt;
   return buffer_[head_];
 }

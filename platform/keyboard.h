@@ -21,6 +21,8 @@ class Keyboard {
  public:
   static constexpr std::uint8_t kCtrlFlag = 0x04;
   static constexpr std::uint8_t kLeftShiftMake = 0x2A;
+  // The keystroke of the Esc key.
+  static constexpr KeyStroke kEscStroke{27, 0x01};
 
   explicit Keyboard(Backend& backend) : backend_(backend) {}
 
