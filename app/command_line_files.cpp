@@ -4,8 +4,8 @@
 
 #include "curve/current_file.h"
 #include "curve/curve_kind.h"
+#include "documents/open_curve.h"
 #include "files/file_notices.h"
-#include "files/open_curve.h"
 #include "graph/graph_state.h"
 #include "graph/window_redraw.h"
 #include "platform/machine.h"
@@ -55,7 +55,7 @@ void openOne(const std::string& argument) {
 
   curve::currentPath = *path;
   curve::chosenFileDate = fileDateOf(*path);
-  files::openIntoNewWindow();
+  documents::openIntoNewWindow();
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include "app/start_up.h"
 #include "export/picture_export.h"
 #include "filedialog/file_dialog.h"
-#include "graph/curve_menu.h"
 #include "graph/graph_interaction.h"
 #include "graph/graph_state.h"
-#include "graph/picture_export.h"
+#include "parameters/curve_menu.h"
 #include "platform/machine.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 #include "ui/menu_loop.h"
 #include "ui/message_box.h"
 
@@ -22,9 +22,7 @@ namespace {
 using namespace ui::keys;
 constexpr int kExitIndex = 2;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 // Hands the pointer to the graph window while the bar is out of the way.
 void runGraphWithBarHidden(ui::Menu& bar) {
@@ -98,11 +96,6 @@ void runMainLoop() {
   bar.draw();
   ui::showPointer(mouse());
   state.memoryBaseline = platform::machine().files.freeHeap();
-  graph::setPictureExporter(picture::exportPicture);
-  graph::setCurveLoader([] {
-    shell().memoryBaseline = platform::machine().files.freeHeap();
-    filedialog::runFileDialog('L');
-  });
 
   // A close request ends the program here, once the loops it came through have unwound.
   while (ui::lastKey != kCtrlX && !ui::closeRequested()) {

@@ -1,13 +1,14 @@
 #include "app/main_menu.h"
 #include "ui/key_codes.h"
 
-#include "app/file_commands.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "app/time_scale.h"
+#include "documents/file_commands.h"
 #include "graph/graph_interaction.h"
 #include "graph/graph_state.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 #include "ui/menu_loop.h"
 
 namespace app {
@@ -16,9 +17,7 @@ namespace {
 
 using namespace ui::keys;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 ui::Menu& mainBar() {
   return *shell().mainMenu;
 }
@@ -153,7 +152,7 @@ void runFileMenu() {
         ui::closeAndStep(menu, mainBar());
         return;
       case kEnter:
-        runItem(*menu, [&] { runFileCommand(menu->cursor->index, *menu); });
+        runItem(*menu, [&] { documents::runFileCommand(menu->cursor->index, *menu); });
         break;
       default:
         break;

@@ -1,11 +1,12 @@
 #include "app/shell.h"
 
 #include "app/command_line_files.h"
-#include "app/dos_file_store.h"
 #include "app/main_loop.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
+#include "documents/screen_notices.h"
 #include "filedialog/dialog_configuration.h"
+#include "files/dos_file_store.h"
 #include "files/file_store.h"
 #include "graph/curve_cursor.h"
 #include "platform/machine.h"
@@ -14,7 +15,9 @@
 namespace app {
 
 int runShell(const CommandLine& line) {
-  files::installFileStore(std::make_unique<DosFileStore>());
+  files::installFileStore(std::make_unique<files::DosFileStore>(
+      []() -> platform::DosFileSystem& { return platform::machine().files; }));
+  files::installFileNotices(documents::makeScreenNotices());
   buildDriveList();
   ShellState& state = shell();
   filedialog::configureFileDialog({&state.dataDirectory, &state.dataExtension, &state.driveList});

@@ -15,6 +15,7 @@
 #include "ui/drawing.h"
 #include "ui/info_box.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace app {
 
@@ -22,9 +23,7 @@ namespace {
 
 constexpr const char* kConfigName = "mofrel.cfg";
 
-platform::Graphics& gfx() {
-  return platform::machine().graphics;
-}
+using ui::gfx;
 platform::DosFileSystem& files() {
   return platform::machine().files;
 }

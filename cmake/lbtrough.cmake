@@ -1,10 +1,15 @@
-# Each source folder is one static library holding every .cpp file in it, so that adding a
-# file needs no edit here.
+# A static library built from every .cpp file of the folders that feed it (lbtrough_sources),
+# so that adding a file needs no edit here.
 function(lbtrough_library name)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
+  add_library(${name} STATIC)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# Adds every .cpp file of the current folder to the library.
+function(lbtrough_sources name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  target_sources(${name} PRIVATE ${sources})
 endfunction()
 
 # One test program per source folder, built from every .cpp file in the test folder; each

@@ -24,6 +24,13 @@ inline constexpr std::size_t kSubphaseTemperatureText = 4;  // "subphase, °C"
 // The index of the area scale factor among a curve's three scale factors.
 inline constexpr std::size_t kAreaScale = 1;
 
+// What the screen keeps for a curve (its child windows, panels and tables). The screen
+// library extends it; the curve only owns it, so the parts go when the curve goes.
+class ScreenParts {
+ public:
+  virtual ~ScreenParts() = default;
+};
+
 // One experiment record in memory: its points in a chain of blocks, its parameters, the
 // extremes of its columns and its results. A curve owns its blocks and its result lists;
 // the graph window it belongs to owns the curve.
@@ -71,6 +78,8 @@ class Curve {
   analysis::ResultList collapseList{12, 4};
   analysis::ResultList pointsList{1, 9};
   analysis::ResultList amList{14, 0};
+  // The screen's parts of the curve; none until the screen makes them.
+  std::unique_ptr<ScreenParts> screenParts;
 
   // The block before firstBlock; its next owns the chain.
   PointBlock& headSentinel() { return *head_; }

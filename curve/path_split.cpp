@@ -23,4 +23,9 @@ std::string quotedFileName(std::string_view path) {
   return text;
 }
 
+void replaceExtension(std::string& path, std::string_view extension) {
+  if (path.size() < 3) return;
+  path.replace(path.size() - 3, 3, extension);
+}
+
 }  // namespace curve

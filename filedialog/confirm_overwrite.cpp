@@ -1,5 +1,6 @@
 #include "filedialog/confirm_overwrite.h"
 
+#include "documents/curve_saving.h"
 #include "files/curve_writer.h"
 #include "platform/machine.h"
 #include "ui/input.h"
@@ -21,7 +22,7 @@ bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubd
   // The file the user is asked about; the save is refused if the name stands for another
   // one by the time it is written.
   const std::optional<curve::HostFile> chosen = files::fileStore().hostFileOf(path);
-  files::keepFileDate = false;
+  documents::keepFileDate = false;
   if (existing.ok()) {
     ui::MessageBoxRecord record;
     const bool overwrite = ui::askMessageBox("Overwrite file " + existing.value.name + " ?",
@@ -34,7 +35,7 @@ bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubd
     ui::hidePointer(ui::mouseState());
   }
   dialog.remove();
-  files::writeCurveFile(path, chosen);
+  documents::writeCurveFile(path, chosen);
   return true;
 }
 

@@ -2,16 +2,17 @@
 #include "curve/current_file.h"
 #include "curve/curve_kind.h"
 #include "curve/path_split.h"
+#include "documents/open_curve.h"
+#include "documents/text_import.h"
 #include "filedialog/confirm_overwrite.h"
 #include "filedialog/dialog_window.h"
 #include "filedialog/preview.h"
-#include "files/open_curve.h"
-#include "files/text_import.h"
 #include "graph/graph_state.h"
 #include "graph/window_redraw.h"
 #include "ui/edit_line.h"
 #include "ui/input.h"
 #include "ui/key_codes.h"
+#include "ui/machine_access.h"
 
 namespace filedialog {
 
@@ -19,9 +20,7 @@ namespace {
 
 using namespace ui::keys;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 bool isPlaceholder(const ui::ListItem& item) {
   return item.dateText == ui::kNoDate && item.name == ui::kNoFiles;
@@ -114,7 +113,7 @@ void FileDialog::enter() {
 void FileDialog::openChosen() {
   if (!acceptKind()) return;
   remove();
-  files::openIntoNewWindow();
+  documents::openIntoNewWindow();
   if (graph::GraphWindow* window = graph::currentWindow()) {
     ui::hidePointer(mouse());
     graph::redrawWindow(*window);
@@ -124,7 +123,7 @@ void FileDialog::openChosen() {
 void FileDialog::loadChosen() {
   if (!acceptKind()) return;
   remove();
-  files::loadIntoWindow();
+  documents::loadIntoWindow();
 }
 
 void FileDialog::takeListName() {

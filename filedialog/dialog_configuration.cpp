@@ -4,10 +4,11 @@ namespace filedialog {
 
 namespace {
 
+std::string ownDirectory;
+std::string ownMask = ".*";
+const ui::MenuDefinition ownDrives{"c:\\"};
+
 DialogConfiguration& configured() {
-  static std::string ownDirectory;
-  static std::string ownMask = ".*";
-  static const ui::MenuDefinition ownDrives{"c:\\"};
   static DialogConfiguration configuration{&ownDirectory, &ownMask, &ownDrives};
   return configuration;
 }
@@ -16,6 +17,12 @@ DialogConfiguration& configured() {
 
 void configureFileDialog(const DialogConfiguration& configuration) {
   configured() = configuration;
+}
+
+void resetFileDialogConfiguration() {
+  ownDirectory.clear();
+  ownMask = ".*";
+  configured() = {&ownDirectory, &ownMask, &ownDrives};
 }
 
 const DialogConfiguration& dialogConfiguration() {

@@ -18,5 +18,7 @@ struct DialogConfiguration {
 
 void configureFileDialog(const DialogConfiguration& configuration);
 const DialogConfiguration& dialogConfiguration();
+// Back to the dialog's own values, as before the shell hands over its own.
+void resetFileDialogConfiguration();
 
 }  // namespace filedialog

@@ -6,6 +6,7 @@
 #include "filedialog/file_menu.h"
 #include "filedialog/preview.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 #include "ui/menu_loop.h"
 
 namespace filedialog {
@@ -14,9 +15,7 @@ namespace {
 
 constexpr std::int32_t kScrollRepeatMs = 170;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 // The row of the shown page under the pointer.
 ui::ListItem* rowAt(const ui::ListBox& list, int px, int py) {

@@ -4,25 +4,22 @@
 
 #include "curve/current_file.h"
 #include "curve/path_split.h"
+#include "documents/text_import.h"
 #include "filedialog/preview.h"
 #include "filedialog/proposed_name.h"
-#include "files/text_import.h"
 #include "graph/graph_state.h"
 #include "platform/machine.h"
 #include "ui/edit_line.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace filedialog {
 
 namespace {
 
-platform::Graphics& gfx() {
-  return platform::machine().graphics;
-}
+using ui::gfx;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 // The shown directory and the data directory hold at most so many characters.
 constexpr std::size_t kShownDirectory = 49;
@@ -49,7 +46,7 @@ FileDialog::FileDialog(char mode)
 
 void FileDialog::open() {
   removed_ = false;
-  files::textExtensionSwapped = false;
+  documents::textExtensionSwapped = false;
   const Place field = layout_.nameField;
   fieldBackground_ =
       gfx().getImage(field.x - 1, field.y - 1, field.x + kFieldRight, field.y + kFieldBottom);

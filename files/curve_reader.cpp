@@ -12,16 +12,10 @@
 #include "curve/curve_kind.h"
 #include "curve/path_split.h"
 #include "curve/point_appender.h"
-#include "files/curve_panels.h"
 #include "files/curve_record.h"
 #include "files/file_notices.h"
 #include "files/number_text.h"
-#include "files/text_import.h"
 #include "files/text_points.h"
-#include "graph/auto_range.h"
-#include "graph/axis_fit.h"
-#include "graph/graph_state.h"
-#include "graph/window_switching.h"
 
 namespace files {
 
@@ -173,7 +167,7 @@ void setTextDefaults(curve::Curve& curve, bool isotherm, std::string& path) {
   h.reserved4 = 20;
   h.reserved5 = 3;
   curve.fromText = true;
-  replaceExtension(path, isotherm ? "ISO" : "DPS");
+  curve::replaceExtension(path, isotherm ? "ISO" : "DPS");
   if (!isotherm) {
     h.troughAreaRef = 1;
     h.timeZero = 1;
@@ -283,59 +277,6 @@ std::optional<std::string> readCurveData(curve::Curve& curve, const CurveReadReq
     // The blocks of a very long record did not fit: the partly filled curve is given up.
     return "not enough memory for its points";
   }
-}
-
-namespace {
-
-// Disposes of a curve that could not be read, and of its window when it was made for it.
-void discardCurrentCurve() {
-  graph::GraphWindow* window = graph::currentWindow();
-  if (window->firstCurve.get() == window->lastCurve) {
-    graph::removeCurrentWindow();
-  } else {
-    graph::removeCurrentCurve();
-  }
-}
-
-}  // namespace
-
-bool readCurveFile() {
-  graph::GraphWindow* window = graph::currentWindow();
-  if (window == nullptr || window->currentCurve == nullptr) return false;
-  curve::Curve& curve = *window->currentCurve;
-  const std::string path = curve::currentPath;
-  FileNotices& notices = fileNotices();
-  notices.showBusy("Open file " + curve::quotedFileName(path) + ". Wait...");
-
-  CurveReadRequest request;
-  request.path = path;
-  request.fileDate = curve::chosenFileDate;
-  request.xQuantity = window->xQuantity;
-  request.yQuantity = window->yQuantity;
-  request.textIsIsotherm = textTypeIsIsotherm;
-  if (const std::optional<std::string> problem = readCurveData(curve, request, fileStore())) {
-    notices.closeBusy();
-    discardCurrentCurve();
-    notices.showMessage("Can't open file " + curve::quotedFileName(path) + ": " + *problem);
-    return false;
-  }
-  curve::currentPath = curve.fileName;
-  buildCurvePanels(curve);
-  notices.closeBusy();
-  return true;
-}
-
-bool loadCurve() {
-  if (!readCurveFile()) return false;
-  graph::GraphWindow& window = *graph::currentWindow();
-  if (window.currentCurve->curveNumber == 1) {
-    graph::viewRange = {window.yMaxOf(), window.xMaxOf(), window.yMinOf(), window.xMinOf()};
-    graph::fitYAxis(window.yMaxOf(), window.yMinOf());
-    graph::fitXAxis(window.xMaxOf(), window.xMinOf());
-    window.autoRange = window.shownRange = window.zoomBackRange = graph::viewRange;
-  }
-  graph::refitAutoRange();
-  return true;
 }
 
 }  // namespace files

@@ -23,12 +23,10 @@ class FileNotices {
                              const std::string& second) = 0;
 };
 
-// The notices in use (those of the screen unless others were installed).
+// The notices in use (on standard error until others are installed; the program installs
+// those of the screen).
 FileNotices& fileNotices();
 // Installs notices and returns the ones they replace.
 std::unique_ptr<FileNotices> installFileNotices(std::unique_ptr<FileNotices> notices);
-
-// The notices of the screen (info boxes and message boxes).
-std::unique_ptr<FileNotices> makeScreenNotices();
 
 }  // namespace files

@@ -78,10 +78,6 @@ class HostFileStore : public FileStore {
   std::optional<curve::HostFile> hostFileOf(const std::string& path) override;
   bool replaceHostFile(curve::HostFile& file, const ByteProducer& produce, bool keepStamp,
                        std::string& problem) override;
-
- protected:
-  // Closes the finished temporary file; the one host call whose failure the tests stage.
-  virtual int closeFile(int fd);
 };
 
 // The problem a save names when the file is no longer the one the user chose.

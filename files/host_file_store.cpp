@@ -2,36 +2,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "files/file_store.h"
+#include "platform/dos_binary_file.h"
+#include "platform/dos_host_error.h"
 
 namespace files {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string reasonOf(int error) {
-  switch (error) {
-    case ENOENT:
-      return "file not found";
-    case EACCES:
-    case EPERM:
-      return "access denied";
-    case ENOSPC:
-    case EDQUOT:
-      return "disk full";
-    case EROFS:
-      return "disk is write-protected";
-    case EISDIR:
-      return "is a directory";
-    default:
-      return std::strerror(error);
-  }
-}
 
 // Closes a descriptor when it goes out of scope.
 struct Descriptor {
@@ -40,22 +21,6 @@ struct Descriptor {
     if (fd >= 0) ::close(fd);
   }
 };
-
-bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-}  // namespace
-
-namespace {
 
 class HostByteSource : public ByteSource {
  public:
@@ -66,7 +31,7 @@ class HostByteSource : public ByteSource {
       const ssize_t n = ::read(file_.fd, buffer.data() + got, buffer.size() - got);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        problem = reasonOf(errno);
+        problem = platform::hostErrorText(errno);
         return false;
       }
       if (n == 0) break;
@@ -92,21 +57,6 @@ curve::HostFile hostFileFrom(const std::string& path, const struct stat& status)
           static_cast<std::uint64_t>(status.st_ino)};
 }
 
-// The longest name the host takes for one entry.
-constexpr std::size_t kLongestName = 255;
-
-// ".NAME.XXXXXX" for a temporary file beside name, the name cut (at a character) so that
-// the whole stays within the host's limit.
-std::string temporaryName(const std::string& name) {
-  constexpr std::size_t kAdded = 8;
-  std::size_t keep = std::min(name.size(), kLongestName - kAdded);
-  while (keep > 0 && keep < name.size() &&
-         (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
-    --keep;
-  }
-  return "." + name.substr(0, keep) + ".XXXXXX";
-}
-
 }  // namespace
 
 std::unique_ptr<ByteSource> HostFileStore::openForReading(const std::string& path,
@@ -116,7 +66,7 @@ std::unique_ptr<ByteSource> HostFileStore::openForReading(const std::string& pat
   Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   struct stat status {};
   if (file.fd < 0 || ::fstat(file.fd, &status) != 0) {
-    problem = reasonOf(errno);
+    problem = platform::hostErrorText(errno);
     return nullptr;
   }
   if (!S_ISREG(status.st_mode)) {
@@ -125,7 +75,7 @@ std::unique_ptr<ByteSource> HostFileStore::openForReading(const std::string& pat
   }
   const int flags = ::fcntl(file.fd, F_GETFL);
   if (flags < 0 || ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    problem = reasonOf(errno);
+    problem = platform::hostErrorText(errno);
     return nullptr;
   }
   auto source = std::make_unique<HostByteSource>(file.fd, hostFileFrom(path, status));
@@ -135,19 +85,17 @@ std::unique_ptr<ByteSource> HostFileStore::openForReading(const std::string& pat
 
 namespace {
 
-// Writes to the temporary file and remembers the first error.
-class DescriptorSink : public ByteSink {
+// Writes to the replacement's new file; its first error stays with the file.
+class ReplacementSink : public ByteSink {
  public:
-  explicit DescriptorSink(int fd) : fd_(fd) {}
+  explicit ReplacementSink(platform::BinaryFile& file) : file_(file) {}
   bool write(std::span<const std::uint8_t> bytes) override {
-    if (error_ == 0 && !writeAll(fd_, bytes)) error_ = errno;
-    return error_ == 0;
+    return file_.error() == platform::DosError::none &&
+           file_.write(bytes) == platform::DosError::none;
   }
-  int error() const { return error_; }
 
  private:
-  int fd_;
-  int error_ = 0;
+  platform::BinaryFile& file_;
 };
 
 }  // namespace
@@ -168,47 +116,24 @@ bool HostFileStore::writeSafely(const std::string& path, const ByteProducer& pro
     problem = "the file is read-only";
     return false;
   }
-  const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temporary = (directory / temporaryName(target.filename().string())).string();
-  Descriptor file{::mkstemp(temporary.data())};
-  if (file.fd < 0) {
-    problem = reasonOf(errno);
+  auto [began, replacement] = platform::FileReplacement::begin(target);
+  if (began != platform::DosError::none) {
+    problem = platform::hostErrorText(replacement.hostError());
     return false;
   }
-  mode_t mode = 0;
-  if (replacing) {
-    mode = static_cast<mode_t>(old.permissions() & fs::perms::mask);
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
+  ReplacementSink sink(replacement.file());
+  if (!produce(sink)) {
+    // Dropping the replacement removes the new file; the old one stays as it was.
+    problem = replacement.file().error() == platform::DosError::none
+                  ? "the data could not be prepared"
+                  : platform::hostErrorText(replacement.file().hostError());
+    return false;
   }
-  DescriptorSink sink(file.fd);
-  const bool produced = produce(sink);
-  bool written = produced && sink.error() == 0;
-  int writeError = sink.error();
-  if (written && (::fchmod(file.fd, mode) != 0 || ::fsync(file.fd) != 0)) {
-    written = false;
-    writeError = errno;
-  }
-  const bool closed = closeFile(file.fd) == 0;
-  const int closeError = closed ? 0 : errno;
-  file.fd = -1;
-  const bool renamed = written && closed && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!renamed) {
-    if (!produced && writeError == 0) {
-      problem = "the data could not be prepared";
-    } else {
-      problem = reasonOf(!written ? writeError : !closed ? closeError : errno);
-    }
-    ::unlink(temporary.c_str());
+  if (replacement.commit() != platform::DosError::none) {
+    problem = platform::hostErrorText(replacement.hostError());
     return false;
   }
   return true;
-}
-
-int HostFileStore::closeFile(int fd) {
-  return ::close(fd);
 }
 
 std::optional<curve::HostFile> HostFileStore::hostFileOf(const std::string& path) {

@@ -9,12 +9,10 @@
 
 #include "curve/curve.h"
 #include "curve/curve_kind.h"
+#include "curve/path_split.h"
 #include "files/cp437.h"
 #include "files/curve_reader.h"
 #include "files/file_store.h"
-#include "files/text_import.h"
-#include "graph/graph_window.h"
-#include "graph/quantity_choice.h"
 
 namespace files {
 
@@ -250,15 +248,16 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
       continue;
     }
     std::string setUpPath = path;
-    if (*kind == CurveKind::TXT) replaceExtension(setUpPath, "ISO");
+    if (*kind == CurveKind::TXT) curve::replaceExtension(setUpPath, "ISO");
     curve::Curve curve(setUpPath);
-    graph::GraphWindow window;
-    graph::installInitialQuantities(window, setUpPath);
+    // The quantities a window starts with for the file's kind: A against Π for an isotherm,
+    // time against S otherwise.
+    const bool isotherm = *kind == CurveKind::ISO || *kind == CurveKind::TXT;
     CurveReadRequest request;
     request.path = path;
     request.fileDate = dateTextOf(path);
-    request.xQuantity = window.xQuantity;
-    request.yQuantity = window.yQuantity;
+    request.xQuantity = isotherm ? curve::QuantityCode::area : curve::QuantityCode::time;
+    request.yQuantity = isotherm ? curve::QuantityCode::pressure : curve::QuantityCode::troughArea;
     request.textIsIsotherm = true;
     if (const std::optional<std::string> problem = readCurveData(curve, request, fileStore())) {
       err << "lbtrough info: " << path << ": " << *problem << "\n";

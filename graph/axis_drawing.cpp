@@ -13,6 +13,7 @@
 #include "platform/machine.h"
 #include "ui/edit_field_text.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace graph {
 
@@ -25,9 +26,7 @@ using platform::VerticalJustify;
 
 constexpr int kTickLength = 5;
 
-platform::Graphics& gfx() {
-  return platform::machine().graphics;
-}
+using ui::gfx;
 
 int titleColour() {
   return printMode ? platform::kBlack : platform::kWhite;

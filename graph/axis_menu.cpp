@@ -7,12 +7,13 @@
 #include "graph/axis_menu_definitions.h"
 #include "graph/caption_choice.h"
 #include "graph/child_window_list.h"
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/graph_state.h"
 #include "graph/quantity_bar.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_redraw.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 #include "ui/menu_loop.h"
 
 namespace graph {
@@ -21,9 +22,7 @@ namespace {
 
 using namespace ui::keys;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 enum class MenuEnd { chosen, escaped, dropped };
 

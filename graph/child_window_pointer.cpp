@@ -3,14 +3,13 @@
 #include "graph/child_window_drag.h"
 #include "graph/child_window_hits.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace graph {
 
 namespace {
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 bool pointerOnTitleBar(const ui::Button& window) {
   return inTitleBar(window, ui::pointerX(mouse()), ui::pointerY(mouse()));

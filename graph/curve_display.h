@@ -8,7 +8,7 @@ namespace graph {
 // windows, its plotting, its analysis markers and its results tables.
 
 // Takes the curve's child windows (its quantityBar, panels and tables) off the screen, or
-// puts them back (curve_child_windows.cpp).
+// puts them back (curve_screen.cpp).
 void hideChildWindows(curve::Curve& curve);
 void showChildWindows(curve::Curve& curve);
 // Disposes of the curve's child windows; part of disposing of the curve.
@@ -16,16 +16,5 @@ void disposeChildWindows(curve::Curve& curve);
 // Paints one curve of the current window: colour 14 for the current curve, 0 for the others
 // (curve_plot.cpp).
 void drawCurve(curve::Curve& curve, int colour);
-
-// The analysis markers and the results tables are not built yet: marker_seam.cpp and
-// result_tables_seam.cpp give empty definitions.
-
-// Takes the analysis markers of the curve off the screen.
-void eraseMarkers(curve::Curve& curve);
-// Draws the markers of the curve's open results tables, in their active colours or not.
-void drawMarkers(curve::Curve& curve, bool active);
-// Takes the curve's results tables off the screen, or puts them back.
-void hideResultTables(curve::Curve& curve);
-void showResultTables(curve::Curve& curve);
 
 }  // namespace graph

@@ -5,6 +5,7 @@
 #include "graph/graph_state.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_switching.h"
+#include "results/results_tables.h"
 
 namespace graph {
 
@@ -49,7 +50,7 @@ curve::Curve& newWindowWithCurve() {
 
 curve::Curve& appendWindowWithCurve(WindowList& list) {
   if (list.currentWindow != nullptr && list.currentWindow->currentCurve != nullptr) {
-    hideResultTables(*list.currentWindow->currentCurve);
+    results::hideResultTables(*list.currentWindow->currentCurve);
   }
   std::unique_ptr<GraphWindow> made = newWindow();
   GraphWindow& window = *made;

@@ -5,11 +5,12 @@
 #include "graph/graph_hot_areas.h"
 #include "graph/graph_pointer_watch.h"
 #include "graph/graph_state.h"
-#include "graph/result_table_pointers.h"
 #include "graph/rubber_band.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
+#include "results/results_tables.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace graph {
 
@@ -17,9 +18,7 @@ namespace {
 
 constexpr std::uint8_t kTab = 9;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 bool leaves() {
   return ui::ctrlDown() || onBottomRow(ui::pointerY(mouse())) || noGraphWindows;
@@ -29,7 +28,7 @@ void showNextWindow() {
   ui::lastKey = 0;
   ui::hidePointer(mouse());
   activateNextWindow();
-  if (curve::Curve* current = currentCurve()) refreshResultTablePointers(*current);
+  if (curve::Curve* current = currentCurve()) results::refreshResultTablePointers(*current);
   redrawWindow(*currentWindow());
   ui::showPointer(mouse());
 }

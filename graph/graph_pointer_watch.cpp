@@ -2,16 +2,17 @@
 
 #include "graph/axis_fit.h"
 #include "graph/child_window_pointer.h"
-#include "graph/curve_child_windows.h"
-#include "graph/curve_menu.h"
+#include "graph/curve_screen.h"
 #include "graph/graph_hot_areas.h"
 #include "graph/graph_interaction.h"
 #include "graph/graph_state.h"
-#include "graph/marker_tracking.h"
+#include "graph/markers.h"
 #include "graph/pointer_values.h"
 #include "graph/readout.h"
 #include "graph/redraw_request.h"
+#include "parameters/curve_menu.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace graph {
 
@@ -23,9 +24,7 @@ constexpr std::uint8_t kWatching = 33;
 // A right button released within this time is a click.
 constexpr std::int32_t kRightClickMs = 200;
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 bool returnsToInteraction() {
   return (ui::buttonsHeld(mouse()) & 1) != 0 || ui::ctrlDown() ||
@@ -59,7 +58,7 @@ bool handleRightButton() {
   ui::delayMs(kRightClickMs);
   if ((ui::buttonsHeld(mouse()) & 2) == 0) {
     ui::hidePointer(mouse());
-    runCurveMenu();
+    parameters::runCurveMenu();
     ui::showPointer(mouse());
     if (noGraphWindows) return false;
   } else {

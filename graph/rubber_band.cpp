@@ -5,19 +5,18 @@
 #include "graph/graph_interaction.h"
 #include "graph/graph_state.h"
 #include "graph/pointer_values.h"
-#include "graph/result_table_pointers.h"
 #include "graph/window_switching.h"
 #include "graph/zoom_range.h"
+#include "results/results_tables.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace graph {
 
 namespace {
 
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
+using ui::mouse;
 
 void xorOutline(const ZoomRectangle& r) {
   ui::xorHLine(r.g + 1, r.m - 1, r.h);
@@ -70,7 +69,7 @@ void click(int cx, int cy) {
   }
   ui::hidePointer(mouse());
   activateNextCurve();
-  if (curve::Curve* current = currentCurve()) refreshResultTablePointers(*current);
+  if (curve::Curve* current = currentCurve()) results::refreshResultTablePointers(*current);
   ui::showPointer(mouse());
 }
 

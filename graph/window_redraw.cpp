@@ -4,6 +4,7 @@
 #include "graph/curve_display.h"
 #include "graph/display_settings.h"
 #include "graph/graph_state.h"
+#include "graph/markers.h"
 #include "graph/plot_area.h"
 #include "platform/machine.h"
 #include "ui/input.h"

@@ -2,6 +2,8 @@
 
 #include "graph/curve_display.h"
 #include "graph/graph_state.h"
+#include "graph/markers.h"
+#include "results/results_tables.h"
 #include "ui/input.h"
 
 namespace graph {

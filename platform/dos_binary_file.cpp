@@ -13,13 +13,16 @@
 namespace platform {
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), error_(other.error_) {}
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      error_(other.error_),
+      hostError_(other.hostError_) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
     close();
     descriptor_ = std::exchange(other.descriptor_, -1);
     error_ = other.error_;
+    hostError_ = other.hostError_;
   }
   return *this;
 }
@@ -29,7 +32,10 @@ BinaryFile::~BinaryFile() {
 }
 
 DosError BinaryFile::fail(DosError error) {
-  if (error_ == DosError::none) error_ = error;
+  if (error_ == DosError::none) {
+    error_ = error;
+    hostError_ = errno;
+  }
   return error;
 }
 
@@ -109,7 +115,9 @@ DosResult<FileReplacement> FileReplacement::begin(std::filesystem::path target) 
   mode_t mode = 0;
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0) {
-    if (!S_ISREG(old.st_mode)) return {DosError::accessDenied, {}};
+    if (!S_ISREG(old.st_mode)) {
+      return {DosError::accessDenied, failedWith(S_ISDIR(old.st_mode) ? EISDIR : EACCES)};
+    }
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -122,19 +130,32 @@ DosResult<FileReplacement> FileReplacement::begin(std::filesystem::path target) 
   const std::string name = target.filename().string().substr(0, 200);
   std::string pattern = target.parent_path() / ("." + name + ".XXXXXX");
   const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (descriptor < 0) return {dosErrorOf(errno, DosError::accessDenied), {}};
+  if (descriptor < 0) {
+    const int error = errno;
+    return {dosErrorOf(error, DosError::accessDenied), failedWith(error)};
+  }
   FileReplacement replacement;
   replacement.file_ = BinaryFile(descriptor);
   replacement.temporary_ = pattern;
   replacement.target_ = std::move(target);
-  if (::fchmod(descriptor, mode) != 0) return {dosErrorOf(errno, DosError::accessDenied), {}};
+  if (::fchmod(descriptor, mode) != 0) {
+    const int error = errno;
+    return {dosErrorOf(error, DosError::accessDenied), failedWith(error)};
+  }
   return {DosError::none, std::move(replacement)};
+}
+
+FileReplacement FileReplacement::failedWith(int hostError) {
+  FileReplacement failed;
+  failed.hostError_ = hostError;
+  return failed;
 }
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
     : file_(std::move(other.file_)),
       temporary_(std::exchange(other.temporary_, {})),
-      target_(std::exchange(other.target_, {})) {}
+      target_(std::exchange(other.target_, {})),
+      hostError_(other.hostError_) {}
 
 FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept {
   if (this != &other) {
@@ -142,6 +163,7 @@ FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept {
     file_ = std::move(other.file_);
     temporary_ = std::exchange(other.temporary_, {});
     target_ = std::exchange(other.target_, {});
+    hostError_ = other.hostError_;
   }
   return *this;
 }
@@ -159,12 +181,18 @@ void FileReplacement::discard() {
 DosError FileReplacement::commit() {
   if (temporary_.empty()) return DosError::fileNotOpen;
   DosError error = file_.error();
+  hostError_ = file_.hostError();
   if (error == DosError::none && ::fsync(file_.descriptor()) != 0) {
-    error = dosErrorOf(errno, DosError::diskWrite);
+    hostError_ = errno;
+    error = dosErrorOf(hostError_, DosError::diskWrite);
   }
-  if (error == DosError::none) error = file_.close();
+  if (error == DosError::none) {
+    error = file_.close();
+    hostError_ = file_.hostError();
+  }
   if (error == DosError::none && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    error = dosErrorOf(errno, DosError::diskWrite);
+    hostError_ = errno;
+    error = dosErrorOf(hostError_, DosError::diskWrite);
   }
   if (error == DosError::none) temporary_.clear();
   discard();

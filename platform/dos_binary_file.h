@@ -35,6 +35,8 @@ class BinaryFile {
   DosResult<std::uint32_t> size();
 
   DosError error() const { return error_; }
+  // The host's errno of that first failure, for the notice that says why.
+  int hostError() const { return hostError_; }
   DosError close();
 
   // The host descriptor, for the few host calls that need it (time stamps, syncing).
@@ -45,6 +47,7 @@ class BinaryFile {
 
   int descriptor_ = -1;
   DosError error_ = DosError::none;
+  int hostError_ = 0;
 };
 
 // A complete new content for a file, written beside it under a temporary hidden name and
@@ -66,13 +69,18 @@ class FileReplacement {
   // Writes the data through to the disk and renames the new file over the target. Fails,
   // leaving the target as it was, when any write before failed or the rename fails.
   DosError commit();
+  // The host's errno of a failed begin or commit (or of the first failed write), for the
+  // notice that says why.
+  int hostError() const { return hostError_ != 0 ? hostError_ : file_.hostError(); }
 
  private:
+  static FileReplacement failedWith(int hostError);
   void discard();
 
   BinaryFile file_;
   std::filesystem::path temporary_;
   std::filesystem::path target_;
+  int hostError_ = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/dos_host_error.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 
@@ -37,6 +38,25 @@ DosError dosErrorOf(int hostErrno, DosError fallback) {
       return DosError::diskWrite;
     default:
       return fallback;
+  }
+}
+
+std::string hostErrorText(int hostErrno) {
+  switch (hostErrno) {
+    case ENOENT:
+      return "file not found";
+    case EACCES:
+    case EPERM:
+      return "access denied";
+    case ENOSPC:
+    case EDQUOT:
+      return "disk full";
+    case EROFS:
+      return "disk is write-protected";
+    case EISDIR:
+      return "is a directory";
+    default:
+      return std::strerror(hostErrno);
   }
 }
 

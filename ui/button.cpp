@@ -5,15 +5,10 @@
 #include "platform/machine.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 #include "ui/menu_layout.h"
 
 namespace ui {
-
-namespace {
-platform::Graphics& graphics() {
-  return platform::machine().graphics;
-}
-}  // namespace
 
 Button::Button(int x, int y, std::string_view caption)
     : x(x),
@@ -25,7 +20,7 @@ Button::Button(int x, int y, std::string_view caption)
 Button::~Button() = default;
 
 void Button::draw() {
-  platform::Graphics& g = graphics();
+  platform::Graphics& g = gfx();
   x = std::min(x, g.getMaxX());
   y = std::min(y, g.getMaxY());
   // A second draw without a hide in between would save the button itself as its
@@ -44,13 +39,13 @@ void Button::draw() {
 
 void Button::hide() {
   if (savedImage.empty()) return;
-  graphics().putImage(x, y, savedImage, platform::PutOperation::kCopy);
+  gfx().putImage(x, y, savedImage, platform::PutOperation::kCopy);
   savedImage = {};
 }
 
 void Button::press() {
   pressed = true;
-  graphics().setTextStyle(5);
+  gfx().setTextStyle(5);
   drawPanel(x, y, x + width, y + 18, platform::kLightGrey, false);
   drawCaption(x + 7, y + 9, platform::kBlack);
   delayMs(kPressDelayMs);
@@ -58,13 +53,13 @@ void Button::press() {
 
 void Button::release() {
   pressed = false;
-  graphics().setTextStyle(5);
+  gfx().setTextStyle(5);
   drawPanel(x, y, x + width, y + 18, platform::kLightGrey, true);
   drawCaption(x + 5, y + 7, platform::kBlack);
 }
 
 void Button::highlight() {
-  platform::Graphics& g = graphics();
+  platform::Graphics& g = gfx();
   g.setLineStyle(platform::LineStyle::kSolid, platform::LineThickness::kNormal);
   g.setFillStyle(platform::FillPattern::kSolid, platform::kBlue);
   g.setTextStyle(5);
@@ -75,7 +70,7 @@ void Button::highlight() {
 }
 
 void Button::unhighlight() {
-  platform::Graphics& g = graphics();
+  platform::Graphics& g = gfx();
   g.setFillStyle(platform::FillPattern::kSolid, platform::kLightGrey);
   g.setTextStyle(5);
   hidePointer(mouseState());
@@ -84,7 +79,7 @@ void Button::unhighlight() {
 }
 
 void Button::drawCaption(int tx, int ty, int colour) const {
-  graphics().setColor(colour);
+  gfx().setColor(colour);
   drawText(tx, ty, colour, shownCaption(caption));
 }
 

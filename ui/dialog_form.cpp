@@ -3,14 +3,11 @@
 #include "platform/machine.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace ui {
 
 namespace {
-
-platform::Graphics& graphics() {
-  return platform::machine().graphics;
-}
 
 constexpr int kFilledWidth = 400;
 constexpr int kWidthCorrection = 30;
@@ -41,7 +38,7 @@ void addFormControl(DialogForm& form, std::unique_ptr<Button> control, std::uint
 }
 
 void drawForm(DialogForm& form) {
-  platform::Graphics& g = graphics();
+  platform::Graphics& g = gfx();
   g.setLineStyle(platform::LineStyle::kSolid, platform::LineThickness::kNormal);
   form.width -= kWidthCorrection;
   const int x = form.x;
@@ -81,7 +78,7 @@ void focusNext(DialogForm& form) {
 
 void closeDialogForm(std::unique_ptr<DialogForm>& form) {
   if (!form) return;
-  platform::Graphics& g = graphics();
+  platform::Graphics& g = gfx();
   hidePointer(mouseState());
   g.putImage(form->x - 1, form->y + 20, form->stripImage, platform::PutOperation::kCopy);
   form->stripImage = {};

@@ -5,6 +5,7 @@
 
 #include "platform/machine.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace ui {
 
@@ -12,10 +13,6 @@ namespace {
 
 using platform::LineStyle;
 using platform::LineThickness;
-
-platform::Graphics& gfx() {
-  return platform::machine().graphics;
-}
 
 struct Glyph {
   unsigned char code;

@@ -3,14 +3,11 @@
 #include "platform/machine.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace ui {
 
 namespace {
-
-platform::Graphics& gfx() {
-  return platform::machine().graphics;
-}
 
 constexpr int kFieldHeight = 14;
 

@@ -5,6 +5,7 @@
 #include "ui/drawing.h"
 #include "ui/edit_line_state.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace ui {
 
@@ -16,10 +17,6 @@ using namespace ui::keys;
 constexpr int kPollsPerHalfBlink = 10;
 constexpr std::uint16_t kRefusalHz = 200;
 constexpr std::int32_t kRefusalMs = 20;
-
-platform::Graphics& gfx() {
-  return platform::machine().graphics;
-}
 
 int textWidthInFont(std::string_view text) {
   return gfx().textWidth(text);

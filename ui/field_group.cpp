@@ -6,14 +6,11 @@
 #include "ui/drawing.h"
 #include "ui/edit_field_text.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace ui {
 
 namespace {
-
-platform::Graphics& gfx() {
-  return platform::machine().graphics;
-}
 
 constexpr int kStartWidth = 144;
 constexpr std::size_t kMaxCaption = 20;

@@ -6,14 +6,12 @@
 #include "platform/machine.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace ui {
 
 namespace {
 
-platform::Graphics& graphics() {
-  return platform::machine().graphics;
-}
 platform::DosFileSystem& files() {
   return platform::machine().files;
 }
@@ -59,7 +57,7 @@ ListBox::ListBox(std::string_view caption, int x, int y, bool isDirectoryList,
   cursor = items_.last();
   pageTop = firstItem();
   pointedItem = firstItem();
-  platform::Graphics& g = graphics();
+  platform::Graphics& g = gfx();
   savedImage = g.getImage(x, y, x + kWidth, y + kHeight);
   drawPanel(x, y, x + kWidth, y + kHeight, platform::kLightGrey, true);
   g.setColor(platform::kWhite);
@@ -90,7 +88,7 @@ void ListBox::fill(const std::vector<platform::DirEntry>& entries) {
 }
 
 void ListBox::draw() {
-  platform::Graphics& g = graphics();
+  platform::Graphics& g = gfx();
   g.setColor(platform::kWhite);
   g.outTextXY(x + 4, y + 4, caption);
   drawPanel(x + 2, y + 15, x + 103, y + 117, platform::kWhite, false);
@@ -113,7 +111,7 @@ void ListBox::unhighlight() {
 }
 
 void ListBox::paintCursor(int barColour, int textColour) {
-  platform::Graphics& g = graphics();
+  platform::Graphics& g = gfx();
   g.setLineStyle(platform::LineStyle::kSolid, platform::LineThickness::kNormal);
   g.setFillStyle(platform::FillPattern::kSolid, barColour);
   g.bar(cursor->x, cursor->y - 1, cursor->x + kRowWidth, cursor->y + 8);
@@ -121,7 +119,7 @@ void ListBox::paintCursor(int barColour, int textColour) {
 }
 
 void ListBox::drawName(const ListItem& item, int colour) const {
-  platform::Graphics& g = graphics();
+  platform::Graphics& g = gfx();
   g.setColor(colour);
   g.outTextXY(item.x, item.y, item.name);
 }
@@ -174,7 +172,7 @@ void rereadList(ListBox& list) {
 void selectListItem(ListBox& list, char mode, const std::function<void()>& showPreview) {
   list.path = files().expand(list.cursor->name);
   if (list.isDirectoryList) return;
-  platform::Graphics& g = graphics();
+  platform::Graphics& g = gfx();
   hidePointer(mouseState());
   const bool saving = mode == 'S';
   if (!saving) list.settings.currentPath = list.path;

@@ -10,6 +10,7 @@
 #include "analysis/recompute.h"
 #include "curve/current_file.h"
 #include "curve/point_appender.h"
+#include "documents/curve_saving.h"
 #include "files/curve_writer.h"
 #include "graph/curve_setup.h"
 #include "graph/graph_state.h"
@@ -84,7 +85,7 @@ void setTexts(curve::Curve& curve, std::initializer_list<const char*> texts) {
 }
 
 bool save(const std::string& path) {
-  return files::writeCurveFile(path);
+  return documents::writeCurveFile(path);
 }
 
 std::string in(const std::string& directory, const char* name) {

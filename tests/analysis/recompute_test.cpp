@@ -8,6 +8,7 @@
 #include "analysis/line_fit.h"
 #include "analysis/recompute.h"
 #include "curve/point_appender.h"
+#include "tests/support/print_case.h"
 
 namespace {
 
@@ -188,6 +189,10 @@ struct StrokeCase {
 };
 
 class DepositionRecompute : public testing::TestWithParam<StrokeCase> {};
+
+void PrintTo(const StrokeCase& c, std::ostream* os) {
+  test_support::printCase(c.first, os);
+}
 
 TEST_P(DepositionRecompute, AreaChangeAndKdepFromTheStoredAreas) {
   const StrokeCase c = GetParam();

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "tests/support/curve_files.h"
+#include "tests/support/print_case.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -109,6 +110,10 @@ struct UnreadableCase {
 
 class UnreadableFile : public Folder, public ::testing::WithParamInterface<UnreadableCase> {};
 
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+  test_support::printCase(c.name, os);
+}
+
 TEST_P(UnreadableFile, GetsItsNoticeAndTheNextFileOpens) {
   if (GetParam().content != nullptr) folder.write("BAD.ISO", GetParam().content);
   if (GetParam().pipe) {
@@ -141,6 +146,10 @@ struct TextCase {
 };
 
 class TextFile : public Folder, public ::testing::WithParamInterface<TextCase> {};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+  test_support::printCase(c.keys, os);
+}
 
 TEST_P(TextFile, AsksItsKindAndTakesThatKindsAxes) {
   // time, trough area, area, pressure, temperature; a comma for the decimal point

@@ -8,6 +8,7 @@
 
 #include "tests/app/menu_script.h"
 #include "tests/support/curve_files.h"
+#include "tests/support/print_case.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ struct TextCase {
 };
 
 class TextImport : public DialogRun, public ::testing::WithParamInterface<TextCase> {};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+  test_support::printCase(c.answer, os);
+}
 
 // The kind is asked before the window is made; the window has that kind's axes, and Save
 // proposes eight digits with the kind's extension.

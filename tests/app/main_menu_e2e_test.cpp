@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/menu_script.h"
+#include "tests/support/print_case.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ struct ItemCase {
 };
 
 class WithoutAWindow : public MenuRun, public ::testing::WithParamInterface<ItemCase> {};
+
+void PrintTo(const ItemCase& c, std::ostream* os) {
+  test_support::printCase(c.item, os);
+}
 
 TEST_P(WithoutAWindow, OnlyOpenAndTableOfOpenTheDialog) {
   const auto result = run(kOpenFileMenu + runFileItem(GetParam().index) +

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/dos_file_store.h"
+#include "app/program_state.h"
+
 #include "app/shell_state.h"
 #include "curve/current_file.h"
+#include "documents/curve_loading.h"
 #include "files/curve_reader.h"
+#include "files/dos_file_store.h"
 #include "files/file_notices.h"
 #include "graph/curve_setup.h"
 #include "graph/display_settings.h"
@@ -22,17 +25,17 @@ namespace {
 class TimeScale : public ::testing::Test {
  protected:
   void SetUp() override {
+    app::resetProgramState();
     test_support::installScript("wait 60000");
     std::filesystem::copy_file(std::filesystem::path(LBTROUGH_SAMPLES) / "RELAX.P_T",
                                folder / "RELAX.P_T");
     ASSERT_TRUE(platform::machine().files.mapDrive('D', folder.path()));
-    oldStore_ = files::installFileStore(std::make_unique<DosFileStore>());
+    oldStore_ = files::installFileStore(std::make_unique<files::DosFileStore>(
+        []() -> platform::DosFileSystem& { return platform::machine().files; }));
     oldNotices_ = files::installFileNotices(std::make_unique<test_support::RecordingNotices>());
-    graph::resetGraphState();
-    graph::resetDisplaySettings();
     curve::currentPath = "D:\\RELAX.P_T";
     graph::newWindowWithCurve();
-    ASSERT_TRUE(files::loadCurve());
+    ASSERT_TRUE(documents::loadCurve());
 
     shell().mainMenu = ui::initBar(ui::MenuDefinition{"File", "Calibrate", "Exit"}, 2, 459);
     shell().mainMenu->draw();

@@ -2,6 +2,7 @@
 
 #include "curve/curve.h"
 #include "curve/point_appender.h"
+#include "tests/support/print_case.h"
 
 namespace {
 
@@ -62,6 +63,10 @@ struct BlockCase {
 };
 
 class FillingBlocks : public testing::TestWithParam<BlockCase> {};
+
+void PrintTo(const BlockCase& c, std::ostream* os) {
+  test_support::printCase(c.points, os);
+}
 
 TEST_P(FillingBlocks, BlocksHold16000PointsAndEndInATailSentinel) {
   Curve curve("A.ISO");

@@ -24,12 +24,13 @@ struct RunCase {
 };
 
 TEST(PcxRunLength, EncodesEachLineAsWorkedOutByHand) {
-  Bytes whiteRow;
-  for (int i = 0; i < 5; ++i) whiteRow.insert(whiteRow.end(), {0xFF, 0xFF});
-  whiteRow.insert(whiteRow.end(), {0xC5, 0xFF});
+  // Five runs of 63 (0xFF 0xFF each) and one of 5 (0xC5 0xFF).
+  Bytes whiteRow = repeated(10, 0xFF);
+  whiteRow.push_back(0xC5);
+  whiteRow.push_back(0xFF);
   Bytes sixtyFourZeros = {0xFF, 0x00, 0x00};
   Bytes mixed = repeated(63, 0x07);
-  mixed.insert(mixed.end(), {0x07, 0x07, 0x08});
+  for (const std::uint8_t b : {0x07, 0x07, 0x08}) mixed.push_back(b);
 
   const RunCase cases[] = {
       {"all-white row: five runs of 63 and one of 5", repeated(320, 0xFF), whiteRow},

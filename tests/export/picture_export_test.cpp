@@ -4,14 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "curve/current_file.h"
+#include "documents/curve_panels.h"
 #include "export/picture_file_name.h"
-#include "files/curve_panels.h"
 #include "graph/curve_display.h"
 #include "graph/curve_setup.h"
 #include "graph/display_settings.h"
@@ -77,8 +79,7 @@ std::unique_ptr<Page> decodePcx(const std::string& file) {
 class PictureExport : public ::testing::Test {
  protected:
   void SetUp() override {
-    graph::resetGraphState();
-    graph::resetDisplaySettings();
+    app::resetProgramState();
     install("wait 1\n");
   }
   void TearDown() override { graph::disposeWindowList(); }
@@ -95,7 +96,7 @@ class PictureExport : public ::testing::Test {
     curve.header.troughAreaRef = 200;
     test_support::fillPoints(curve, {point(90, 0), point(50, 10), point(20, 45)},
                              graph::currentWindow()->xQuantity, graph::currentWindow()->yQuantity);
-    files::buildCurvePanels(curve);
+    documents::buildCurvePanels(curve);
     // A shown range with steps, so that the axes get ticks or grid lines.
     graph::GraphWindow& window = *graph::currentWindow();
     graph::viewRange = {50, 100, 0, 0};

@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/dos_file_store.h"
 #include "curve/current_file.h"
+#include "documents/curve_loading.h"
+#include "documents/curve_saving.h"
+#include "documents/text_import.h"
 #include "filedialog/dialog_configuration.h"
 #include "filedialog/file_dialog.h"
 #include "files/curve_reader.h"
 #include "files/curve_writer.h"
-#include "files/text_import.h"
+#include "files/dos_file_store.h"
 #include "graph/curve_setup.h"
 #include "graph/graph_state.h"
 #include "platform/machine.h"
@@ -46,16 +50,18 @@ inline constexpr const char* kNameField = "250 178";
 class FileDialogTest : public testing::Test {
  protected:
   void SetUp() override {
+    app::resetProgramState();
     oldConfiguration_ = filedialog::dialogConfiguration();
     filedialog::configureFileDialog({&dataDirectory, &mask, &drives});
-    oldStore_ = files::installFileStore(std::make_unique<app::DosFileStore>());
+    oldStore_ = files::installFileStore(std::make_unique<files::DosFileStore>(
+        []() -> platform::DosFileSystem& { return platform::machine().files; }));
     auto notices = std::make_unique<test_support::RecordingNotices>();
     notices_ = notices.get();
     oldNotices_ = files::installFileNotices(std::move(notices));
     curve::currentPath.clear();
     curve::chosenFileDate.clear();
     ui::editResult.clear();
-    files::keepFileDate = false;
+    documents::keepFileDate = false;
   }
 
   void TearDown() override {
@@ -87,11 +93,11 @@ class FileDialogTest : public testing::Test {
   // The curve file opened the way File Open does it, as the current curve of a new window.
   curve::Curve* openCurve(const std::string& path) {
     curve::currentPath = path;
-    if (curve::kindOfPath(path) == curve::CurveKind::TXT) files::prepareTextSetUp();
+    if (curve::kindOfPath(path) == curve::CurveKind::TXT) documents::prepareTextSetUp();
     graph::newWindowWithCurve();
     graph::newWindowNeeded = false;
-    files::restoreTextExtension();
-    return files::loadCurve() ? graph::currentCurve() : nullptr;
+    documents::restoreTextExtension();
+    return documents::loadCurve() ? graph::currentCurve() : nullptr;
   }
 
   static platform::DosFileSystem& dos() { return platform::machine().files; }

@@ -1,6 +1,7 @@
 // File Open and Curve Load: what the dialog lists and shows, and what Enter and clicks open.
 #include "filedialog/dialog_window.h"
 #include "tests/filedialog/file_dialog_fixture.h"
+#include "tests/support/print_case.h"
 
 namespace filedialog_test {
 namespace {
@@ -41,6 +42,10 @@ struct Choice {
 };
 
 class ChoosingAFile : public FileDialogTest, public testing::WithParamInterface<Choice> {};
+
+void PrintTo(const Choice& c, std::ostream* os) {
+  test_support::printCase(c.how, os);
+}
 
 // The keyboard and the mouse give the curve the date the list showed.
 TEST_P(ChoosingAFile, OpensItInANewWindowWithItsDate) {
@@ -94,6 +99,10 @@ struct TextKind {
 };
 
 class OpeningText : public FileDialogTest, public testing::WithParamInterface<TextKind> {};
+
+void PrintTo(const TextKind& c, std::ostream* os) {
+  test_support::printCase(c.answer, os);
+}
 
 TEST_P(OpeningText, AsksTheKindFirstAndGivesItsAxes) {
   writeText("ARACHID.TXT");

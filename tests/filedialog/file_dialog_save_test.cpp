@@ -1,5 +1,6 @@
 // File Save: the proposed names, the file list's names, and the overwrite prompt.
 #include "tests/filedialog/file_dialog_fixture.h"
+#include "tests/support/print_case.h"
 
 namespace filedialog_test {
 namespace {
@@ -26,6 +27,10 @@ struct TextSave {
 };
 
 class SavingATextImport : public SaveDialog, public testing::WithParamInterface<TextSave> {};
+
+void PrintTo(const TextSave& c, std::ostream* os) {
+  test_support::printCase(c.answer, os);
+}
 
 TEST_P(SavingATextImport, ProposesEightDigitsInTheKindsFormat) {
   writeText("ARACHID.TXT");
@@ -69,7 +74,7 @@ TEST_F(SaveDialog, OkOnTheOverwritePromptWritesTheFileWithANewDate) {
   runDialog('S');
 
   EXPECT_NE(modified("STEARIC.ISO"), before);
-  EXPECT_FALSE(files::keepFileDate);
+  EXPECT_FALSE(documents::keepFileDate);
 }
 
 // Enter on a row takes its name into the name line; only "Save" writes, and a page turn of

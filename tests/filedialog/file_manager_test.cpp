@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "tests/filedialog/file_dialog_fixture.h"
+#include "tests/support/print_case.h"
 
 namespace filedialog_test {
 namespace {
@@ -115,6 +116,10 @@ struct FailedRename {
 };
 
 class RenameRefused : public FileManager, public testing::WithParamInterface<FailedRename> {};
+
+void PrintTo(const FailedRename& c, std::ostream* os) {
+  test_support::printCase(c.name, os);
+}
 
 // Nothing replaces a file, and a name that is no DOS name goes nowhere.
 TEST_P(RenameRefused, KeepsBothFilesWithAToneAndANotice) {

@@ -3,6 +3,7 @@
 
 #include "filedialog/file_manager_texts.h"
 #include "filedialog/file_menu_layout.h"
+#include "tests/support/print_case.h"
 #include "ui/info_box.h"
 
 namespace {
@@ -19,6 +20,10 @@ struct AnchorCase {
 };
 
 class MenuAnchor : public testing::TestWithParam<AnchorCase> {};
+
+void PrintTo(const AnchorCase& c, std::ostream* os) {
+  test_support::printCase(c.name, os);
+}
 
 // Both menus are 6 × 8 + 12 = 60 pixels wide; the file menu is 50 high, the directory menu 75.
 TEST_P(MenuAnchor, KeepsTheMenuOnTheScreen) {

@@ -8,6 +8,7 @@
 
 #include "files/curve_record.h"
 #include "platform/machine.h"
+#include "tests/support/print_case.h"
 #include "tests/support/script_machine.h"
 
 namespace filedialog {
@@ -50,6 +51,10 @@ struct KindCase {
 };
 
 class PreviewOfKind : public testing::TestWithParam<KindCase> {};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+  test_support::printCase(c.kind, os);
+}
 
 // The values follow the kind's layout: a relaxation time before the barrier speed in HYS,
 // no deposition pressure shown for ISO, a substrate only for DPS.

@@ -1,6 +1,7 @@
 #include "filedialog/proposed_name.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/print_case.h"
 
 namespace filedialog {
 namespace {
@@ -21,6 +22,10 @@ constexpr std::int32_t dateCode(int year, int month, int day) {
 }
 
 class ProposedSaveName : public testing::TestWithParam<SaveCase> {};
+
+void PrintTo(const SaveCase& c, std::ostream* os) {
+  test_support::printCase(c.what, os);
+}
 
 TEST_P(ProposedSaveName, FollowsTheCurve) {
   const SaveCase& c = GetParam();

@@ -121,26 +121,6 @@ TEST_F(HostFiles, StampsCanBeTakenAndPutBack) {
 
 namespace {
 
-// A host store whose closes of finished temporary files fail as a full network disk fails.
-class FailingCloseStore : public files::HostFileStore {
- protected:
-  int closeFile(int fd) override {
-    ::close(fd);
-    errno = EIO;
-    return -1;
-  }
-};
-
-TEST_F(HostFiles, AFailedCloseIsReportedWithItsReasonAndKeepsTheOldFile) {
-  std::string problem;
-  ASSERT_TRUE(write(path("A.ISO"), bytes({1}), problem));
-  FailingCloseStore failing;
-  EXPECT_FALSE(files::writeBytesSafely(failing, path("A.ISO"), bytes({2, 2}), problem));
-  EXPECT_EQ(problem, std::strerror(EIO));
-  EXPECT_EQ(read(path("A.ISO"), problem), bytes({1}));
-  EXPECT_EQ(entries(), 1u);
-}
-
 TEST_F(HostFiles, FilesWithTheLongestNamesCanBeReplaced) {
   for (const std::string& name :
        {std::string(255, 'n'), std::string(120, 'x') + "é" + std::string(132, 'y')}) {

@@ -8,7 +8,7 @@
 
 #include "files/cp437.h"
 #include "files/info_command.h"
-#include "tests/files/files_fixture.h"
+#include "tests/support/sample_record.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class InfoCommand : public testing::Test {
 
 TEST_F(InfoCommand, DescribesADepositionRunAsTheProgramReadsIt) {
   const std::string path = write(
-      "RUN.DPS", files::serializeCurveRecord(files_test::sampleRecord(curve::CurveKind::DPS, 8)));
+      "RUN.DPS", files::serializeCurveRecord(test_support::sampleRecord(curve::CurveKind::DPS, 8)));
   ASSERT_EQ(run({path, "--points"}), 0) << err_.str();
   const json j = json::parse(out_.str());
   EXPECT_EQ(j["kind"], "DPS");
@@ -72,7 +72,7 @@ TEST_F(InfoCommand, DescribesADepositionRunAsTheProgramReadsIt) {
 
 TEST_F(InfoCommand, ReportsBadFilesAndGoesOn) {
   const std::string good = write(
-      "A.ISO", files::serializeCurveRecord(files_test::sampleRecord(curve::CurveKind::ISO, 3)));
+      "A.ISO", files::serializeCurveRecord(test_support::sampleRecord(curve::CurveKind::ISO, 3)));
   const std::string shortFile = write("B.HYS", {1, 2, 3});
   const std::string missing = (directory_ / "C.ISO").string();
   EXPECT_EQ(run({shortFile, missing, good, (directory_ / "D.DOC").string()}), 1);
@@ -109,7 +109,7 @@ TEST(Cp437, BytesBecomeTheirUtf8Characters) {
 TEST_F(InfoCommand, NamesThatAreNotUtf8AreShownWithTheirBadBytesReplaced) {
   const std::string path =
       write("caf\xE9.ISO",
-            files::serializeCurveRecord(files_test::sampleRecord(curve::CurveKind::ISO, 3)));
+            files::serializeCurveRecord(test_support::sampleRecord(curve::CurveKind::ISO, 3)));
   ASSERT_EQ(run({path}), 0) << err_.str();
   const json record = json::parse(out_.str());
   EXPECT_TRUE(record["file"].get<std::string>().ends_with("caf\xEF\xBF\xBD.ISO")) << record["file"];

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "files/curve_record.h"
-#include "tests/files/files_fixture.h"
+#include "tests/support/sample_record.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST(CurveLayout, PointDataTakesRecordsOfSixAndAnUnpaddedTail) {
   } cases[] = {{0, 0}, {1, 20}, {6, 120}, {7, 520}, {12, 620}, {13, 1020}, {16001, 1333100}};
   for (const auto& c : cases) {
     EXPECT_EQ(files::pointDataSize(c.points), c.bytes) << c.points;
-    CurveRecord record = files_test::sampleRecord(CurveKind::ISO, c.points);
+    CurveRecord record = test_support::sampleRecord(CurveKind::ISO, c.points);
     record.axList.clear(), record.amList.clear(), record.pointsList.clear();
     record.collapseList.clear();
     const std::vector<std::uint8_t> bytes = files::serializeCurveRecord(record);
@@ -38,7 +38,7 @@ TEST(CurveLayout, PointDataTakesRecordsOfSixAndAnUnpaddedTail) {
 TEST(CurveLayout, HeaderFieldsSitAtTheirOffsets) {
   for (CurveKind kind : kKinds) {
     const std::vector<std::uint8_t> bytes =
-        files::serializeCurveRecord(files_test::sampleRecord(kind, 7));
+        files::serializeCurveRecord(test_support::sampleRecord(kind, 7));
     const bool hys = kind == CurveKind::HYS;
     const std::size_t shift = hys ? 4 : 0;
     EXPECT_EQ(at<float>(bytes, 0), 30.0f);
@@ -187,7 +187,7 @@ TEST(CurveLayout, ListsTextsAndStrokesComeInTheirOrder) {
 TEST(CurveLayout, EveryKindParsesBackToTheSameRecord) {
   for (CurveKind kind : kKinds) {
     for (std::size_t points : {0u, 6u, 7u, 40u}) {
-      const CurveRecord record = files_test::sampleRecord(kind, points);
+      const CurveRecord record = test_support::sampleRecord(kind, points);
       CurveRecord read;
       read.kind = kind;
       ASSERT_EQ(files::parseCurveRecord(files::serializeCurveRecord(record), read),
@@ -198,7 +198,7 @@ TEST(CurveLayout, EveryKindParsesBackToTheSameRecord) {
 }
 
 TEST(CurveLayout, FillerAndTextTailsAreIgnored) {
-  const CurveRecord record = files_test::sampleRecord(CurveKind::P_T, 13);
+  const CurveRecord record = test_support::sampleRecord(CurveKind::P_T, 13);
   std::vector<std::uint8_t> bytes = files::serializeCurveRecord(record);
   const std::size_t texts = 92 + 2 + 16 + 2 + 16 + 2 + 16 + 2 + 8;
   for (std::size_t i = 0; i < 10; ++i) bytes[texts + 256 * i + 200] = 0xAA;
@@ -216,7 +216,7 @@ TEST(CurveLayout, FillerAndTextTailsAreIgnored) {
 // short (or has stray bytes) and is refused rather than read as far as it goes.
 TEST(CurveLayout, PointDataEndingInAPartialPointIsRefused) {
   const std::vector<std::uint8_t> whole =
-      files::serializeCurveRecord(files_test::sampleRecord(CurveKind::ISO, 7));
+      files::serializeCurveRecord(test_support::sampleRecord(CurveKind::ISO, 7));
   const std::size_t points = whole.size() - 520;
   const struct {
     std::size_t pointBytes;
@@ -236,7 +236,7 @@ TEST(CurveLayout, PointDataEndingInAPartialPointIsRefused) {
 TEST(CurveLayout, TruncatedRecordsNameTheSectionThatIsShort) {
   for (CurveKind kind : kKinds) {
     const std::vector<std::uint8_t> whole =
-        files::serializeCurveRecord(files_test::sampleRecord(kind, 3));
+        files::serializeCurveRecord(test_support::sampleRecord(kind, 3));
     const std::size_t lists = files::headerSize(kind);
     const std::size_t texts = lists + 2 + 16 + 2 + 16 + 2 + 16 + 2 + 8;
     const std::size_t afterTexts = texts + 2560;

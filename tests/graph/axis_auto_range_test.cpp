@@ -3,7 +3,7 @@
 
 #include "graph/auto_range.h"
 #include "graph/axis_step.h"
-#include "tests/graph/plot_fixture.h"
+#include "tests/support/plot_fixture.h"
 
 namespace graph {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/graph/plot_fixture.h"
+#include "tests/support/plot_fixture.h"
 
 namespace graph {
 namespace {

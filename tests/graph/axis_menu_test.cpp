@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include <string>
 #include <vector>
 
 #include "curve/current_file.h"
-#include "files/curve_panels.h"
+#include "documents/curve_panels.h"
 #include "graph/axis_step.h"
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/curve_setup.h"
 #include "graph/display_settings.h"
 #include "graph/graph_interaction.h"
@@ -56,10 +58,7 @@ std::string clickItem(int anchorX, int anchorY, int index) {
 
 class AxisMenu : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetGraphState();
-    resetDisplaySettings();
-  }
+  void SetUp() override { app::resetProgramState(); }
   void TearDown() override { disposeWindowList(); }
 
   // A window of the path's kind with two curves read into it, the second current, drawn with
@@ -85,7 +84,7 @@ class AxisMenu : public ::testing::Test {
     curve.fileName = path;
     curve.header.troughAreaRef = 200;
     test_support::fillPoints(curve, points, currentWindow()->xQuantity, currentWindow()->yQuantity);
-    files::buildCurvePanels(curve);
+    documents::buildCurvePanels(curve);
   }
 
   static std::vector<std::string> labels(const curve::Curve& curve) {

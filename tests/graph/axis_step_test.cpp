@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ostream>
+#include "tests/support/print_case.h"
 
 namespace graph {
 
@@ -26,6 +27,10 @@ struct StepCase {
 };
 
 class ChooseStep : public ::testing::TestWithParam<StepCase> {};
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+  test_support::printCase(c.name, os);
+}
 
 TEST_P(ChooseStep, GivesRoundLimitsAndStep) {
   const StepCase& c = GetParam();
@@ -85,6 +90,10 @@ struct FitCase {
 };
 
 class FitRange : public ::testing::TestWithParam<FitCase> {};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+  test_support::printCase(c.name, os);
+}
 
 TEST_P(FitRange, StepsTimeInItsUnitAndKeepsSeconds) {
   const FitCase& c = GetParam();

@@ -1,6 +1,7 @@
 #include "graph/tick_label.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/print_case.h"
 
 namespace graph {
 namespace {
@@ -11,6 +12,10 @@ struct LabelCase {
 };
 
 class TickNumberText : public ::testing::TestWithParam<LabelCase> {};
+
+void PrintTo(const LabelCase& c, std::ostream* os) {
+  test_support::printCase(c.value, os);
+}
 
 TEST_P(TickNumberText, IsFiveCharactersWide) {
   const LabelCase& c = GetParam();
@@ -34,6 +39,10 @@ struct ReadoutCase {
 };
 
 class ReadoutTextsOf : public ::testing::TestWithParam<ReadoutCase> {};
+
+void PrintTo(const ReadoutCase& c, std::ostream* os) {
+  test_support::printCase(c.value, os);
+}
 
 TEST_P(ReadoutTextsOf, KeepTheNumberAndShowTimeInItsUnit) {
   const ReadoutCase& c = GetParam();

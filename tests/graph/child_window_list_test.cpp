@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include <string>
 #include <vector>
 
@@ -36,7 +38,7 @@ class ChildWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::installMachine(std::make_unique<platform::NullBackend>()).graphics.initGraph();
-    ui::resetInputState();
+    app::resetProgramState();
     auto bar = std::make_unique<ui::FieldGroup>("BAR", 495, 1, "A", 0, 1, 5, 9, 2, '.');
     bar->addField("P", 0);
     list = std::make_unique<ChildWindowList>(std::move(bar));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include "platform/machine.h"
 #include "ui/input.h"
 
@@ -14,8 +16,7 @@ class CurveCursorTest : public ::testing::Test {
   void SetUp() override {
     g = &platform::installMachine(std::make_unique<platform::NullBackend>()).graphics;
     g->initGraph();
-    ui::resetInputState();
-    curveCursor = {};
+    app::resetProgramState();
     g->setActivePage(1);
     createCurveCursor(platform::kWhite);
     g->setActivePage(0);

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "files/curve_panels.h"
-#include "graph/curve_child_windows.h"
+#include "documents/curve_panels.h"
+#include "graph/curve_screen.h"
 #include "graph/pixel_mapping.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_redraw.h"
-#include "tests/graph/plot_fixture.h"
+#include "tests/support/plot_fixture.h"
+#include "tests/support/print_case.h"
 
 namespace graph {
 namespace {
@@ -98,6 +99,10 @@ struct SplitCase {
 
 class HysteresisColour : public CurvePlot, public ::testing::WithParamInterface<SplitCase> {};
 
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  test_support::printCase(c.name, os);
+}
+
 TEST_P(HysteresisColour, ChangesAfterTheSplitTimeUnlessTimeIsOnAnAxis) {
   const SplitCase& c = GetParam();
   std::vector<curve::PointValues> points;
@@ -145,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CurvePlot, PrintModeDrawsTheCurrentCurveBlackAndKeepsItsChildWindowsOff) {
   curve::Curve& c = openWindow("C:\\T\\A.ISO", {ap(10, 20), ap(90, 20)});
-  files::buildCurvePanels(c);
+  documents::buildCurvePanels(c);
   view(0, 100, 10, 0, 50, 5);
   printMode = true;
   redraw();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ namespace graph_test {
 // Starts every test without windows and with the shared state at its start values.
 class GraphTest : public testing::Test {
  protected:
-  void SetUp() override { graph::resetGraphState(); }
+  void SetUp() override { app::resetProgramState(); }
   void TearDown() override { graph::resetGraphState(); }
 
   // Fills a curve set up for a window the way a reader does.

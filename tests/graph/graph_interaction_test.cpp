@@ -4,17 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+
 #include <functional>
 
-#include "files/curve_panels.h"
+#include "documents/curve_panels.h"
 #include "graph/axis_step.h"
 #include "graph/child_window_list.h"
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/display_settings.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "graph/zoom_range.h"
-#include "tests/graph/plot_fixture.h"
+#include "tests/support/plot_fixture.h"
 #include "tests/support/script_machine.h"
 #include "ui/drawing.h"
 #include "ui/field_group.h"
@@ -33,10 +35,7 @@ const std::string kLeave = "move 300 479\nwait 100\n";
 // second current, each with its quantityBar; the automatic range is wider than the view.
 class GraphInteraction : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetGraphState();
-    resetDisplaySettings();
-  }
+  void SetUp() override { app::resetProgramState(); }
   void TearDown() override { disposeWindowList(); }
 
   // The pointer starts at (300, 200) with the window drawn; the script goes on once the loop
@@ -77,7 +76,7 @@ class GraphInteraction : public ::testing::Test {
   static void fill(curve::Curve& curve, const std::vector<curve::PointValues>& points) {
     curve.fileName = curve::currentPath;
     test_support::fillPoints(curve, points, currentWindow()->xQuantity, currentWindow()->yQuantity);
-    files::buildCurvePanels(curve);
+    documents::buildCurvePanels(curve);
   }
 
   int at(int x, int y) const { return test_support::screen().page(0)[y * 640 + x]; }

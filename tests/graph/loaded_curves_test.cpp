@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "curve/current_file.h"
+#include "documents/curve_loading.h"
+#include "documents/curve_saving.h"
+#include "documents/text_import.h"
 #include "files/curve_reader.h"
-#include "files/text_import.h"
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/pixel_mapping.h"
 #include "graph/window_redraw.h"
-#include "tests/graph/plot_fixture.h"
 #include "tests/support/curve_files.h"
+#include "tests/support/plot_fixture.h"
 
 namespace graph {
 namespace {
@@ -23,10 +25,10 @@ class LoadedCurves : public PlotTest {
                                  {ap(100, 10), ap(60, 30), ap(20, 50)});
     curve::currentPath = (folder / "FIRST.ISO").string();
     newWindowWithCurve();
-    ASSERT_TRUE(files::loadCurve());
+    ASSERT_TRUE(documents::loadCurve());
     redrawWindow(*currentWindow());
     curve::currentPath = (folder / "SECOND.ISO").string();
-    files::loadIntoWindow();
+    documents::loadIntoWindow();
   }
   int col(float x) const {
     return toPixelX(x, viewRange.xMax - viewRange.xMin, viewRange.xMin, plotWidth);

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
 #include "graph/child_window_list.h"
-#include "graph/curve_child_windows.h"
+#include "graph/curve_screen.h"
 #include "graph/curve_setup.h"
 #include "graph/display_settings.h"
 #include "graph/graph_state.h"
@@ -22,7 +23,7 @@ class Readout : public ::testing::Test {
     g->setTextStyle(5);
     g->setTextJustify(platform::HorizontalJustify::kLeft, platform::VerticalJustify::kCentre);
     ui::resetInputState();
-    resetDisplaySettings();
+    app::resetProgramState();
     bar.addField("\x14", 0);
     bar.draw();
   }

@@ -1,6 +1,7 @@
 #include "graph/time_format.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/print_case.h"
 
 namespace graph {
 namespace {
@@ -13,6 +14,10 @@ struct TimeCase {
 };
 
 class FormatTime : public ::testing::TestWithParam<TimeCase> {};
+
+void PrintTo(const TimeCase& c, std::ostream* os) {
+  test_support::printCase(c.value, os);
+}
 
 TEST_P(FormatTime, WritesTheValueInTheChosenUnit) {
   const TimeCase& c = GetParam();
@@ -35,6 +40,10 @@ struct ClockCase {
 };
 
 class FormatClock : public ::testing::TestWithParam<ClockCase> {};
+
+void PrintTo(const ClockCase& c, std::ostream* os) {
+  test_support::printCase(c.seconds, os);
+}
 
 TEST_P(FormatClock, WritesHoursMinutesAndSeconds) {
   EXPECT_EQ(formatClock(GetParam().seconds), GetParam().text) << GetParam().seconds;

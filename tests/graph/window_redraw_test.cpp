@@ -4,7 +4,8 @@
 #include "graph/pixel_mapping.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_redraw.h"
-#include "tests/graph/plot_fixture.h"
+#include "tests/support/plot_fixture.h"
+#include "tests/support/print_case.h"
 
 namespace graph {
 namespace {
@@ -107,6 +108,10 @@ struct PrintCase {
 
 class PrintedAxes : public WindowRedraw, public ::testing::WithParamInterface<PrintCase> {};
 
+void PrintTo(const PrintCase& c, std::ostream* os) {
+  test_support::printCase(c.grid, os);
+}
+
 TEST_P(PrintedAxes, UseBlackDottedLinesWithAGridAndShortTicksWithout) {
   printMode = true;
   printGrid = GetParam().grid;
@@ -133,6 +138,10 @@ struct TitleCase {
 };
 
 class AxisTitles : public WindowRedraw, public ::testing::WithParamInterface<TitleCase> {};
+
+void PrintTo(const TitleCase& c, std::ostream* os) {
+  test_support::printCase(c.code, os);
+}
 
 TEST_P(AxisTitles, AreDrawnInWhiteInTheCornersOfTheMargins) {
   const TitleCase& c = GetParam();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "tests/support/print_case.h"
 #include "tests/support/script_machine.h"
 #include "ui/edit_field.h"
 #include "ui/field_group.h"
@@ -43,6 +44,10 @@ struct WidthCase {
 };
 
 class FieldGroupWidth : public ::testing::TestWithParam<WidthCase> {};
+
+void PrintTo(const WidthCase& c, std::ostream* os) {
+  test_support::printCase(c.labelChars, os);
+}
 
 TEST_P(FieldGroupWidth, GrowsToTheFieldWidthPlusThree) {
   const WidthCase& c = GetParam();

@@ -1,6 +1,7 @@
 #include "ui/edit_field_text.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/print_case.h"
 
 namespace ui {
 namespace {
@@ -14,6 +15,10 @@ struct ValueCase {
 };
 
 class FieldValueText : public ::testing::TestWithParam<ValueCase> {};
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+  test_support::printCase(c.value, os);
+}
 
 TEST_P(FieldValueText, FollowsTheGroupsRule) {
   const ValueCase& c = GetParam();

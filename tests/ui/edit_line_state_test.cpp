@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <vector>
+#include "tests/support/print_case.h"
 
 namespace ui {
 
@@ -109,6 +110,10 @@ struct RefusalCase {
 };
 
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  test_support::printCase(c.name, os);
+}
 
 TEST_P(Refusals, BeepAndChangeNothing) {
   const RefusalCase& c = GetParam();

@@ -1,0 +1,79 @@
+#include "documents/file_commands.h"
+
+#include "app/shell_state.h"
+#include "app/start_up.h"
+#include "documents/curve_saving.h"
+#include "filedialog/file_dialog.h"
+#include "graph/curve_display.h"
+#include "graph/graph_interaction.h"
+#include "graph/graph_state.h"
+#include "graph/window_switching.h"
+
+namespace documents {
+
+namespace {
+
+// Hides the open menu chain while the action runs and brings it back afterwards.
+template <class Action>
+void withChainHidden(ui::Menu& menu, Action&& action) {
+  ui::hideChain(menu);
+  action();
+  ui::showChain(*app::shell().mainMenu);
+}
+
+// Curves imported from text, and curves that never had a file, are saved under a new name.
+// A text import is named like its text file with the extension of its kind, so its flag tells
+// it: writing it without asking would make up a curve file beside the text.
+bool needsNewName(const curve::Curve& curve) {
+  return curve.fromText || curve.fileName.find(".TXT") != std::string::npos ||
+         curve.fileName.find("NoName") != std::string::npos;
+}
+
+void save(ui::Menu& menu) {
+  curve::Curve* curve = graph::currentCurve();
+  if (!curve) return;
+  if (needsNewName(*curve)) {
+    withChainHidden(menu, [] { filedialog::runFileDialog('S'); });
+    return;
+  }
+  documents::keepFileDate = true;
+  withChainHidden(menu, [] { documents::saveCurrentCurve(); });
+}
+
+void closeAll(ui::Menu& menu) {
+  if (curve::Curve* curve = graph::currentCurve()) graph::hideChildWindows(*curve);
+  withChainHidden(menu, [] {
+    graph::disposeWindowList();
+    app::showSplash();
+  });
+}
+
+}  // namespace
+
+void runFileCommand(int index, ui::Menu& menu) {
+  const bool windowOpen = !graph::noGraphWindows;
+  switch (index) {
+    case 0:
+      withChainHidden(menu, [] {
+        filedialog::runFileDialog('O');
+        if (!graph::noGraphWindows) graph::runGraphInteraction();
+      });
+      break;
+    case 1:
+      if (windowOpen) save(menu);
+      break;
+    case 2:
+      if (windowOpen) withChainHidden(menu, [] { filedialog::runFileDialog('S'); });
+      break;
+    case 3:
+      if (windowOpen) closeAll(menu);
+      break;
+    case 4:
+      withChainHidden(menu, [] { filedialog::runFileDialog('T'); });
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace documents
