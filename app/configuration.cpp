@@ -55,4 +55,13 @@ DirectoryChanges directoryChangesFor(std::string_view dataDirectory) {
   return changes;
 }
 
+std::filesystem::path configurationFolder(const ConfigurationFolderChoice& choice) {
+  if (choice.startHoldsFile || choice.startWritable) return choice.startFolder;
+  const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
+  if (set(choice.xdgConfigHome) && std::filesystem::path(choice.xdgConfigHome).is_absolute())
+    return std::filesystem::path(choice.xdgConfigHome) / "lbtrough";
+  if (set(choice.home)) return std::filesystem::path(choice.home) / ".config" / "lbtrough";
+  return choice.startFolder;
+}
+
 }  // namespace app

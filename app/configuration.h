@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,5 +40,20 @@ struct DirectoryChanges {
 };
 
 DirectoryChanges directoryChangesFor(std::string_view dataDirectory);
+
+// The host folder that holds the configuration file. The start folder wins when it holds the
+// file or can take one; a program started from a desktop entry or a file manager often starts
+// in a folder it may not write (/ or its installed tree), and then the file lives in the user's
+// configuration folder: $XDG_CONFIG_HOME/lbtrough when that is an absolute path, else
+// $HOME/.config/lbtrough. Without either the start folder is kept.
+struct ConfigurationFolderChoice {
+  std::filesystem::path startFolder;
+  bool startHoldsFile = false;
+  bool startWritable = true;
+  const char* xdgConfigHome = nullptr;
+  const char* home = nullptr;
+};
+
+std::filesystem::path configurationFolder(const ConfigurationFolderChoice& choice);
 
 }  // namespace app

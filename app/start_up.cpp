@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "app/configuration.h"
@@ -36,9 +38,35 @@ void showNoticeUntilKey(const std::string& text) {
   ui::closeInfoBox(ui::infoBox);
 }
 
+bool holdsConfiguration(const std::string& path) {
+  return files().findFirst(path, platform::attribute::kArchive).status() ==
+         platform::DosError::none;
+}
+
+// The DOS path of the configuration file: in the start directory, unless that neither holds
+// one nor can take one; then in the user's configuration folder, made when it is missing.
+std::string configurationPath(const std::string& startDirectory) {
+  const std::string inStart = startDirectory + kConfigName;
+  const std::optional<std::filesystem::path> startHost = files().hostPath(startDirectory);
+  if (!startHost) return inStart;
+  ConfigurationFolderChoice choice;
+  choice.startFolder = *startHost;
+  choice.startHoldsFile = holdsConfiguration(inStart);
+  choice.startWritable = access(startHost->c_str(), W_OK) == 0;
+  choice.xdgConfigHome = std::getenv("XDG_CONFIG_HOME");
+  choice.home = std::getenv("HOME");
+  const std::filesystem::path folder = configurationFolder(choice);
+  if (folder == choice.startFolder) return inStart;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const std::optional<std::string> dosFolder = files().dosPath(folder);
+  if (error || !dosFolder) return inStart;
+  return *dosFolder + (dosFolder->ends_with('\\') ? "" : "\\") + kConfigName;
+}
+
 // The first line of the configuration file, or nothing when it cannot be read.
-std::optional<std::string> readConfigurationLine() {
-  auto [error, file] = files().openRead(kConfigName);
+std::optional<std::string> readConfigurationLine(const std::string& path) {
+  auto [error, file] = files().openRead(path);
   if (error != platform::DosError::none) return std::nullopt;
   platform::TextReader reader(file);
   const std::string line = reader.readLine().value_or(std::string());
@@ -105,13 +133,11 @@ bool readConfiguration() {
   std::string startDirectory = files().currentDirectory();
   if (!startDirectory.ends_with('\\')) startDirectory += '\\';
   // Not cut to 79 characters: a cut path would name some other file.
-  state.configPath = startDirectory + kConfigName;
+  state.configPath = configurationPath(startDirectory);
 
-  const bool found = files().findFirst(kConfigName, platform::attribute::kArchive).status() ==
-                     platform::DosError::none;
-  if (!found) {
+  if (!holdsConfiguration(state.configPath)) {
     showNoticeUntilKey("Not Found \"mofrel.cfg\". Press any key");
-  } else if (const auto line = readConfigurationLine()) {
+  } else if (const auto line = readConfigurationLine(state.configPath)) {
     const ConfigurationLine parts = splitConfigurationLine(configurationText(*line));
     curve::currentPath = parts.currentPath;
     state.dataDirectory = parts.dataDirectory;

@@ -8,33 +8,30 @@
 #include <atomic>
 #include <cerrno>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+
+#include "platform/palette.h"
 
 namespace platform {
 
 namespace {
 
-// The default EGA/VGA palette.
-constexpr std::array<png_color, 16> kPalette = {{{0x00, 0x00, 0x00},
-                                                 {0x00, 0x00, 0xAA},
-                                                 {0x00, 0xAA, 0x00},
-                                                 {0x00, 0xAA, 0xAA},
-                                                 {0xAA, 0x00, 0x00},
-                                                 {0xAA, 0x00, 0xAA},
-                                                 {0xAA, 0x55, 0x00},
-                                                 {0xAA, 0xAA, 0xAA},
-                                                 {0x55, 0x55, 0x55},
-                                                 {0x55, 0x55, 0xFF},
-                                                 {0x55, 0xFF, 0x55},
-                                                 {0x55, 0xFF, 0xFF},
-                                                 {0xFF, 0x55, 0x55},
-                                                 {0xFF, 0x55, 0xFF},
-                                                 {0xFF, 0xFF, 0x55},
-                                                 {0xFF, 0xFF, 0xFF}}};
+// The default EGA/VGA palette in libpng's form.
+std::array<png_color, 16> pngPalette() {
+  std::array<png_color, 16> palette{};
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    const std::uint32_t argb = kPaletteArgb[i];
+    palette[i] = {static_cast<png_byte>(argb >> 16), static_cast<png_byte>(argb >> 8),
+                  static_cast<png_byte>(argb)};
+  }
+  return palette;
+}
 
 // libpng reports errors by a long jump back into this function, so it holds nothing that
-// needs a destructor. No time or text chunks are written: the same page gives the same bytes.
-bool encode(std::FILE* file, const Page& page) {
+// needs a destructor. No time or text chunks are written: the same pixels give the same bytes.
+bool encode(std::FILE* file, const std::uint8_t* pixels, int width, int height) {
+  const std::array<png_color, 16> palette = pngPalette();
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -47,12 +44,13 @@ bool encode(std::FILE* file, const Page& page) {
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, Graphics::kWidth, Graphics::kHeight, 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, kPalette.data(), static_cast<int>(kPalette.size()));
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
   png_write_info(png, info);
-  for (int y = 0; y < Graphics::kHeight; ++y)
-    png_write_row(png, page.data() + static_cast<std::size_t>(y) * Graphics::kWidth);
+  for (int y = 0; y < height; ++y)
+    png_write_row(png, pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -72,6 +70,10 @@ int createTemporary(const std::string& hostPath, std::string& name) {
 }  // namespace
 
 bool writePng(const std::string& hostPath, const Page& page) {
+  return writePng(hostPath, page.data(), Graphics::kWidth, Graphics::kHeight);
+}
+
+bool writePng(const std::string& hostPath, const std::uint8_t* pixels, int width, int height) {
   std::string temporary;
   const int fd = createTemporary(hostPath, temporary);
   if (fd < 0) return false;
@@ -81,7 +83,7 @@ bool writePng(const std::string& hostPath, const Page& page) {
     std::remove(temporary.c_str());
     return false;
   }
-  bool written = encode(file, page);
+  bool written = encode(file, pixels, width, height);
   written = std::fflush(file) == 0 && written;
   written = fsync(fileno(file)) == 0 && written;
   written = std::fclose(file) == 0 && written;

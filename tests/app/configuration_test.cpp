@@ -111,5 +111,41 @@ INSTANTIATE_TEST_SUITE_P(
                       "C:\\RUNS\\*.ISO"},
         WriteBackCase{"NoneRead", std::nullopt, "", "", "", "*"}));
 
+struct FolderCase {
+  std::string name;
+  bool startHoldsFile;
+  bool startWritable;
+  const char* xdgConfigHome;
+  const char* home;
+  std::string folder;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ConfigurationFolder : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(ConfigurationFolder, IsTheStartFolderUnlessItCanTakeNoFile) {
+  const FolderCase& c = GetParam();
+  const auto folder = configurationFolder(
+      {"/opt/lbtrough", c.startHoldsFile, c.startWritable, c.xdgConfigHome, c.home});
+  EXPECT_EQ(folder, std::filesystem::path(c.folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ConfigurationFolder,
+    ::testing::Values(
+        FolderCase{"WritableStart", false, true, "/x", "/home/lab", "/opt/lbtrough"},
+        FolderCase{"StartHoldsOne", true, false, "/x", "/home/lab", "/opt/lbtrough"},
+        FolderCase{"XdgFolder", false, false, "/home/lab/cfg", "/home/lab",
+                   "/home/lab/cfg/lbtrough"},
+        FolderCase{"RelativeXdgIgnored", false, false, "cfg", "/home/lab",
+                   "/home/lab/.config/lbtrough"},
+        FolderCase{"EmptyXdgIgnored", false, false, "", "/home/lab", "/home/lab/.config/lbtrough"},
+        FolderCase{"NoXdg", false, false, nullptr, "/home/lab", "/home/lab/.config/lbtrough"},
+        FolderCase{"NoHomeEither", false, false, nullptr, nullptr, "/opt/lbtrough"}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace app
