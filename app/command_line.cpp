@@ -70,6 +70,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 std::string usageText() {
   return "usage: lbtrough [options] [FILE...]\n"
          "       lbtrough info [--points] FILE...\n"
+         "       lbtrough plot FILE... -o OUT.svg|OUT.pdf|OUT.png [plot options]\n"
+         "       lbtrough modulus FILE... [--smooth N] [-o OUT.TSV] [--decimal-comma]\n"
          "\n"
          "Opens Langmuir-Blodgett trough records (.ISO .DPS .P_T .HYS .TXT) in a window.\n"
          "\n"
@@ -83,7 +85,23 @@ std::string usageText() {
          "  --version            show the version\n"
          "\n"
          "info prints each record as a JSON object: header, texts, results and ranges;\n"
-         "with --points every point as well.\n";
+         "with --points every point as well.\n"
+         "\n"
+         "plot draws the records, overlaid, as a figure for a paper (format by the name):\n"
+         "  --x A|S|T|Pi         x axis: area per molecule, trough area, time, pressure\n"
+         "                       (default A for isotherms, T for the other records)\n"
+         "  --y Pi|S|A|modulus|PiA  y axis: pressure, trough area, area, the compression\n"
+         "                       modulus Cs^-1, the product PiA (default Pi, or S)\n"
+         "  --dpi N              PNG resolution, 30 to 2400 (default 300)\n"
+         "  --size WxH           page size in mm (default 120x90)\n"
+         "  --title TEXT         a title above the plot\n"
+         "  --smooth N           smooth the modulus as the modulus command does\n"
+         "The stored analyses (Ax line, collapse, marked points) are drawn on A-Pi figures.\n"
+         "\n"
+         "modulus prints, per isotherm, the largest Cs^-1 = -A dPi/dA along the compression\n"
+         "part, the Pi and A where it occurs and the phase there; -o writes the table of A,\n"
+         "Pi and Cs^-1. --smooth N (odd, 3 or more) takes Pi and dPi/dA from a quadratic\n"
+         "Savitzky-Golay fit over N points; --decimal-comma writes 1,5 for 1.5.\n";
 }
 
 }  // namespace app

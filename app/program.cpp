@@ -7,6 +7,8 @@
 
 #include "app/command_line.h"
 #include "app/shell.h"
+#include "figures/modulus_command.h"
+#include "figures/plot_command.h"
 #include "files/info_command.h"
 #include "platform/machine.h"
 #include "platform/script_backend.h"
@@ -58,6 +60,14 @@ int runFromCommandLine(int argc, char** argv) {
   if (!arguments.empty() && arguments.front() == "info") {
     arguments.erase(arguments.begin());
     return files::runInfoCommand(arguments, std::cout, std::cerr);
+  }
+  if (!arguments.empty() && arguments.front() == "plot") {
+    arguments.erase(arguments.begin());
+    return figures::runPlotCommand(arguments, std::cerr);
+  }
+  if (!arguments.empty() && arguments.front() == "modulus") {
+    arguments.erase(arguments.begin());
+    return figures::runModulusCommand(arguments, std::cout, std::cerr);
   }
   const CommandLine line = parseCommandLine(arguments);
   if (!line.error.empty()) {

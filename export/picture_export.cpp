@@ -1,5 +1,7 @@
 #include "export/picture_export.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "export/pcx_writer.h"
@@ -9,6 +11,7 @@
 #include "graph/graph_state.h"
 #include "graph/window_redraw.h"
 #include "platform/machine.h"
+#include "platform/png_writer.h"
 #include "ui/input.h"
 #include "ui/message_box.h"
 
@@ -36,6 +39,14 @@ void reportWriteError(const std::string& fileName) {
   ui::closeMessageBox(record);
 }
 
+// The same picture as a PNG, for the programs that no longer open PCX.
+bool writePngTwin(const std::string& fileName) {
+  const std::optional<std::filesystem::path> host = platform::machine().files.hostPath(fileName);
+  if (!host) return false;
+  const platform::Graphics& g = platform::machine().graphics;
+  return platform::writePng(host->string(), g.page(g.activePage()));
+}
+
 }  // namespace
 
 void exportPicture() {
@@ -49,14 +60,20 @@ void exportPicture() {
   graph::hideChildWindows(*curve);
   graph::redrawWindow(*window);
 
-  const std::string fileName = pictureFileName(curve->fileName);
+  const std::string fileName = pictureFileName(curve->fileName, ".PCX");
+  const std::string twinName = pictureFileName(curve->fileName, ".PNG");
   const platform::Graphics& g = platform::machine().graphics;
   const bool written =
       writePcx(fileName, 0, 0, g.getMaxX(), g.getMaxY()) == platform::DosError::none;
+  const bool twinWritten = written && writePngTwin(twinName);
 
   graph::printMode = false;
   graph::redrawWindow(*window);
-  if (!written) reportWriteError(fileName);
+  if (!written) {
+    reportWriteError(fileName);
+  } else if (!twinWritten) {
+    reportWriteError(twinName);
+  }
 }
 
 }  // namespace picture

@@ -9,10 +9,9 @@
 
 #include "curve/curve.h"
 #include "curve/curve_kind.h"
-#include "curve/path_split.h"
 #include "files/cp437.h"
-#include "files/curve_reader.h"
 #include "files/file_store.h"
+#include "files/record_file.h"
 
 namespace files {
 
@@ -241,32 +240,15 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
   int status = 0;
   for (const std::string& path : paths) {
-    const std::optional<CurveKind> kind = curve::kindOfPath(path);
-    if (!kind) {
-      err << "lbtrough info: " << path << ": not a curve file (.ISO, .DPS, .P_T, .HYS, .TXT)\n";
-      status = 1;
-      continue;
-    }
-    std::string setUpPath = path;
-    if (*kind == CurveKind::TXT) curve::replaceExtension(setUpPath, "ISO");
-    curve::Curve curve(setUpPath);
-    // The quantities a window starts with for the file's kind: A against Π for an isotherm,
-    // time against S otherwise.
-    const bool isotherm = *kind == CurveKind::ISO || *kind == CurveKind::TXT;
-    CurveReadRequest request;
-    request.path = path;
-    request.fileDate = dateTextOf(path);
-    request.xQuantity = isotherm ? curve::QuantityCode::area : curve::QuantityCode::time;
-    request.yQuantity = isotherm ? curve::QuantityCode::pressure : curve::QuantityCode::troughArea;
-    request.textIsIsotherm = true;
-    if (const std::optional<std::string> problem = readCurveData(curve, request, fileStore())) {
+    std::unique_ptr<curve::Curve> curve;
+    if (const std::optional<std::string> problem = readRecordFile(path, dateTextOf(path), curve)) {
       err << "lbtrough info: " << path << ": " << *problem << "\n";
       status = 1;
       continue;
     }
     // Host names need not be UTF-8 (a Latin-1 "café.ISO"): bytes that are not are shown as
     // U+FFFD.
-    out << describe(curve, path, *kind, withPoints)
+    out << describe(*curve, path, *curve::kindOfPath(path), withPoints)
                .dump(2, ' ', false, ordered_json::error_handler_t::replace)
         << "\n";
   }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "graph/axis_step.h"
+#include "curve/axis_step.h"
 #include "graph/axis_titles.h"
 #include "graph/display_settings.h"
 #include "graph/graph_state.h"
@@ -72,7 +72,8 @@ void drawXAxis() {
   ui::hidePointer(ui::mouseState());
   drawAxisTitle(Axis::x, titleColour());
 
-  const std::vector<float> ticks = tickValues({viewRange.xMin, viewRange.xMax, window->xStep});
+  const std::vector<float> ticks =
+      curve::tickValues({viewRange.xMin, viewRange.xMax, window->xStep});
   g.setTextJustify(HorizontalJustify::kCentre, VerticalJustify::kTop);
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     const int px = columnOf(ticks[i]);
@@ -113,7 +114,8 @@ void drawYAxis() {
   ui::hidePointer(ui::mouseState());
   drawAxisTitle(Axis::y, titleColour());
 
-  const std::vector<float> ticks = tickValues({viewRange.yMin, viewRange.yMax, window->yStep});
+  const std::vector<float> ticks =
+      curve::tickValues({viewRange.yMin, viewRange.yMax, window->yStep});
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     const int py = rowOf(ticks[i]);
     startGridLines();

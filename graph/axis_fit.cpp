@@ -1,6 +1,6 @@
 #include "graph/axis_fit.h"
 
-#include "graph/axis_step.h"
+#include "curve/axis_step.h"
 #include "graph/display_settings.h"
 #include "graph/graph_state.h"
 
@@ -9,8 +9,8 @@ namespace graph {
 void fitXAxis(float maximum, float minimum) {
   GraphWindow* window = currentWindow();
   if (window == nullptr) return;
-  const std::optional<AxisFit> fit =
-      fitXRange(maximum, minimum, static_cast<char>(window->xQuantity), timeUnit, plotWidth);
+  const std::optional<curve::AxisFit> fit =
+      curve::fitXRange(maximum, minimum, static_cast<char>(window->xQuantity), timeUnit, plotWidth);
   if (!fit) return;
   viewRange.xMin = fit->minimum;
   viewRange.xMax = fit->maximum;
@@ -20,8 +20,8 @@ void fitXAxis(float maximum, float minimum) {
 void fitYAxis(float maximum, float minimum) {
   GraphWindow* window = currentWindow();
   if (window == nullptr) return;
-  const std::optional<AxisFit> fit =
-      fitYRange(maximum, minimum, static_cast<char>(window->yQuantity), timeUnit, plotHeight);
+  const std::optional<curve::AxisFit> fit = curve::fitYRange(
+      maximum, minimum, static_cast<char>(window->yQuantity), timeUnit, plotHeight);
   if (!fit) return;
   viewRange.yMin = fit->minimum;
   viewRange.yMax = fit->maximum;

@@ -3,6 +3,9 @@
 #include "export/picture_export.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
 
 #include "app/program_state.h"
 
@@ -20,6 +23,7 @@
 #include "graph/graph_state.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
+#include "platform/palette.h"
 #include "tests/platform/dos_temp_folder.h"
 #include "tests/support/curve_builder.h"
 #include "tests/support/script_machine.h"
@@ -74,6 +78,28 @@ std::unique_ptr<Page> decodePcx(const std::string& file) {
     }
   }
   return at == file.size() ? std::move(page) : nullptr;
+}
+
+// The colour indices of a 640 × 480 PNG in the default palette, or nothing when it is not one.
+std::unique_ptr<Page> decodePng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return nullptr;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (image.width != 640 || image.height != 480 ||
+      !png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr))
+    return nullptr;
+  auto page = std::make_unique<Page>();
+  for (std::size_t i = 0; i < page->size(); ++i) {
+    const std::uint32_t colour =
+        0xFF000000u | rgb[3 * i] << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2];
+    const auto* index =
+        std::find(platform::kPaletteArgb.begin(), platform::kPaletteArgb.end(), colour);
+    if (index == platform::kPaletteArgb.end()) return nullptr;
+    (*page)[i] = static_cast<std::uint8_t>(index - platform::kPaletteArgb.begin());
+  }
+  return page;
 }
 
 class PictureExport : public ::testing::Test {
@@ -144,6 +170,10 @@ TEST_F(PictureExport, WritesThePrintRenderingNextToTheCurveFileAndRedrawsNormall
     ASSERT_NE(written, nullptr) << grid;
     EXPECT_TRUE(*written == *expected) << "grid " << grid;
     EXPECT_EQ((*written)[0], platform::kWhite);
+    // Its PNG twin beside it holds the same picture.
+    const std::unique_ptr<Page> twin = decodePng((folder.path() / "S1.PNG").string());
+    ASSERT_NE(twin, nullptr) << grid;
+    EXPECT_TRUE(*twin == *expected) << "grid " << grid;
     // The window is back in its screen colours: a cyan plot area.
     EXPECT_EQ(at(300, 200), platform::kCyan);
     EXPECT_TRUE(backend->tones().empty());
@@ -178,6 +208,17 @@ TEST_F(PictureExport, AFailedWriteIsReportedAndTheProgramGoesOn) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "GONE"));
 }
 
+TEST_F(PictureExport, ATwinThatCannotBeWrittenIsReportedAndThePcxStays) {
+  // A folder where the PNG would go.
+  std::filesystem::create_directories(folder.path() / "S1.PNG" / "X");
+  addCurve("D:\\S1.ISO");
+  runExport("Enter", "key Enter\nwait 100\n");
+  EXPECT_NE(decodePcx(folder.read("S1.PCX")), nullptr);
+  EXPECT_EQ(backend->tones().size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "S1.PNG" / "X"));
+  EXPECT_EQ(at(300, 200), platform::kCyan);
+}
+
 struct NameCase {
   const char* curve;
   const char* picture;
@@ -190,8 +231,9 @@ TEST(PictureFileName, ReplacesTheCurveFilesExtension) {
       {"A:S1.DPS", "A:S1.PCX"},
       {"S1.P_T", "S1.PCX"},
   };
-  for (const NameCase& c : cases) EXPECT_EQ(pictureFileName(c.curve), c.picture) << c.curve;
-  EXPECT_EQ(pictureFileName(std::string(300, 'A')).size(), 255u);
+  for (const NameCase& c : cases) EXPECT_EQ(pictureFileName(c.curve, ".PCX"), c.picture) << c.curve;
+  EXPECT_EQ(pictureFileName("C:\\DATA\\S1.ISO", ".PNG"), "C:\\DATA\\S1.PNG");
+  EXPECT_EQ(pictureFileName(std::string(300, 'A'), ".PCX").size(), 255u);
 }
 
 }  // namespace

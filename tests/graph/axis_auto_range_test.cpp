@@ -1,8 +1,8 @@
 // Fitting one axis to all curves of a window after a quantity choice.
 #include <gtest/gtest.h>
 
+#include "curve/axis_step.h"
 #include "graph/auto_range.h"
-#include "graph/axis_step.h"
 #include "tests/support/plot_fixture.h"
 
 namespace graph {
@@ -18,11 +18,11 @@ class AxisAutoRange : public PlotTest {
     addCurve("C:\\T\\TWO.ISO", {ap(60, 0), ap(10, 40)});
     view(-500, 500, 100, -500, 500, 100);
   }
-  static AxisFit xFit(float maximum, float minimum) {
-    return *fitXRange(maximum, minimum, 'A', 's', plotWidth);
+  static curve::AxisFit xFit(float maximum, float minimum) {
+    return *curve::fitXRange(maximum, minimum, 'A', 's', plotWidth);
   }
-  static AxisFit yFit(float maximum, float minimum) {
-    return *fitYRange(maximum, minimum, '\x14', 's', plotHeight);
+  static curve::AxisFit yFit(float maximum, float minimum) {
+    return *curve::fitYRange(maximum, minimum, '\x14', 's', plotHeight);
   }
 };
 
@@ -30,7 +30,7 @@ TEST_F(AxisAutoRange, XIsDrawnOverTheUnionWhileShownAndZoomBackKeepTheFirstCurve
   GraphWindow& window = *currentWindow();
   curve::Curve* current = window.currentCurve;
   autoRangeX();
-  const AxisFit first = xFit(80, 20);
+  const curve::AxisFit first = xFit(80, 20);
   EXPECT_EQ(viewRange.xMin, 10);
   EXPECT_EQ(viewRange.xMax, 80);
   EXPECT_EQ(window.autoRange.xMin, 10);
@@ -48,7 +48,7 @@ TEST_F(AxisAutoRange, XIsDrawnOverTheUnionWhileShownAndZoomBackKeepTheFirstCurve
 TEST_F(AxisAutoRange, YWidensTheFirstCurvesFitAtTheTopAndTheBottom) {
   GraphWindow& window = *currentWindow();
   autoRangeY();
-  const AxisFit first = yFit(30, 5);
+  const curve::AxisFit first = yFit(30, 5);
   EXPECT_EQ(window.shownRange.yMin, first.minimum);
   EXPECT_EQ(window.shownRange.yMax, first.maximum);
   EXPECT_EQ(viewRange.yMin, 0);

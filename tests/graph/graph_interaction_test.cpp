@@ -8,8 +8,8 @@
 
 #include <functional>
 
+#include "curve/axis_step.h"
 #include "documents/curve_panels.h"
-#include "graph/axis_step.h"
 #include "graph/child_window_list.h"
 #include "graph/curve_screen.h"
 #include "graph/display_settings.h"
@@ -82,8 +82,8 @@ class GraphInteraction : public ::testing::Test {
   int at(int x, int y) const { return test_support::screen().page(0)[y * 640 + x]; }
 
   static AxisRange fitted(const AxisRange& r) {
-    const auto x = fitXRange(r.xMax, r.xMin, 'A', timeUnit, plotWidth);
-    const auto y = fitYRange(r.yMax, r.yMin, '\x14', timeUnit, plotHeight);
+    const auto x = curve::fitXRange(r.xMax, r.xMin, 'A', timeUnit, plotWidth);
+    const auto y = curve::fitYRange(r.yMax, r.yMin, '\x14', timeUnit, plotHeight);
     return {y->maximum, x->maximum, y->minimum, x->minimum};
   }
 

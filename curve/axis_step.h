@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-namespace graph {
+namespace curve {
 
 // Round axis limits and the tick step between them. The values are Singles, as the window
 // keeps them.
@@ -36,4 +36,4 @@ std::optional<AxisFit> fitYRange(float maximum, float minimum, char quantity, ch
 inline constexpr int kMaxTicks = 1000;
 std::vector<float> tickValues(const AxisFit& axis);
 
-}  // namespace graph
+}  // namespace curve

@@ -1,4 +1,4 @@
-#include "graph/axis_step.h"
+#include "curve/axis_step.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <ostream>
 #include "tests/support/print_case.h"
 
-namespace graph {
+namespace curve {
 
 std::ostream& operator<<(std::ostream& out, const AxisFit& fit) {
   return out << "{" << fit.minimum << " … " << fit.maximum << " step " << fit.step << "}";
@@ -143,4 +143,4 @@ TEST(TickValues, AreLeftOutWhenThereWouldBeTooMany) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace curve

@@ -1,9 +1,9 @@
-#include "graph/axis_step.h"
+#include "curve/axis_step.h"
 
 #include <array>
 #include <cmath>
 
-namespace graph {
+namespace curve {
 
 namespace {
 
@@ -156,4 +156,4 @@ std::vector<float> tickValues(const AxisFit& axis) {
   return values;
 }
 
-}  // namespace graph
+}  // namespace curve

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "figures/figure.h"
+
+namespace figures {
+
+enum class FigureFormat { svg, pdf, png };
+
+// The format a file name's extension names (".svg", ".pdf", ".png", letter case aside).
+std::optional<FigureFormat> formatOfPath(std::string_view path);
+
+// The size in pixels of a PNG of the figure at dpi dots per inch.
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelSize&) const = default;
+};
+PixelSize pixelSize(double widthMm, double heightMm, int dpi);
+
+// The figure as the bytes of a file: SVG (sizes in pt), PDF (one page), or a PNG of dpi dots
+// per inch that records its resolution. Returns the problem when cairo cannot make it.
+std::optional<std::string> renderFigure(const Figure& figure, FigureFormat format, int dpi,
+                                        std::string& bytes);
+
+}  // namespace figures

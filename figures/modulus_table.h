@@ -1,0 +1,36 @@
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "figures/compression_modulus.h"
+
+namespace figures {
+
+// How numbers are written: with a decimal point, or with a decimal comma for spreadsheets
+// that want one.
+enum class DecimalMark : char { point = '.', comma = ',' };
+
+// A single as the shortest text that reads back as the same single.
+std::string shortestText(double value, DecimalMark mark);
+// A value with a fixed number of decimals.
+std::string fixedText(double value, int decimals, DecimalMark mark);
+
+// The modulus curve of one record, named for the table.
+struct ModulusTable {
+  std::string name;
+  std::vector<ModulusPoint> points;
+};
+
+// The tab-separated table (UTF-8, LF line ends): a title line, then one line per point with A,
+// Π and Cs⁻¹. Several records stand side by side, three columns each, their names in the
+// titles; a record with fewer points leaves its cells empty below its last point.
+void writeModulusTable(std::ostream& out, std::span<const ModulusTable> tables, DecimalMark mark);
+
+// The summary of one record: the largest Cs⁻¹, the Π and A where it occurs and the phase
+// there, or that the record has no compression part.
+std::string modulusSummary(const ModulusTable& table, DecimalMark mark);
+
+}  // namespace figures

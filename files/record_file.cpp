@@ -1,0 +1,33 @@
+#include "files/record_file.h"
+
+#include "curve/curve_kind.h"
+#include "curve/path_split.h"
+#include "files/curve_reader.h"
+#include "files/file_store.h"
+
+namespace files {
+
+using curve::CurveKind;
+
+std::optional<std::string> readRecordFile(const std::string& path, const std::string& fileDate,
+                                          std::unique_ptr<curve::Curve>& curve) {
+  curve.reset();
+  const std::optional<CurveKind> kind = curve::kindOfPath(path);
+  if (!kind) return "not a curve file (.ISO, .DPS, .P_T, .HYS, .TXT)";
+  std::string setUpPath = path;
+  if (*kind == CurveKind::TXT) curve::replaceExtension(setUpPath, "ISO");
+  auto read = std::make_unique<curve::Curve>(setUpPath);
+  const bool isotherm = *kind == CurveKind::ISO || *kind == CurveKind::TXT;
+  CurveReadRequest request;
+  request.path = path;
+  request.fileDate = fileDate;
+  request.xQuantity = isotherm ? curve::QuantityCode::area : curve::QuantityCode::time;
+  request.yQuantity = isotherm ? curve::QuantityCode::pressure : curve::QuantityCode::troughArea;
+  request.textIsIsotherm = true;
+  if (std::optional<std::string> problem = readCurveData(*read, request, fileStore()))
+    return problem;
+  curve = std::move(read);
+  return std::nullopt;
+}
+
+}  // namespace files

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "curve/curve.h"
+
+namespace files {
+
+// Reads a record for a command of the command line as the program opens it: a curve set up for
+// the kind its extension gives (a text file as the isotherm it is imported as), its blocks bound
+// to the quantities a graph window starts with for that kind (A against Π for an isotherm, time
+// against S otherwise), read and post-processed by the curve reader. Returns the problem when
+// the file is not a curve file or cannot be read; curve is then empty.
+std::optional<std::string> readRecordFile(const std::string& path, const std::string& fileDate,
+                                          std::unique_ptr<curve::Curve>& curve);
+
+}  // namespace files

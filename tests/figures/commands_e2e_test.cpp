@@ -1,0 +1,57 @@
+// The two commands run as a user runs them: the program's binary with the words on its line.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/figures/png_image.h"
+#include "tests/support/program_run.h"
+
+namespace {
+
+struct CommandRun {
+  int status = -1;
+  std::string out;
+  std::string errors;
+};
+
+CommandRun runBinary(const test_support::TempFolder& folder, const std::string& words) {
+  const std::string command = "cd '" + folder.path().string() + "' && '" LBTROUGH_BINARY "' " +
+                              words + " > out.txt 2> err.txt < /dev/null";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, folder.read("out.txt"), folder.read("err.txt")};
+}
+
+const std::string kStearic = "'" LBTROUGH_SAMPLES "/STEARIC.ISO'";
+
+TEST(FigureCommands, PlotAndModulusRunFromTheCommandLine) {
+  test_support::TempFolder folder;
+  const CommandRun plot = runBinary(folder, "plot " + kStearic + " -o fig.png --dpi 72");
+  ASSERT_EQ(plot.status, 0) << plot.errors;
+  const auto image = figures_test::readPng((folder / "fig.png").string());
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 340);
+
+  const CommandRun modulus = runBinary(folder, "modulus " + kStearic + " -o mod.tsv");
+  ASSERT_EQ(modulus.status, 0) << modulus.errors;
+  EXPECT_EQ(modulus.out.rfind("STEARIC.ISO: Cs⁻¹ max ", 0), 0u) << modulus.out;
+  EXPECT_EQ(folder.read("mod.tsv").rfind("A, Å²\tΠ, mN/m\tCs⁻¹, mN/m\n", 0), 0u);
+
+  const CommandRun bad = runBinary(folder, "plot " + kStearic);
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.errors.find("usage: lbtrough plot"), std::string::npos);
+}
+
+TEST(FigureCommands, AreDescribedInTheHelp) {
+  test_support::TempFolder folder;
+  const CommandRun help = runBinary(folder, "--help");
+  ASSERT_EQ(help.status, 0);
+  for (const char* text :
+       {"lbtrough plot FILE...", "lbtrough modulus FILE...", "--y Pi|S|A|modulus|PiA", "--dpi N",
+        "--size WxH", "--smooth N", "--decimal-comma"})
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "figures/compression_modulus.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace figures {
+namespace {
+
+using curve::PointValues;
+
+PointValues at(float area, float pressure) {
+  PointValues p;
+  p.area = area;
+  p.pressure = pressure;
+  return p;
+}
+
+// An isotherm compressed in steps of `step` Å² from `from` down to `to`, Π given by the curve.
+template <class Pressure>
+std::vector<PointValues> compressed(double from, double to, double step, Pressure pressure) {
+  std::vector<PointValues> points;
+  for (double a = from; a >= to - 1e-9; a -= step)
+    points.push_back(at(static_cast<float>(a), static_cast<float>(pressure(a))));
+  return points;
+}
+
+std::vector<float> areasOf(const std::vector<PointValues>& points) {
+  std::vector<float> areas;
+  for (const PointValues& p : points) areas.push_back(p.area);
+  return areas;
+}
+
+struct PartCase {
+  std::string name;
+  std::vector<PointValues> points;
+  std::vector<float> areas;
+};
+
+class CompressionPart : public testing::TestWithParam<PartCase> {};
+
+TEST_P(CompressionPart, KeepsThePointsWhileTheAreaFallsUpToThePressureMaximum) {
+  EXPECT_EQ(areasOf(compressionPart(GetParam().points)), GetParam().areas);
+}
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompressionPart,
+    testing::Values(PartCase{"falling", {at(50, 0), at(40, 5), at(30, 20)}, {50, 40, 30}},
+                    PartCase{"standing_barrier_passed",
+                             {at(50, 0), at(50, 1), at(40, 5), at(40, 6), at(30, 20)},
+                             {50, 40, 30}},
+                    PartCase{"expansion_ends_it",
+                             {at(50, 0), at(40, 5), at(30, 20), at(35, 10), at(20, 40)},
+                             {50, 40, 30}},
+                    PartCase{"fall_after_collapse_left_out",
+                             {at(50, 0), at(40, 5), at(30, 45), at(25, 40), at(20, 42)},
+                             {50, 40, 30}},
+                    PartCase{"points_without_a_number_passed",
+                             {at(kNaN, 0), at(50, 0), at(45, kNaN), at(40, 5), at(30, 20)},
+                             {50, 40, 30}},
+                    PartCase{"empty", {}, {}}),
+    [](const auto& info) { return info.param.name; });
+
+// Π = a·(A0 − A): the modulus is a·A.
+TEST(CompressionModulus, OfAnIdealIsothermIsSlopeTimesAreaAtEveryPoint) {
+  constexpr double a = 2, a0 = 60;
+  const auto points = compressed(59.5, 20, 0.5, [&](double area) { return a * (a0 - area); });
+  for (const int window : {kNoSmoothing, 5, 11}) {
+    const std::vector<ModulusPoint> curve = compressionModulus(points, window);
+    ASSERT_EQ(curve.size(), points.size());
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+      const double expected = a * curve[i].point.area;
+      EXPECT_NEAR(curve[i].modulus, expected, expected * 1e-6) << "window " << window << " i " << i;
+      EXPECT_NEAR(curve[i].pressure, points[i].pressure, 1e-4);
+    }
+  }
+}
+
+// A gaseous/liquid-expanded stretch of slope 0.3 down to 40 Å², then a steep one of slope 6.
+TEST(CompressionModulus, FindsTheMaximumOfATwoPhaseIsothermAtTheStartOfTheSteepPhase) {
+  const auto points = compressed(80, 20, 0.5, [](double area) {
+    return area >= 40 ? 0.3 * (80 - area) : 12 + 6 * (40 - area);
+  });
+  const std::vector<ModulusPoint> curve = compressionModulus(points, kNoSmoothing);
+  const std::optional<ModulusPoint> top = modulusMaximum(curve);
+  ASSERT_TRUE(top);
+  EXPECT_FLOAT_EQ(top->point.area, 39.5f);
+  EXPECT_FLOAT_EQ(top->pressure, 15);
+  EXPECT_NEAR(top->modulus, 6 * 39.5, 1e-3);
+  EXPECT_EQ(phaseOf(top->modulus), MonolayerPhase::liquidCondensed);
+  // In the flat stretch the film is liquid-expanded at 60 Å² (0.3 × 60 = 18 mN/m).
+  EXPECT_EQ(phaseOf(curve[40].modulus), MonolayerPhase::liquidExpanded);
+}
+
+// Π = P·(1 − tanh((A − Ac)/w)): a modulus with one smooth maximum near Ac.
+TEST(CompressionModulus, SmoothingMovesTheMaximumOfANoiseFreeCurveByAtMostOnePoint) {
+  const auto points =
+      compressed(80, 20, 0.25, [](double area) { return 20 * (1 - std::tanh((area - 40) / 5)); });
+  const auto indexOfMaximum = [&](int window) {
+    const std::vector<ModulusPoint> curve = compressionModulus(points, window);
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < curve.size(); ++i)
+      if (curve[i].modulus > curve[best].modulus) best = i;
+    return static_cast<long>(best);
+  };
+  const long unsmoothed = indexOfMaximum(kNoSmoothing);
+  for (const int window : {3, 5, 9, 15, 25}) {
+    EXPECT_LE(std::labs(indexOfMaximum(window) - unsmoothed), 1) << "window " << window;
+  }
+}
+
+TEST(CompressionModulus, SmoothingTakesTheNoiseOutOfANoisyIsotherm) {
+  // Alternating ±0.05 mN/m over a slope of 2: central differences swing wildly.
+  int sign = 1;
+  const auto points = compressed(60, 20, 0.1, [&](double area) {
+    sign = -sign;
+    return 2 * (60 - area) + 0.05 * sign;
+  });
+  const std::vector<ModulusPoint> smoothed = compressionModulus(points, 21);
+  for (std::size_t i = 10; i + 10 < smoothed.size(); ++i)
+    EXPECT_NEAR(smoothed[i].modulus, 2 * smoothed[i].point.area, 0.05 * smoothed[i].point.area);
+}
+
+TEST(CompressionModulus, OfTooFewPointsIsDefinedAndOfNoneEmpty) {
+  EXPECT_TRUE(compressionModulus({}, 5).empty());
+  EXPECT_FALSE(modulusMaximum({}));
+  EXPECT_TRUE(compressionModulus(std::vector{at(40, 5)}, 5).empty());
+  const std::vector<ModulusPoint> two = compressionModulus(std::vector{at(40, 5), at(30, 10)}, 5);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_DOUBLE_EQ(two[1].modulus, 30 * 0.5);
+}
+
+struct PhaseCase {
+  double modulus;
+  MonolayerPhase phase;
+  std::string_view name;
+};
+
+class Phase : public testing::TestWithParam<PhaseCase> {};
+
+TEST_P(Phase, FollowsTheUsualScale) {
+  EXPECT_EQ(phaseOf(GetParam().modulus), GetParam().phase);
+  EXPECT_EQ(phaseName(GetParam().phase), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, Phase,
+    testing::Values(PhaseCase{-3, MonolayerPhase::gaseous, "gaseous"},
+                    PhaseCase{12.49, MonolayerPhase::gaseous, "gaseous"},
+                    PhaseCase{12.5, MonolayerPhase::liquidExpanded, "liquid-expanded"},
+                    PhaseCase{49.9, MonolayerPhase::liquidExpanded, "liquid-expanded"},
+                    PhaseCase{50, MonolayerPhase::liquid, "liquid"},
+                    PhaseCase{100, MonolayerPhase::liquidCondensed, "liquid-condensed"},
+                    PhaseCase{250, MonolayerPhase::condensed, "condensed"},
+                    PhaseCase{999, MonolayerPhase::condensed, "condensed"},
+                    PhaseCase{1000, MonolayerPhase::solid, "solid"},
+                    PhaseCase{5000, MonolayerPhase::solid, "solid"}),
+    [](const auto& info) {
+      std::string name = "modulus_" + std::to_string(static_cast<int>(info.param.modulus * 100));
+      for (char& c : name)
+        if (c == '-') c = 'm';
+      return name;
+    });
+
+}  // namespace
+}  // namespace figures
