@@ -74,7 +74,19 @@ const FolderEntry* FolderListing::find(std::string_view name) const {
     return it != entries_.end() && it->dosName == upper ? &*it : nullptr;
   };
   const std::string upper = asciiUpper(name);
-  if (isShortName(name)) return byDosName(upper);
+  if (isShortName(name)) {
+    if (const FolderEntry* entry = byDosName(upper)) return entry;
+    if (upper.find('~') == std::string::npos) return nullptr;
+    // A name in the earlier alias form names the first host name (in name order) that had it.
+    const FolderEntry* earlier = nullptr;
+    for (const FolderEntry& entry : entries_) {
+      if ((earlier == nullptr || entry.hostName < earlier->hostName) &&
+          earlierAlias(entry.hostName) == upper) {
+        earlier = &entry;
+      }
+    }
+    return earlier;
+  }
   for (const FolderEntry& entry : entries_) {
     if (asciiUpper(utf8ToCp437(entry.hostName)) == upper) return &entry;
   }

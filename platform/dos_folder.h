@@ -41,7 +41,8 @@ class FolderListing {
 
   // The entry a DOS program means by name: its DOS name (in any case); failing that, a
   // host name equal to it but for case (so long names typed in full still work); failing
-  // that, the name DOS would cut it to.
+  // that, the name DOS would cut it to; failing that, the entry the name was the alias of in
+  // earlier versions of the program.
   const FolderEntry* find(std::string_view name) const;
   const FolderEntry* findHost(std::string_view hostName) const;
 

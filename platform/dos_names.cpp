@@ -79,6 +79,22 @@ std::string aliasName(const AliasBasis& basis, const std::string& hostName, int 
   return name;
 }
 
+// The alias earlier versions gave a name that had its form to itself: the first two
+// characters, four hex digits of the same hash and "~1".
+std::string earlierAliasName(const AliasBasis& basis, const std::string& hostName) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : hostName) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string name = basis.name.substr(0, 2);
+  for (int shift = 12; shift >= 0; shift -= 4) name += kHex[(hash >> shift) & 0xF];
+  name += "~1";
+  if (!basis.extension.empty()) {
+    name += '.';
+    name += basis.extension;
+  }
+  return name;
+}
+
 // The 11 characters of a name or pattern in its two blank-padded fields; "*" becomes "?"
 // up to the end of its field.
 std::array<char, 11> fields(std::string_view text) {
@@ -173,6 +189,10 @@ std::vector<std::string> assignShortNames(const std::vector<std::string>& hostNa
   held.clear();
   for (std::size_t i = 0; i < hostNames.size(); ++i) held.emplace(hostNames[i], names[i]);
   return names;
+}
+
+std::string earlierAlias(const std::string& hostName) {
+  return earlierAliasName(aliasBasis(hostName), hostName);
 }
 
 std::vector<std::string> assignShortNames(const std::vector<std::string>& hostNames) {

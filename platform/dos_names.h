@@ -40,6 +40,10 @@ using HeldNames = std::map<std::string, std::string>;
 std::vector<std::string> assignShortNames(const std::vector<std::string>& hostNames,
                                           HeldNames& held);
 
+// The alias earlier versions of the program gave hostName (two characters, four hex digits,
+// "~1"), so that paths they wrote (the configuration, for one) still lead to their files.
+std::string earlierAlias(const std::string& hostName);
+
 // DOS wildcard matching on the 8 + 3 fields: "?" matches any character or none at the end
 // of a field, "*" fills the rest of its field with "?", case does not count. So "*.*"
 // matches every name, "*" only names without an extension, "*.ISO" every name ending in

@@ -174,6 +174,17 @@ TEST_F(DosFilesTest, ANameOnceShownKeepsItsFileWhenFilesAppearBeside) {
   }
 }
 
+TEST_F(DosFilesTest, PathsWrittenWithEarlierAliasesStillLeadToTheirFiles) {
+  // Earlier versions named these LO5310~1 and LOBF15~1.ISO (two characters, four hex digits),
+  // and a configuration may still hold such a path.
+  folder.write("long folder name/Long File Name.iso", "long");
+  ASSERT_EQ(files.changeDirectory("D:\\LO5310~1"), DosError::none);
+  EXPECT_EQ(files.currentDirectory(), "D:\\" + alias("long folder name"));
+  EXPECT_EQ(readAll("D:\\LO5310~1\\LOBF15~1.ISO").value, "long");
+  folder.write("long folder name/LOBF15~1.ISO", "plain");
+  EXPECT_EQ(readAll("LOBF15~1.ISO").value, "plain") << "a file of that very name wins";
+}
+
 TEST_F(DosFilesTest, NewFilesGetTheNameAsWrittenCutTo83) {
   const std::pair<const char*, const char*> cases[] = {
       {"D:\\mofrel.cfg", "mofrel.cfg"},
