@@ -32,6 +32,7 @@ bool storeAxFit(ResultEntry& entry, const LineSums<double>& sums, float xR, floa
   entry.result3 = static_cast<float>(expansion);
   entry.result4 = static_cast<float>(slope);
   entry.shown = true;
+  entry.holdsResult = true;
   return true;
 }
 
@@ -56,6 +57,7 @@ bool storeAmFit(ResultEntry& entry, const LineSums<long double>& sums, float xL,
   entry.result2 = static_cast<float>(n);
   entry.result3 = static_cast<float>(r);
   entry.shown = true;
+  entry.holdsResult = true;
   return true;
 }
 

@@ -14,10 +14,6 @@ namespace analysis {
 
 namespace {
 
-bool holdsPoint(const ResultList& list) {
-  return list.first().point1X != 0 && list.first().point1Y != 0;
-}
-
 // The values one column takes over the curve. A stretch is closed by the first point whose
 // value equals the stretch's far end; when no point has that value, the walk for it passes
 // every point and stores nothing, so it need not be made at all. This keeps the cost of a
@@ -55,7 +51,7 @@ StretchKey stretchKey(float low, float high) {
 }  // namespace
 
 void recomputeAx(curve::Curve& curve) {
-  if (!holdsPoint(curve.axList)) return;
+  if (!curve.axList.holdsResults()) return;
   const ColumnValues areas(curve, &curve::PointBlock::area);
   std::map<StretchKey, StretchSums<double>> made;
   for (ResultEntry& entry : curve.axList) {
@@ -79,7 +75,7 @@ void recomputeAx(curve::Curve& curve) {
 }
 
 void recomputeAm(curve::Curve& curve) {
-  if (!holdsPoint(curve.amList)) return;
+  if (!curve.amList.holdsResults()) return;
   const ColumnValues pressures(curve, &curve::PointBlock::pressure);
   std::map<StretchKey, StretchSums<long double>> made;
   for (ResultEntry& entry : curve.amList) {

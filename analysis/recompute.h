@@ -7,7 +7,7 @@ namespace analysis {
 // Recomputes every Calc Ax entry of the curve from its stored points, over all the curve's
 // points (no view limits): each entry is ordered so that point 1 has the larger A, and the
 // points with A between the two are fitted, up to the first point whose A equals the smaller.
-// Nothing happens unless the first entry holds a point; an entry whose stretch cannot be
+// Nothing happens unless the list holds results; an entry whose stretch cannot be
 // fitted keeps its values.
 void recomputeAx(curve::Curve& curve);
 // The same for the Calc Am entries: ordered so that point 1 has the smaller Π, fitted over the

@@ -33,6 +33,9 @@ struct ResultEntry {
   float substrateArea = 0;
   ResultMarker marker1;
   ResultMarker marker2;
+  // Set once a pick or a file gave the entry its points; kept in memory only. A result may
+  // stand at a zero coordinate (a lift-off at Π = 0), so the coordinates cannot tell.
+  bool holdsResult = false;
 
   // Exchanges the two picked points (x and y) of an A or G entry, with their markers, so
   // that marker1 stays on point 1.

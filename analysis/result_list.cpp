@@ -1,5 +1,7 @@
 #include "analysis/result_list.h"
 
+#include <algorithm>
+
 namespace analysis {
 
 ResultEntry ResultList::newEntry(bool upStroke) const {
@@ -8,6 +10,10 @@ ResultEntry ResultList::newEntry(bool upStroke) const {
   entry.upStroke = upStroke;
   giveColours(entry);
   return entry;
+}
+
+bool ResultList::holdsResults() const {
+  return std::any_of(begin(), end(), [](const ResultEntry& entry) { return entry.holdsResult; });
 }
 
 void ResultList::renumber() {

@@ -50,6 +50,10 @@ class ResultList {
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return std::prev(entries_.end()); }
 
+  // Whether the list holds results: some entry was given its points by a pick or a file.
+  // Such a list is stored with all its entries, an other one as empty.
+  bool holdsResults() const;
+
   // The entry the list's operations work on.
   iterator current() { return current_; }
   void setCurrent(iterator entry) { current_ = entry; }

@@ -17,6 +17,9 @@ struct ResultMarker {
   std::int16_t number = 0;
   std::int16_t activeColour = 0;
   std::int16_t inactiveColour = 0;
+  // When it was last put on the screen, counted over all markers: the later of two
+  // overlapping markers lies on top and must be taken off first.
+  std::uint32_t shownOrder = 0;
 };
 
 }  // namespace analysis

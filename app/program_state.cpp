@@ -14,7 +14,9 @@
 #include "graph/curve_cursor.h"
 #include "graph/display_settings.h"
 #include "graph/graph_state.h"
+#include "graph/markers.h"
 #include "graph/redraw_request.h"
+#include "parameters/barrier_move_mode.h"
 #include "platform/machine.h"
 #include "ui/edit_line.h"
 #include "ui/info_box.h"
@@ -32,6 +34,8 @@ void resetProgramState() {
   graph::resetDisplaySettings();
   graph::curveCursor = {};
   graph::redrawRequested = false;
+  graph::resetMarkerOrder();
+  parameters::resetBarrierSettings();
   documents::keepFileDate = false;
   documents::textTypeIsIsotherm = true;
   documents::textExtensionSwapped = false;

@@ -172,6 +172,7 @@ void LoadDamagedCount(benchmark::State& state) {
     analysis::ResultEntry& stretch = curve->axList.first();
     stretch.point1X = areaOf(1000), stretch.point1Y = 0.5f;
     stretch.point2X = areaOf(5000), stretch.point2Y = 2.5f;
+    stretch.holdsResult = true;
     std::vector<std::uint8_t> bytes = files::curveFileBytes(*curve, CurveKind::ISO);
     std::string problem;
     files::HostFileStore store;

@@ -29,10 +29,6 @@ std::vector<PlotPoint> plotted(std::span<const Point> points, const FigureReques
   return out;
 }
 
-bool holdsPoint(const analysis::ResultList& list) {
-  return list.first().point1X != 0 && list.first().point1Y != 0;
-}
-
 // The line fitted to an Ax entry's stretch as the recompute fits it (the points with A between
 // the two picked ones, in recording order, up to the first at the smaller A), from the smaller
 // A down to Π = 0.
@@ -57,13 +53,13 @@ std::optional<AxLine> axLineOf(const LoadedRecord& record, const analysis::Resul
 
 void addAnalyses(const LoadedRecord& record, std::size_t series, Figure& figure) {
   const curve::Curve& curve = *record.curve;
-  if (holdsPoint(curve.axList)) {
+  if (curve.axList.holdsResults()) {
     for (const analysis::ResultEntry& entry : curve.axList)
       if (const std::optional<AxLine> line = axLineOf(record, entry, series))
         figure.axLines.push_back(*line);
   }
   const auto addMarks = [&](const analysis::ResultList& list, MarkKind kind) {
-    if (!holdsPoint(list)) return;
+    if (!list.holdsResults()) return;
     for (const analysis::ResultEntry& entry : list) {
       const Mark mark{series, kind, entry.number, {entry.point1X, entry.point1Y}};
       if (finite(mark.at)) figure.marks.push_back(mark);

@@ -10,12 +10,13 @@
 #include "analysis/recompute.h"
 #include "curve/current_file.h"
 #include "curve/curve_kind.h"
+#include "curve/date_code.h"
 #include "curve/path_split.h"
 #include "curve/point_appender.h"
 #include "files/curve_record.h"
 #include "files/file_notices.h"
 #include "files/number_text.h"
-#include "files/text_points.h"
+#include "files/text_export.h"
 
 namespace files {
 
@@ -29,6 +30,9 @@ void readList(analysis::ResultList& list, const std::vector<Stored>& stored, Cop
   for (std::size_t i = 0; i < stored.size(); ++i) {
     analysis::ResultEntry& entry = i == 0 ? list.first() : list.appendEntry();
     copy(stored[i], entry);
+    entry.holdsResult = true;
+    // A stored result is shown on the graph as a picked one is.
+    entry.shown = true;
   }
   list.setCurrent(list.begin());
 }
@@ -177,12 +181,14 @@ void setTextDefaults(curve::Curve& curve, bool isotherm, std::string& path) {
   curve.texts = {};
 }
 
-void readText(curve::Curve& curve, const std::vector<std::uint8_t>& bytes,
-              const CurveReadRequest& request) {
+TextImportReport readText(curve::Curve& curve, const std::vector<std::uint8_t>& bytes,
+                          const CurveReadRequest& request) {
   curve::PointAppender filler(curve, request.xQuantity, request.yQuantity);
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  forEachTextPoint(text, [&](const PointValues& point) { filler.add(point); });
+  TextImportReport report =
+      importTextPoints(text, [&](const PointValues& point) { filler.add(point); });
   filler.finish();
+  return report;
 }
 
 // A real taken to the nearest integer (a half to the even one), held to the 32-bit range.
@@ -196,28 +202,11 @@ std::int32_t roundedToInt32(double value) {
   return static_cast<std::int32_t>(rounded);
 }
 
-std::uint32_t truncatedBits(float value) {
-  if (std::isnan(value)) return 0;
-  const double whole = std::trunc(static_cast<double>(value));
-  if (whole <= std::numeric_limits<std::int32_t>::min()) return 0x80000000u;
-  if (whole >= std::numeric_limits<std::int32_t>::max()) return 0x7FFFFFFFu;
-  return static_cast<std::uint32_t>(static_cast<std::int32_t>(whole));
-}
-
-// year × 65536 + month × 256 + day, each truncated, day and month to their low 8 bits; the
-// sum wraps like 32-bit arithmetic.
-std::int32_t dateCodeOf(const curve::ExperimentHeader& h) {
-  const std::uint32_t code = truncatedBits(h.year) * 65536u +
-                             (truncatedBits(h.month) & 0xFFu) * 256u +
-                             (truncatedBits(h.day) & 0xFFu);
-  return static_cast<std::int32_t>(code);
-}
-
 void postProcess(curve::Curve& curve, const std::string& path, const std::string& fileDate) {
   curve.fileName = path;
   curve.header.processTime = roundedToInt32(curve.ranges.timeMax);
   curve.fileDate = fileDate;
-  curve.header.dateCode = dateCodeOf(curve.header);
+  curve.header.dateCode = curve::dateCodeOf(curve.header);
   curve.valueN = 1;
   curve.areaSpan = curve.ranges.areaMax - curve.ranges.areaMin;
   curve.pressureSpan = curve.ranges.pressureMax - curve.ranges.pressureMin;
@@ -225,7 +214,7 @@ void postProcess(curve::Curve& curve, const std::string& path, const std::string
   curve::rewindAndScaleArea(curve);
   analysis::recomputeAx(curve);
   for (analysis::ResultList* list : {&curve.pointsList, &curve.collapseList}) {
-    if (list->first().point1X == 0 && list->first().point1Y == 0) continue;
+    if (!list->holdsResults()) continue;
     for (analysis::ResultEntry& entry : *list) {
       entry.result1 = entry.point1X;
       entry.result2 = entry.point1Y;
@@ -254,8 +243,15 @@ std::optional<std::string> readInto(curve::Curve& curve, const CurveReadRequest&
     const std::optional<std::vector<std::uint8_t>> bytes =
         readWholeFile(store, request.path, problem);
     if (!bytes) return problem;
-    readText(curve, *bytes, request);
+    const TextImportReport report = readText(curve, *bytes, request);
+    if (report.refusal) return report.refusal;
     setTextDefaults(curve, request.textIsIsotherm, path);
+    applyImportValues(report, curve.header, curve.texts);
+    if (request.notices != nullptr) {
+      for (std::string& notice : importNotices(report, request.textIsIsotherm)) {
+        request.notices->push_back(std::move(notice));
+      }
+    }
   } else {
     const std::unique_ptr<ByteSource> source = store.openForReading(request.path, problem);
     if (source == nullptr) return problem;

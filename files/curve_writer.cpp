@@ -9,17 +9,9 @@ namespace files {
 
 namespace {
 
-bool holdsPoint(const analysis::ResultList& list) {
-  return list.first().point1X != 0 && list.first().point1Y != 0;
-}
-
-bool holdsStroke(const analysis::ResultList& list) {
-  return list.first().point1X != 0 || list.first().time1 != 0;
-}
-
 std::vector<StoredPair> pairsOf(const analysis::ResultList& list) {
   std::vector<StoredPair> pairs;
-  if (!holdsPoint(list)) return pairs;
+  if (!list.holdsResults()) return pairs;
   for (const analysis::ResultEntry& e : list) {
     pairs.push_back({e.point1X, e.point1Y, e.point2X, e.point2Y});
   }
@@ -28,7 +20,7 @@ std::vector<StoredPair> pairsOf(const analysis::ResultList& list) {
 
 std::vector<StoredPoint> pointsOf(const analysis::ResultList& list) {
   std::vector<StoredPoint> points;
-  if (!holdsPoint(list)) return points;
+  if (!list.holdsResults()) return points;
   for (const analysis::ResultEntry& e : list) points.push_back({e.point1X, e.point1Y});
   return points;
 }
@@ -36,7 +28,7 @@ std::vector<StoredPoint> pointsOf(const analysis::ResultList& list) {
 std::vector<StoredStroke> strokesOf(const curve::Curve& curve) {
   std::vector<StoredStroke> strokes;
   if (!curve.isDeposition || curve.depositionList == nullptr ||
-      !holdsStroke(*curve.depositionList)) {
+      !curve.depositionList->holdsResults()) {
     return strokes;
   }
   for (const analysis::ResultEntry& e : *curve.depositionList) {

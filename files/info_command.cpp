@@ -78,17 +78,13 @@ ordered_json headerOf(const curve::Curve& curve, CurveKind kind) {
   return j;
 }
 
-// The entries the file holds: none when the list's first entry is empty, as the writer has it.
+// The entries the file holds: none when the list holds no results, as the writer has it.
 template <class Entry>
-ordered_json listOf(const analysis::ResultList* list, bool holds, Entry&& entry) {
+ordered_json listOf(const analysis::ResultList* list, Entry&& entry) {
   ordered_json j = ordered_json::array();
-  if (list == nullptr || !holds) return j;
+  if (list == nullptr || !list->holdsResults()) return j;
   for (const analysis::ResultEntry& e : *list) j.push_back(entry(e));
   return j;
-}
-
-bool holdsPoint(const analysis::ResultList& list) {
-  return list.first().point1X != 0 && list.first().point1Y != 0;
 }
 
 ordered_json pairEntry(const analysis::ResultEntry& e, bool withSlope) {
@@ -191,16 +187,12 @@ ordered_json describe(curve::Curve& curve, const std::string& path, CurveKind fi
   j["texts"] = texts;
 
   ordered_json results;
-  results["axList"] = listOf(&curve.axList, holdsPoint(curve.axList),
-                             [](const auto& e) { return pairEntry(e, true); });
-  results["amList"] = listOf(&curve.amList, holdsPoint(curve.amList),
-                             [](const auto& e) { return pairEntry(e, false); });
-  results["pointsList"] = listOf(&curve.pointsList, holdsPoint(curve.pointsList), pointEntry);
-  results["collapseList"] = listOf(&curve.collapseList, holdsPoint(curve.collapseList), pointEntry);
+  results["axList"] = listOf(&curve.axList, [](const auto& e) { return pairEntry(e, true); });
+  results["amList"] = listOf(&curve.amList, [](const auto& e) { return pairEntry(e, false); });
+  results["pointsList"] = listOf(&curve.pointsList, pointEntry);
+  results["collapseList"] = listOf(&curve.collapseList, pointEntry);
   if (curve.depositionList != nullptr) {
-    const analysis::ResultEntry& first = curve.depositionList->first();
-    results["depositionList"] =
-        listOf(curve.depositionList.get(), first.point1X != 0 || first.time1 != 0, strokeEntry);
+    results["depositionList"] = listOf(curve.depositionList.get(), strokeEntry);
   }
   j["results"] = results;
   j["pointCount"] = curve::pointCount(curve);
@@ -241,8 +233,14 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
   int status = 0;
   for (const std::string& path : paths) {
     std::unique_ptr<curve::Curve> curve;
-    if (const std::optional<std::string> problem = readRecordFile(path, dateTextOf(path), curve)) {
-      err << "lbtrough info: " << path << ": " << *problem << "\n";
+    std::vector<std::string> notices;
+    const std::optional<std::string> problem =
+        readRecordFile(path, dateTextOf(path), curve, &notices);
+    for (const std::string& notice : notices) {
+      err << "lbtrough info: " << path << ": " << cp437ToUtf8(notice) << "\n";
+    }
+    if (problem) {
+      err << "lbtrough info: " << path << ": " << cp437ToUtf8(*problem) << "\n";
       status = 1;
       continue;
     }

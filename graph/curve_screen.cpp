@@ -1,8 +1,12 @@
 #include "graph/curve_screen.h"
 
 #include "graph/curve_display.h"
+#include "parameters/parameter_window.h"
 
 namespace graph {
+
+CurveScreen::CurveScreen() = default;
+CurveScreen::~CurveScreen() = default;
 
 CurveScreen& screenOf(curve::Curve& curve) {
   if (CurveScreen* screen = findScreen(curve)) return *screen;
@@ -37,8 +41,7 @@ void showChildWindows(curve::Curve& curve) {
 void disposeChildWindows(curve::Curve& curve) {
   if (CurveScreen* screen = findScreen(curve)) {
     screen->childWindows.reset();
-    screen->paramPanel = nullptr;
-    screen->techPanel = nullptr;
+    screen->resultsTables = {};
   }
 }
 

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "curve/curve.h"
 #include "graph/child_window_list.h"
-#include "ui/button.h"
+
+namespace parameters {
+class ParameterWindow;
+}
+
+namespace results {
+class ResultsTable;
+}
 
 namespace graph {
 
@@ -12,14 +20,20 @@ namespace graph {
 // the curve.
 class CurveScreen : public curve::ScreenParts {
  public:
-  // The curve's child windows, the quantityBar first; none before the curve was read.
+  CurveScreen();
+  ~CurveScreen() override;
+
+  // The open results tables by kind (D, A, G, O, N in that order), windows of childWindows
+  // (which owns them); a table clears its place when it goes. Kept before childWindows, so
+  // that the places outlive the tables.
+  std::array<results::ResultsTable*, 5> resultsTables{};
+  // The curve's child windows, the quantityBar first; none before the curve was read. The list
+  // owns the Param and Tech Param panels while they are open, and tells by their kinds ('P',
+  // 'K') whether they are.
   std::unique_ptr<ChildWindowList> childWindows;
-  // The Param and Tech panels, windows of childWindows (which owns them); the parameter
-  // windows point these at them while they are open.
-  ui::Button* paramPanel = nullptr;
-  ui::Button* techPanel = nullptr;
-  // The open results tables by kind, and the parameter window, come here with the results
-  // tables and the parameter windows.
+  // The curve's parameter form, built when the curve was read; its texts are the master copy
+  // of the curve's file texts.
+  std::unique_ptr<parameters::ParameterWindow> parameterWindow;
 };
 
 // The curve's screen parts, made empty on first use.

@@ -72,15 +72,15 @@ void runCurveCommand(std::string_view caption) {
     app::shell().memoryBaseline = platform::machine().files.freeHeap();
     filedialog::runFileDialog('L');
   } else if (caption == "Calc Ax") {
-    results::openAnalysis('A');
+    results::openAnalysis(analysis::ResultKind::ax);
   } else if (caption == "Calc Am") {
-    results::openAnalysis('G');
+    results::openAnalysis(analysis::ResultKind::am);
   } else if (caption == "Collapse") {
-    results::openAnalysis('O');
+    results::openAnalysis(analysis::ResultKind::collapse);
   } else if (caption == "Points") {
-    results::openAnalysis('N');
+    results::openAnalysis(analysis::ResultKind::points);
   } else if (caption == "K dep") {
-    results::openAnalysis('D');
+    results::openAnalysis(analysis::ResultKind::deposition);
   } else if (caption == "Close Curve") {
     closeCurve(*curve);
   } else if (caption == "Close Win") {

@@ -66,6 +66,11 @@ DosResult<FolderListing> FolderListing::read(const std::filesystem::path& folder
   return {DosError::none, std::move(listing)};
 }
 
+DosResult<FolderListing> FolderListing::read(const std::filesystem::path& folder) {
+  HeldFolderNames none;
+  return read(folder, none);
+}
+
 const FolderEntry* FolderListing::find(std::string_view name) const {
   const auto byDosName = [this](const std::string& upper) -> const FolderEntry* {
     const auto it = std::lower_bound(

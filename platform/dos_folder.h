@@ -35,6 +35,8 @@ using HeldFolderNames = std::map<std::filesystem::path, HeldNames>;
 class FolderListing {
  public:
   static DosResult<FolderListing> read(const std::filesystem::path& folder, HeldFolderNames& held);
+  // The folder read afresh, as if for the first time.
+  static DosResult<FolderListing> read(const std::filesystem::path& folder);
 
   const std::filesystem::path& folder() const { return folder_; }
   const std::vector<FolderEntry>& entries() const { return entries_; }

@@ -134,16 +134,20 @@ bool writeIsotherm(const std::string& directory) {
   analysis::ResultEntry& ax = curve.axList.first();
   ax.point1X = right.area, ax.point1Y = right.pressure, ax.point2X = left.area;
   ax.point2Y = left.pressure;
+  ax.holdsResult = true;
   std::size_t top = 0;
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (points[i].pressure > points[top].pressure) top = i;
   }
   curve.collapseList.first().point1X = points[top].area;
   curve.collapseList.first().point1Y = points[top].pressure;
+  curve.collapseList.first().holdsResult = true;
   curve.pointsList.first().point1X = points[400].area;
   curve.pointsList.first().point1Y = points[400].pressure;
+  curve.pointsList.first().holdsResult = true;
   analysis::ResultEntry& second = curve.pointsList.appendEntry();
   second.point1X = points[420].area, second.point1Y = points[420].pressure;
+  second.holdsResult = true;
   return save(path);
 }
 
@@ -262,6 +266,7 @@ bool writeDeposition(const std::string& directory) {
     entry.time1 = start.time, entry.point1Y = start.troughArea;
     entry.time2 = end.time, entry.point2Y = end.troughArea;
     entry.result1 = 2.0f, entry.result3 = 60;
+    entry.holdsResult = true;
   }
   analysis::recomputeDeposition(curve);
   return save(path);

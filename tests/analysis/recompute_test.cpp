@@ -48,6 +48,7 @@ TEST_P(AxRecompute, IdealIsothermGivesA0AndTheSecantValuesInEitherOrder) {
   analysis::ResultEntry& entry = curve.axList.first();
   entry.marker1.number = 11;
   entry.marker2.number = 22;
+  entry.holdsResult = true;
   if (GetParam()) {
     entry.point1X = xL, entry.point1Y = pressureAt(xL), entry.point2X = xR,
     entry.point2Y = pressureAt(xR);
@@ -75,23 +76,30 @@ TEST(AxRecompute, EveryEntryIsRecomputedOverAllPoints) {
   curve.axList.first() = {};
   curve.axList.first().point1X = 55, curve.axList.first().point1Y = pressureAt(55);
   curve.axList.first().point2X = 45, curve.axList.first().point2Y = pressureAt(45);
+  curve.axList.first().holdsResult = true;
   auto& second = curve.axList.appendEntry();
   second.point1X = 40, second.point1Y = pressureAt(40);
   second.point2X = 21, second.point2Y = pressureAt(21);
+  second.holdsResult = true;
   analysis::recomputeAx(curve);
   EXPECT_NEAR(curve.axList.first().result1, kA0, 1e-4);
   EXPECT_NEAR(second.result1, kA0, 1e-4);
   EXPECT_NEAR(second.result4, kSlope, 1e-6);
 }
 
-TEST(AxRecompute, NothingHappensUnlessTheFirstEntryHoldsAPoint) {
+// Whether a list holds results is what picks and files told it, not its coordinates: points
+// set without either are not results, and a result may stand at Π = 0.
+TEST(AxRecompute, RunsWhenTheListHoldsResultsWhateverTheirCoordinates) {
   Curve curve("T.ISO");
   fill(curve, idealIsotherm());
-  auto& second = curve.axList.appendEntry();
-  second.point1X = 50, second.point1Y = pressureAt(50);
-  second.point2X = 30, second.point2Y = pressureAt(30);
+  auto& entry = curve.axList.first();
+  entry.point1X = 60, entry.point1Y = 0;  // the lift-off
+  entry.point2X = 30, entry.point2Y = pressureAt(30);
   analysis::recomputeAx(curve);
-  EXPECT_EQ(second.result1, 0);
+  EXPECT_EQ(entry.result1, 0) << "not given by a pick or a file";
+  entry.holdsResult = true;
+  analysis::recomputeAx(curve);
+  EXPECT_NEAR(entry.result1, kA0, 1e-4);
 }
 
 // A point whose area or pressure is not a number (a glitch of the acquisition) lies in no
@@ -104,8 +112,10 @@ TEST(FitRecompute, PointsWithoutANumberAreLeftOutOfTheFits) {
   fill(curve, points);
   auto& ax = curve.axList.first();
   ax.point1X = 50, ax.point1Y = pressureAt(50), ax.point2X = 30, ax.point2Y = pressureAt(30);
+  ax.holdsResult = true;
   auto& am = curve.amList.first();
   am.point1X = pressureAt(50), am.point1Y = 50, am.point2X = pressureAt(30), am.point2Y = 30;
+  am.holdsResult = true;
   analysis::recomputeAx(curve);
   analysis::recomputeAm(curve);
   EXPECT_NEAR(ax.result1, kA0, 1e-4);
@@ -132,6 +142,7 @@ TEST(AxRecompute, UnfittableStretchesKeepThePreviousValues) {
     auto& entry = curve.axList.first();
     entry.point1X = c.xR, entry.point1Y = c.yR, entry.point2X = c.xL, entry.point2Y = c.yL;
     entry.result1 = 7, entry.result2 = 8, entry.result3 = 9, entry.result4 = 10;
+    entry.holdsResult = true;
     analysis::recomputeAx(curve);
     EXPECT_EQ(entry.result1, 7) << c.what;
     EXPECT_EQ(entry.result2, 8) << c.what;
@@ -158,6 +169,7 @@ TEST(AmRecompute, VolmerIsothermGivesAmNAndACorrelationOfOne) {
   auto& entry = curve.amList.first();
   entry.point1X = high.pressure, entry.point1Y = high.area;  // picked the other way round
   entry.point2X = low.pressure, entry.point2Y = low.area;
+  entry.holdsResult = true;
   analysis::recomputeAm(curve);
   EXPECT_EQ(entry.point1X, low.pressure);
   EXPECT_EQ(entry.point1Y, low.area);
@@ -177,6 +189,7 @@ TEST(AmRecompute, ZeroInterceptKeepsThePreviousValues) {
   auto& entry = curve.amList.first();
   entry.point1X = 10, entry.point1Y = 50, entry.point2X = 20, entry.point2Y = 50;
   entry.result1 = 3, entry.result2 = 4, entry.result3 = 5;
+  entry.holdsResult = true;
   analysis::recomputeAm(curve);
   EXPECT_EQ(entry.result1, 3);
   EXPECT_EQ(entry.result2, 4);
@@ -280,6 +293,7 @@ TEST(RecomputeManyEntries, GivesExactlyWhatAWalkPerEntryGives) {
   }
   const auto put = [](analysis::ResultEntry& e, float x1, float y1, float x2, float y2) {
     e.point1X = x1, e.point1Y = y1, e.point2X = x2, e.point2Y = y2;
+    e.holdsResult = true;  // as read from a file
   };
   const auto fillLists = [&](Curve& curve) {
     std::uint32_t pick = 99;

@@ -66,4 +66,18 @@ TEST(ResultList, RemovingRenumbersAndTheOnlyEntryIsClearedInstead) {
   EXPECT_EQ(list.first().marker1.activeColour, 14);
 }
 
+// Any entry given a result makes the list hold results, and removing it (or clearing the only
+// entry) takes that away again.
+TEST(ResultList, HoldsResultsWhileSomeEntryWasGivenOne) {
+  ResultList list(14, 0);
+  EXPECT_FALSE(list.holdsResults());
+  list.appendEntry().holdsResult = true;
+  EXPECT_TRUE(list.holdsResults()) << "an empty first row does not hide the second";
+  list.removeEntry(std::next(list.begin()));
+  EXPECT_FALSE(list.holdsResults());
+  list.first().holdsResult = true;
+  list.removeEntry(list.begin());
+  EXPECT_FALSE(list.holdsResults()) << "the cleared only entry";
+}
+
 }  // namespace

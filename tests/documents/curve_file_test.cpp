@@ -137,21 +137,43 @@ TEST_F(CurveFiles, LowerCaseExtensionWritesThatLayout) {
   EXPECT_EQ(read.points.size(), 7u);
 }
 
-TEST_F(CurveFiles, ListWhoseFirstEntryHasAZeroCoordinateIsWrittenEmpty) {
+// A result may stand at a zero coordinate (a lift-off marked at Π = 0): a list read with
+// entries keeps all of them, and one picked in memory is written with its real count.
+TEST_F(CurveFiles, ListsWithAZeroCoordinateInTheFirstEntryKeepAllTheirEntries) {
   CurveRecord record = files_test::sampleRecord(CurveKind::DPS, 7);
-  record.axList = {{0, 5, 70, 7.5f}, {80, 5, 70, 7.5f}};
+  record.axList = {{60, 0, 50, 7.5f}, {80, 5, 70, 7.5f}};
   record.pointsList = {{60, 0}, {50, 20}};
   record.depositionList = {{100, 0, 97.5f, 20, 5, 60, false, 2.5f}};
-  openRecord("C:\\D\\A.DPS", record);
+  curve::Curve& curve = openRecord("C:\\D\\A.DPS", record);
+  EXPECT_EQ(curve.pointsList.first().result1, 60) << "read entries get their values";
+  analysis::ResultList& picked = curve.collapseList;
+  picked.removeEntry(picked.begin());
+  picked.first().point1X = 55;
+  picked.first().holdsResult = true;  // as a pick leaves it, at Π = 0
+  ASSERT_TRUE(documents::writeCurveFile("C:\\D\\B.DPS"));
+  CurveRecord read;
+  read.kind = CurveKind::DPS;
+  ASSERT_EQ(files::parseCurveRecord(file("C:\\D\\B.DPS"), read), files::RecordProblem::none);
+  EXPECT_EQ(read.axList, record.axList);
+  EXPECT_EQ(read.pointsList, record.pointsList);
+  EXPECT_EQ(read.depositionList, record.depositionList);
+  EXPECT_EQ(read.collapseList, (std::vector<files::StoredPoint>{{55, 0}}));
+}
+
+TEST_F(CurveFiles, ListWithoutResultsIsWrittenEmpty) {
+  CurveRecord record = files_test::sampleRecord(CurveKind::DPS, 7);
+  record.axList.clear();
+  record.depositionList.clear();
+  curve::Curve& curve = openRecord("C:\\D\\A.DPS", record);
+  curve.axList.first().point1X = 50;  // coordinates alone are no result
+  curve.axList.appendEntry();
   ASSERT_TRUE(documents::writeCurveFile("C:\\D\\B.DPS"));
   CurveRecord read;
   read.kind = CurveKind::DPS;
   ASSERT_EQ(files::parseCurveRecord(file("C:\\D\\B.DPS"), read), files::RecordProblem::none);
   EXPECT_TRUE(read.axList.empty());
-  EXPECT_TRUE(read.pointsList.empty());
   EXPECT_TRUE(read.depositionList.empty());
   EXPECT_EQ(read.amList.size(), 1u);
-  EXPECT_EQ(read.collapseList.size(), 1u);
 }
 
 TEST_F(CurveFiles, DepositionListWithoutStrokesTakesTheSubstrateSize) {

@@ -40,6 +40,10 @@ struct PartCase {
   std::vector<float> areas;
 };
 
+void PrintTo(const PartCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class CompressionPart : public testing::TestWithParam<PartCase> {};
 
 TEST_P(CompressionPart, KeepsThePointsWhileTheAreaFallsUpToThePressureMaximum) {
@@ -140,6 +144,10 @@ struct PhaseCase {
   MonolayerPhase phase;
   std::string_view name;
 };
+
+void PrintTo(const PhaseCase& c, std::ostream* os) {
+  *os << c.modulus;
+}
 
 class Phase : public testing::TestWithParam<PhaseCase> {};
 

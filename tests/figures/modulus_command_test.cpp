@@ -100,6 +100,10 @@ struct BadLine {
   std::vector<std::string> args;
 };
 
+void PrintTo(const BadLine& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ModulusCommandLine : public testing::TestWithParam<BadLine> {};
 
 TEST_P(ModulusCommandLine, IsRefusedWithTheUsage) {

@@ -20,6 +20,7 @@
 #include "figures/modulus_command.h"
 #include "figures/record_loading.h"
 #include "tests/figures/png_image.h"
+#include "tests/support/curve_files.h"
 #include "tests/support/program_run.h"
 
 namespace figures {
@@ -282,6 +283,10 @@ struct BadLine {
   std::vector<std::string> args;
 };
 
+void PrintTo(const BadLine& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PlotCommandLine : public testing::TestWithParam<BadLine> {};
 
 TEST_P(PlotCommandLine, IsRefusedWithTheUsage) {
@@ -311,6 +316,10 @@ struct SizeCase {
   double height;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class FigureSize : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(FigureSize, IsReadInMillimetres) {
@@ -325,6 +334,21 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FigureSize,
                                          SizeCase{"times_sign", "85×60", 85, 60},
                                          SizeCase{"with_unit", "85.5x60mm", 85.5, 60}),
                          [](const auto& info) { return info.param.name; });
+
+// A point marked at Π = 0 (the lift-off) is a stored result like any other and is marked.
+TEST_F(PlotCommand, MarksAPointStoredAtZeroPressure) {
+  test_support::writeCurveFile(folder, "LIFT.ISO", curve::CurveKind::ISO,
+                               test_support::isothermPoints(), [](curve::Curve& curve) {
+                                 analysis::ResultEntry& first = curve.pointsList.first();
+                                 first.point1X = 100, first.point1Y = 0;
+                                 analysis::ResultEntry& second = curve.pointsList.appendEntry();
+                                 second.point1X = 60, second.point1Y = 12.5f;
+                                 first.holdsResult = second.holdsResult = true;
+                               });
+  const Figure figure = buildFigure(loaded({path("LIFT.ISO")}), FigureRequest{});
+  ASSERT_EQ(figure.marks.size(), 2u);
+  EXPECT_EQ(figure.marks[0].at.y, 0);
+}
 
 }  // namespace
 }  // namespace figures

@@ -14,6 +14,7 @@
 
 #include "curve/current_file.h"
 #include "documents/curve_panels.h"
+#include "graph/curve_screen.h"
 #include "graph/curve_setup.h"
 #include "graph/display_settings.h"
 #include "graph/graph_interaction.h"
@@ -46,7 +47,7 @@ constexpr int kMarkColour = 9;
 
 // The Ax menu opened by a click at (300, 400) hangs up from there; its items, from "Parameters"
 // at the bottom, are 21 rows apart.
-enum Item { kCloseCurve = 5, kCloseWin = 6, kLine = 7 };
+enum Item { kParameters = 0, kCloseCurve = 5, kCloseWin = 6, kLine = 7 };
 std::string clickItem(int index) {
   return "move 306 " + std::to_string(400 - 22 - 21 * index + 6) +
          "\nwait 50\nclick left\nwait 100\n";
@@ -102,6 +103,18 @@ TEST_F(CurveMenu, LineSwitchesTheCurveBetweenDotsAndLinesAndRedraws) {
   EXPECT_TRUE(redrawn());
   runMenu(clickItem(kLine));
   EXPECT_EQ(curve.pointsOnly, before);
+}
+
+TEST_F(CurveMenu, ParametersOpensTheParamPanelOnceAndASecondChoiceChangesNothing) {
+  curve::Curve& curve = add("C:\\T\\ONE.ISO", true);
+  ChildWindowList& list = *childWindowsOf(curve);
+  runMenu(clickItem(kParameters));
+  ASSERT_TRUE(list.isOpen('P'));
+  EXPECT_EQ(list.count, 1);
+  EXPECT_EQ(list.lastNode().window->caption, "Param");
+  EXPECT_EQ(at(397, 147), platform::kBlue) << "drawn as the front window";
+  runMenu(clickItem(kParameters));
+  EXPECT_EQ(list.count, 1);
 }
 
 TEST_F(CurveMenu, CloseCurveLeavesTheOtherCurveAndCloseWinTheOtherWindow) {

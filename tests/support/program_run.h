@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -18,19 +19,23 @@ namespace test_support {
 // A fresh folder under the system's temporary folder, removed again at the end of the test.
 class TempFolder {
  public:
-  // The folder has a DOS 8.3 name (LB and six hex digits of a hash of the test's name), so
-  // the program reaches it under its own name, never through an alias shared with the other
-  // temporary folders of tests running beside it.
+  // The folder has a DOS 8.3 name (LB and six hex digits of a hash of the test's name and the
+  // process), so the program reaches it under its own name, never through an alias shared
+  // with the other temporary folders of tests running beside it. It is made new: a folder of
+  // that name left by another run (or another build's tests running at the same time) is
+  // never reused or removed.
   TempFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string test = std::string(info->test_suite_name()) + "." + info->name();
+    const std::string test =
+        std::string(info->test_suite_name()) + "." + info->name() + "#" + std::to_string(getpid());
     std::uint32_t hash = 2166136261u;
     for (const char c : test) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    char name[9];
-    std::snprintf(name, sizeof name, "LB%06X", hash & 0xFFFFFFu);
-    path_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    for (std::uint32_t attempt = 0;; ++attempt) {
+      char name[9];
+      std::snprintf(name, sizeof name, "LB%06X", (hash + attempt) & 0xFFFFFFu);
+      path_ = std::filesystem::temp_directory_path() / name;
+      if (std::filesystem::create_directory(path_)) break;
+    }
   }
   ~TempFolder() { std::filesystem::remove_all(path_); }
   TempFolder(const TempFolder&) = delete;

@@ -1,0 +1,351 @@
+// The markers' reaction to the pointer: the hover highlight, the drag along the curve and the
+// update of the result and its table after the drag.
+#include <cmath>
+#include <vector>
+
+#include "analysis/recompute.h"
+#include "graph/curve_screen.h"
+#include "graph/graph_state.h"
+#include "graph/markers.h"
+#include "graph/pixel_mapping.h"
+#include "graph/readout.h"
+#include "results/results_table.h"
+#include "ui/input.h"
+
+namespace graph {
+
+namespace {
+
+using analysis::ResultEntry;
+using analysis::ResultKind;
+using analysis::ResultList;
+using analysis::ResultMarker;
+using curve::PointBlock;
+
+ui::MouseState& mouse() {
+  return ui::mouseState();
+}
+
+bool leftHeld() {
+  return (ui::buttonsHeld(mouse()) & 1) != 0;
+}
+
+bool insideView(float x, float y) {
+  const AxisRange& v = viewRange;
+  return v.xMin <= x && x <= v.xMax && v.yMin <= y && y <= v.yMax;
+}
+
+int clampedColumn(int px) {
+  return std::clamp(px, 50, kMaxX - 5);
+}
+
+float targetOf(int column) {
+  const AxisRange& v = viewRange;
+  return v.xMin +
+         static_cast<float>(column - 50) * (v.xMax - v.xMin) / static_cast<float>(plotWidth);
+}
+
+// Shows the plotted values of the marker's new point in the curve's readouts.
+void showReadouts(curve::Curve& curve, float x, float y) {
+  ChildWindowList* list = childWindowsOf(curve);
+  if (list == nullptr || !list->quantityBar().drawn) return;
+  const GraphWindow& window = *currentWindow();
+  ui::FieldGroup& bar = list->quantityBar();
+  bar.cursor = &bar.first();
+  readoutValue(x, window.xQuantity, false, bar);
+  readoutValue(y, window.yQuantity, false, bar);
+}
+
+// A point of the curve by its place in the recording.
+struct PointPlace {
+  PointBlock* block = nullptr;
+  int index = 0;
+};
+
+// The plotted x and y of a point; pointIndex and cursorBlock are left on it, as the product
+// transform reads them.
+struct Plotted {
+  float x = 0;
+  float y = 0;
+};
+
+Plotted plotted(curve::Curve& curve, const PointPlace& at) {
+  const GraphWindow& window = *currentWindow();
+  curve.cursorBlock = at.block;
+  pointIndex = static_cast<std::int16_t>(at.index);
+  const auto k = static_cast<std::size_t>(at.index);
+  return {window.xTransform(at.block->xColumn[k]), window.yTransform(at.block->yColumn[k])};
+}
+
+// The next point in recording order (into the following blocks), or none after the last.
+bool stepForward(PointPlace& at) {
+  if (at.index < at.block->lastIndex) {
+    ++at.index;
+    return true;
+  }
+  if (!at.block->isFull() || at.block->next == nullptr || at.block->next->lastIndex < 0 ||
+      at.block->next->xColumn == nullptr) {
+    return false;
+  }
+  at.block = at.block->next.get();
+  at.index = 0;
+  return true;
+}
+
+// The point before, continuing in the preceding block from its last index.
+bool stepBackward(PointPlace& at, const PointBlock* first) {
+  if (at.index > 0) {
+    --at.index;
+    return true;
+  }
+  if (at.block == first || at.block->prev == nullptr) return false;
+  at.block = at.block->prev;
+  at.index = at.block->lastIndex;
+  return at.index >= 0;
+}
+
+// Moves a marker of an Ax, Am, collapse or points entry along the curve while the left
+// button is held. Over the Am window Π rises during the recording, so the searches run the
+// other way round than over A, where a compression lets A fall.
+class PointDrag {
+ public:
+  PointDrag(curve::Curve& curve, ResultEntry& entry, bool second, ResultKind kind)
+      : curve_(curve), entry_(entry), second_(second), am_(kind == ResultKind::am) {}
+
+  void run(int column) {
+    const float target = targetOf(column);
+    PointPlace at{curve_.firstBlock, 0};
+    if (at.block == nullptr || at.block->lastIndex < 0 || at.block->xColumn == nullptr) return;
+    bool found = false;
+    do {
+      const Plotted p = plotted(curve_, at);
+      if (insideView(p.x, p.y) && (am_ ? p.x >= target : p.x <= target)) {
+        found = true;
+        break;
+      }
+    } while (stepForward(at));
+    if (found) snap(at);
+    int lastColumn = ui::pointerX(mouse());
+    while (leftHeld()) {
+      const int px = ui::pointerX(mouse());
+      if (px == lastColumn) continue;
+      const bool left = px < lastColumn;
+      lastColumn = px;
+      if (!found) continue;
+      const float goal = targetOf(clampedColumn(px));
+      // Leftwards means towards smaller x: later points over A, earlier ones over Π.
+      const bool forward = left != am_;
+      PointPlace search = current_;
+      while (forward ? stepForward(search) : stepBackward(search, curve_.firstBlock)) {
+        const Plotted p = plotted(curve_, search);
+        if (!insideView(p.x, p.y)) continue;
+        if (left ? p.x <= goal : p.x >= goal) {
+          snap(search);
+          break;
+        }
+      }
+    }
+  }
+
+ private:
+  void snap(const PointPlace& at) {
+    const Plotted p = plotted(curve_, at);
+    const auto k = static_cast<std::size_t>(at.index);
+    ResultMarker& marker = second_ ? entry_.marker2 : entry_.marker1;
+    hideMarker(marker);
+    const float storedX = at.block->xColumn[k];
+    // An Am entry keeps Π and the area per molecule, not the product.
+    const float storedY = am_ ? at.block->area[k] : at.block->yColumn[k];
+    (second_ ? entry_.point2X : entry_.point1X) = storedX;
+    (second_ ? entry_.point2Y : entry_.point1Y) = storedY;
+    placeMarker(marker, p.x, p.y);
+    marker.highlighted = true;
+    showMarker(marker, true);
+    showReadouts(curve_, p.x, p.y);
+    current_ = at;
+  }
+
+  curve::Curve& curve_;
+  ResultEntry& entry_;
+  bool second_;
+  bool am_;
+  PointPlace current_;
+};
+
+// A stroke end can stand on one point per pixel column of the plot.
+struct Candidate {
+  float time = 0;
+  float storedY = 0;
+};
+
+// One candidate per pixel column, from every block of the curve, with the index of the last
+// one at or left of the target.
+std::vector<Candidate> strokeCandidates(curve::Curve& curve, float target, std::size_t& current) {
+  const GraphWindow& window = *currentWindow();
+  const AxisRange& v = viewRange;
+  std::vector<Candidate> candidates;
+  int lastColumn = -1;
+  current = 0;
+  curve::forEachPoint(curve, [&](PointBlock& block, int i) {
+    if (block.xColumn == nullptr || block.yColumn == nullptr) return;
+    pointIndex = static_cast<std::int16_t>(i);
+    const auto k = static_cast<std::size_t>(i);
+    const float time = std::trunc(window.xTransform(block.xColumn[k]));
+    const float storedY = block.yColumn[k];
+    if (!insideView(time, window.yTransform(storedY))) return;
+    const int column = toPixelX(time, v.xMax - v.xMin, v.xMin, plotWidth);
+    if (column == lastColumn) return;
+    lastColumn = column;
+    candidates.push_back({time, storedY});
+    if (time <= target) current = candidates.size() - 1;
+  });
+  return candidates;
+}
+
+void dragStrokeEnd(curve::Curve& curve, ResultEntry& entry, bool second, int column) {
+  const GraphWindow& window = *currentWindow();
+  std::size_t current = 0;
+  const std::vector<Candidate> candidates = strokeCandidates(curve, targetOf(column), current);
+  if (candidates.empty()) return;
+  int lastColumn = ui::pointerX(mouse());
+  while (leftHeld()) {
+    const int px = ui::pointerX(mouse());
+    if (px == lastColumn) continue;
+    const bool left = px < lastColumn;
+    lastColumn = px;
+    const float goal = targetOf(clampedColumn(px));
+    if (goal > curve.ranges.timeMax) continue;
+    std::size_t found = candidates.size();
+    if (left) {
+      for (std::size_t i = current + 1; i-- > 0;) {
+        if (candidates[i].time <= goal) {
+          found = i;
+          break;
+        }
+      }
+    } else {
+      for (std::size_t i = current; i < candidates.size(); ++i) {
+        if (candidates[i].time >= goal) {
+          found = i;
+          break;
+        }
+      }
+    }
+    if (found == candidates.size()) continue;
+    current = found;
+    const Candidate& c = candidates[found];
+    ResultMarker& marker = second ? entry.marker2 : entry.marker1;
+    hideMarker(marker);
+    (second ? entry.time2 : entry.time1) = c.time;
+    (second ? entry.point2Y : entry.point1Y) = c.storedY;
+    const float y = window.yTransform(c.storedY);
+    placeMarker(marker, c.time, y);
+    marker.highlighted = true;
+    showMarker(marker, true);
+    showReadouts(curve, c.time, y);
+  }
+}
+
+// After a drag: the result is formed again from its moved point and the kind's table, if
+// open, shows it; the table comes to the front unless it was the front window already.
+void updateAfterDrag(curve::Curve& curve, ResultEntry& entry, ResultKind kind,
+                     const ChildWindowList::Node& visited) {
+  results::ResultsTable* table = results::resultsTableOf(curve, kind);
+  if (table != nullptr) table->paintRows(results::ResultsTable::Paint::erase);
+  const GraphWindow& window = *currentWindow();
+  switch (kind) {
+    case ResultKind::deposition:
+      analysis::recomputeDeposition(curve);
+      break;
+    case ResultKind::am:
+      analysis::recomputeAm(curve);
+      break;
+    case ResultKind::ax:
+      analysis::recomputeAx(curve);
+      break;
+    case ResultKind::collapse:
+    case ResultKind::points:
+      entry.result1 = window.xTransform(entry.point1X);
+      entry.result2 = window.yTransform(entry.point1Y);
+      break;
+  }
+  if (table != nullptr) {
+    table->paintRows(results::ResultsTable::Paint::draw);
+    ChildWindowList& list = *childWindowsOf(curve);
+    if (list.frontNode != &visited) raiseChildOfKind(list, static_cast<char>(kind));
+  }
+  ui::showPointer(mouse());
+}
+
+void redrawMarker(ResultMarker& marker, bool highlighted) {
+  ui::hidePointer(mouse());
+  hideMarker(marker);
+  marker.highlighted = highlighted;
+  showMarker(marker, true);
+  ui::showPointer(mouse());
+}
+
+// While the pointer rests on the marker: highlighted, and dragged with the left button.
+void hover(curve::Curve& curve, ResultEntry& entry, bool second, ResultKind kind,
+           const ChildWindowList::Node& visited) {
+  ResultMarker* marker = second ? &entry.marker2 : &entry.marker1;
+  redrawMarker(*marker, true);
+  while (pointerOnMarker(*marker, ui::pointerX(mouse()), ui::pointerY(mouse()))) {
+    if (!leftHeld()) continue;
+    curve.cursorBlock = curve.firstBlock;
+    const int column = ui::pointerX(mouse());
+    if (kind == ResultKind::deposition) {
+      dragStrokeEnd(curve, entry, second, column);
+    } else {
+      PointDrag(curve, entry, second, kind).run(column);
+    }
+    updateAfterDrag(curve, entry, kind, visited);
+    // The recompute may have swapped the entry's points with their markers: both lose the
+    // highlight, and the pointer must come to a marker anew.
+    for (ResultMarker* each : {&entry.marker1, &entry.marker2}) {
+      if (each->shown && each->highlighted) redrawMarker(*each, false);
+    }
+    return;
+  }
+  if (marker->shown) redrawMarker(*marker, false);
+}
+
+bool blockHasColumns(const PointBlock* block) {
+  return block != nullptr && block->xColumn != nullptr && block->yColumn != nullptr;
+}
+
+}  // namespace
+
+void trackMarkers() {
+  GraphWindow* window = currentWindow();
+  curve::Curve* curve = currentCurve();
+  if (window == nullptr || curve == nullptr || !blockHasColumns(curve->firstBlock)) return;
+  ChildWindowList* list = childWindowsOf(*curve);
+  if (list == nullptr) return;
+  const int px = ui::pointerX(mouse());
+  const int py = ui::pointerY(mouse());
+  for (ChildWindowList::Node& node : list->nodes()) {
+    const char code = node.window->kindCode;
+    if (dynamic_cast<results::ResultsTable*>(node.window.get()) == nullptr) continue;
+    const auto kind = static_cast<ResultKind>(code);
+    const bool depositionWindow =
+        window->xQuantity == curve::QuantityCode::time && curve->isDeposition;
+    if ((kind == ResultKind::deposition) != depositionWindow) continue;
+    ResultList* results = resultListOf(*curve, kind);
+    if (results == nullptr || !results->holdsResults()) continue;
+    list->cursor = &node;
+    const bool both = kind != ResultKind::collapse && kind != ResultKind::points;
+    for (ResultEntry& entry : *results) {
+      if (pointerOnMarker(entry.marker1, px, py)) {
+        hover(*curve, entry, false, kind, node);
+        return;
+      }
+      if (both && pointerOnMarker(entry.marker2, px, py)) {
+        hover(*curve, entry, true, kind, node);
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace graph

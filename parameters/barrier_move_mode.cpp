@@ -1,0 +1,119 @@
+#include "parameters/barrier_move_mode.h"
+
+#include <memory>
+
+#include "parameters/spin_field.h"
+#include "platform/machine.h"
+#include "ui/drawing.h"
+#include "ui/input.h"
+#include "ui/key_codes.h"
+#include "ui/menu.h"
+#include "ui/menu_loop.h"
+
+namespace parameters {
+
+namespace {
+
+constexpr int kValueChars = 7;
+constexpr int kDecimals = 2;
+constexpr double kMinimum = 0.05;
+constexpr double kMaximum = 9999;
+constexpr double kStep = 1;
+
+SpinField spinField(int x, int y, double value) {
+  return SpinField(x, y, kValueChars, kDecimals, "", value, kMaximum, kMinimum, kStep);
+}
+
+// One pass of the bar's item scan: the item under the pointer is highlighted while the pointer
+// stays, a left button activates it (lastKey 13), and it loses the highlight when the pointer
+// leaves.
+bool scanBarItem(ui::Menu& bar) {
+  if (ui::pointerInside(*bar.cursor, ui::HitTest::kWidened)) {
+    ui::hoverHighlight(bar);
+    if (ui::holdItem(bar, ui::HoldTriggers{ui::HitTest::kWidened})) return true;
+    bar.cursor->unhighlight();
+    ui::showPointer(ui::mouseState());
+  }
+  ui::advanceCursor(bar);
+  return false;
+}
+
+}  // namespace
+
+BarrierSettings& barrierSettings() {
+  static BarrierSettings settings;
+  return settings;
+}
+
+void resetBarrierSettings() {
+  barrierSettings() = {};
+}
+
+bool askBarrierMoveMode() {
+  namespace keys = ui::keys;
+  platform::Graphics& g = platform::machine().graphics;
+  ui::MouseState& mouse = ui::mouseState();
+  BarrierSettings& settings = barrierSettings();
+  const int mx = g.getMaxX() / 2;
+
+  ui::hidePointer(mouse);
+  ui::TitledPanel panel;
+  ui::openTitledPanel(mx - 100, 100, mx + 100, 180, platform::kLightGrey, "Barriers Move Mode",
+                      panel);
+  const int x1 = panel.x1;
+  const int y1 = panel.y1;
+  g.setColor(platform::kWhite);
+  ui::drawText(x1 + 6, y1 + 30, platform::kWhite, "Move Time");
+  ui::drawText(x1 + 173, y1 + 30, platform::kWhite, "sec");
+  SpinField moveTime = spinField(x1 + 95, y1 + 26, settings.barrierMoveTime);
+  ui::drawBevel(x1 + 2, y1 + 48, x1 + 198, y1 + 76, false);
+  g.setColor(platform::kWhite);
+  ui::drawText(x1 + 6, y1 + 59, platform::kWhite, "Delay Time");
+  ui::drawText(x1 + 173, y1 + 59, platform::kWhite, "sec");
+  SpinField delayTime = spinField(x1 + 95, y1 + 55, settings.barrierDelayTime);
+  std::unique_ptr<ui::Menu> bar =
+      ui::initBar(ui::MenuDefinition{"Ok", "Cancel"}, panel.x2 - 100, panel.y2 + 3);
+  moveTime.draw();
+  delayTime.draw();
+  bar->draw();
+  ui::showPointer(mouse);
+  bar->selected = bar->first();
+
+  bool answer = false;
+  ui::lastKey = 0;
+  bool done = false;
+  while (!done && ui::lastKey != keys::kEsc) {
+    if (!ui::takeWaitingKey(*bar)) {
+      moveTime.track();
+      delayTime.track();
+      if (!scanBarItem(*bar)) continue;
+    }
+    switch (ui::lastKey) {
+      case keys::kEnter:
+        ui::pressCursorItem(*bar);
+        answer = bar->cursor->index == 0;
+        if (answer) {
+          settings.barrierMoveTime = moveTime.value;
+          settings.barrierDelayTime = delayTime.value;
+        }
+        settings.barrierMoveMode = answer;
+        done = true;
+        break;
+      case keys::kLeft:
+      case keys::kRight:
+        ui::navigate(*bar);
+        break;
+      default:
+        break;
+    }
+  }
+
+  ui::hidePointer(mouse);
+  bar->hide();
+  bar.reset();
+  ui::closeTitledPanel(panel);
+  ui::showPointer(mouse);
+  return answer;
+}
+
+}  // namespace parameters

@@ -1,0 +1,219 @@
+#include "parameters/parameter_editor.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "graph/curve_display.h"
+#include "graph/window_redraw.h"
+#include "parameters/barrier_move_mode.h"
+#include "parameters/parameter_commit.h"
+#include "parameters/parameter_refit.h"
+#include "ui/edit_line.h"
+#include "ui/input.h"
+#include "ui/key_codes.h"
+#include "ui/menu.h"
+#include "ui/menu_loop.h"
+
+namespace parameters {
+
+namespace {
+
+namespace keys = ui::keys;
+
+constexpr int kPauseMs = 50;
+
+ui::MouseState& mouse() {
+  return ui::mouseState();
+}
+
+bool inValueBox(const ui::EditField& f, int px, int py) {
+  const int u = f.unitWidth;
+  const int a = f.labelChars;
+  const int v = f.valueChars;
+  return f.x + u * a + 8 < px && px < f.x + u * a + u * v + 12 && f.y < py && py < f.y + 14;
+}
+
+class ParameterEditor {
+ public:
+  ParameterEditor(graph::GraphWindow& window, curve::Curve& curve, ParameterWindow& form)
+      : window_(window), curve_(curve), form_(form) {}
+
+  void run();
+
+ private:
+  void trackToggle();
+  void trackField();
+  void advance();
+  // Acts on the key in lastKey; true when the editor is done.
+  bool actOnKey();
+  void redrawAllFields();
+  void putBack();
+
+  graph::GraphWindow& window_;
+  curve::Curve& curve_;
+  ParameterWindow& form_;
+  std::unique_ptr<ui::Menu> bar_;
+  bool confirmed_ = false;
+  // What the commits change, as it was when the editor opened. Committing the restored texts
+  // alone would store the numbers rounded to the decimals the form shows.
+  curve::ExperimentHeader savedHeader_;
+  float savedSubphaseTemperature_ = 0;
+  float savedSubstrateArea_ = 0;
+  std::array<std::string, curve::kAllTexts> savedTexts_;
+};
+
+void ParameterEditor::run() {
+  form_.saveFieldTexts();
+  savedHeader_ = curve_.header;
+  savedSubphaseTemperature_ = curve_.subphaseTemperature;
+  savedTexts_ = curve_.texts;
+  if (curve_.depositionList) savedSubstrateArea_ = curve_.depositionList->defaultSubstrateArea;
+  const ui::FieldGroup& commentary = form_.lastGroup();
+  bar_ = ui::initBar(ui::MenuDefinition{"Ok", "Cancel"}, commentary.width - 114,
+                     commentary.y + commentary.height + 7);
+  ui::hidePointer(mouse());
+  drawParameterWindow(form_);
+  bar_->draw();
+  ui::showPointer(mouse());
+  bar_->selected = bar_->cursor = bar_->first();
+  form_.cursorGroup = 0;
+  ui::FieldGroup& first = form_.firstGroup();
+  first.cursor = first.selected = &first.first();
+
+  ui::lastKey = 0;
+  bool done = false;
+  while (!done && ui::lastKey != keys::kEsc) {
+    if (ui::takeWaitingKey(*bar_)) {
+      done = actOnKey();
+      continue;
+    }
+    trackToggle();
+    if (ui::scanItem(*bar_, ui::HoldTriggers{ui::HitTest::kWidened})) {
+      done = actOnKey();
+      continue;
+    }
+    trackField();
+    advance();
+  }
+
+  ui::hidePointer(mouse());
+  if (ui::lastKey == keys::kEsc) putBack();
+  bar_->hide();
+  bar_.reset();
+  hideParameterWindow(form_);
+  if (confirmed_) {
+    graph::hideChildWindows(curve_);
+    graph::redrawWindow(window_);
+  }
+}
+
+void ParameterEditor::putBack() {
+  form_.restoreFieldTexts();
+  curve_.header = savedHeader_;
+  curve_.subphaseTemperature = savedSubphaseTemperature_;
+  curve_.texts = savedTexts_;
+  if (curve_.depositionList) curve_.depositionList->defaultSubstrateArea = savedSubstrateArea_;
+}
+
+bool ParameterEditor::actOnKey() {
+  switch (ui::lastKey) {
+    case keys::kLeft:
+    case keys::kRight:
+      ui::navigate(*bar_);
+      ui::showPointer(mouse());
+      return false;
+    case keys::kEnter:
+      ui::pressCursorItem(*bar_);
+      if (bar_->cursor->index == 0) {
+        confirmed_ = true;
+        commitParameters(curve_, form_);
+        refitAfterParameters(window_, curve_,
+                             showsTroughAreaOverTime(window_) && !curve_.isHysteresis);
+      } else {
+        putBack();
+      }
+      return true;
+    default:
+      ui::releaseCursorItem(*bar_);
+      return false;
+  }
+}
+
+void ParameterEditor::trackToggle() {
+  ToggleButton& toggle = form_.modeToggle;
+  const auto pointerOn = [&] {
+    return toggle.holdsPointer(ui::pointerX(mouse()), ui::pointerY(mouse()));
+  };
+  if (!pointerOn()) return;
+  toggle.highlight();
+  ui::showPointer(mouse());
+  while (pointerOn()) {
+    if (ui::buttonsHeld(mouse()) != 1) continue;
+    ui::hidePointer(mouse());
+    if (toggle.on) {
+      toggle.on = false;
+      toggle.draw();
+      barrierSettings().barrierMoveMode = false;
+    } else {
+      toggle.on = true;
+      toggle.draw();
+      if (!askBarrierMoveMode()) {
+        toggle.on = false;
+        toggle.draw();
+      }
+      // An Esc that left the dialog was the dialog's.
+      ui::lastKey = 0;
+    }
+    ui::showPointer(mouse());
+    ui::delayMs(kPauseMs);
+  }
+  toggle.unhighlight();
+  ui::showPointer(mouse());
+}
+
+void ParameterEditor::trackField() {
+  ui::FieldGroup& group = *form_.groups()[form_.cursorGroup];
+  ui::EditField& field = *group.cursor;
+  const auto pointerIn = [&] {
+    return inValueBox(field, ui::pointerX(mouse()), ui::pointerY(mouse()));
+  };
+  if (!pointerIn()) return;
+  field.highlight();
+  ui::showPointer(mouse());
+  while (pointerIn()) {
+    if (ui::buttonState(mouse()) != 1) continue;
+    field.unhighlight();
+    if (ui::editLine(field.valueX(), field.valueY(), field.valueChars, field.valueText)) {
+      field.valueText = ui::editResult;
+      commitParameters(curve_, form_);
+      redrawAllFields();
+    }
+    // The line editor ends on Esc in lastKey, whether it confirmed or was left with Esc; that
+    // Esc was the line editor's and must not end the form and put back every edit.
+    ui::lastKey = 0;
+    ui::showPointer(mouse());
+  }
+  field.unhighlight();
+  ui::showPointer(mouse());
+}
+
+void ParameterEditor::redrawAllFields() {
+  for (const auto& group : form_.groups()) {
+    for (const auto& f : group->fields()) f->unhighlight();
+  }
+}
+
+void ParameterEditor::advance() {
+  ui::FieldGroup& group = *form_.groups()[form_.cursorGroup];
+  group.cursor = &group.fieldAfter(*group.cursor);
+  form_.cursorGroup = form_.cursorGroup + 1 < form_.groups().size() ? form_.cursorGroup + 1 : 0;
+}
+
+}  // namespace
+
+void runParameterEditor(graph::GraphWindow& window, curve::Curve& curve, ParameterWindow& form) {
+  ParameterEditor(window, curve, form).run();
+}
+
+}  // namespace parameters

@@ -1,0 +1,86 @@
+// The deposition pick mode: the cross-hair moves over one point per screen column of the
+// S–T curve, and each pair of clicks marks the start and the end of a stroke.
+#include "graph/curve_cursor.h"
+#include "graph/graph_state.h"
+#include "graph/markers.h"
+#include "results/pair_clicks.h"
+#include "results/pick_modes.h"
+#include "results/pick_screen.h"
+#include "results/stroke_track.h"
+#include "ui/input.h"
+
+namespace results {
+
+namespace {
+
+void showMarkerAt(analysis::ResultMarker& marker, const TrackPoint& point, int number) {
+  graph::placeMarker(marker, point.time, point.plottedArea);
+  marker.number = static_cast<std::int16_t>(number);
+  graph::showMarker(marker, true);
+}
+
+}  // namespace
+
+void pickStroke(ResultsTable& table) {
+  curve::Curve& curve = table.owner();
+  graph::GraphWindow& window = *graph::currentWindow();
+  ui::hidePointer(pickMouse());
+  ui::waitForButtonRelease(pickMouse());
+  table.makeLastRowCurrent();
+  PairClicks pair(table.currentRow->holdsResult);
+  int column = pickColumn(ui::pointerX(pickMouse()));
+  StrokeTrack track(curve, graph::viewRange, windowPlot(curve, window),
+                    targetValue(column, graph::viewRange));
+  const auto showCursor = [&] {
+    if (!track.empty()) {
+      showPickCursor(curve, window, track.current().time, track.current().plottedArea);
+    }
+  };
+  showCursor();
+  TrackPoint first;
+  int number = 0;
+  while (!rightButtonDown()) {
+    if (leftButtonDown() && !track.empty()) {
+      graph::eraseCurveCursor();
+      const TrackPoint point = track.current();
+      if (pair.expectsFirstPoint()) {
+        if (pair.firstPoint()) table.addRow();
+        number = table.currentRow->number;
+        showMarkerAt(table.currentRow->marker1, point, number);
+        first = point;
+      } else {
+        analysis::ResultEntry& entry = *table.currentRow;
+        showMarkerAt(entry.marker2, point, number);
+        ui::delayMs(50);
+        if (point.plottedArea == first.plottedArea) {
+          graph::hideMarkers(entry);
+          pair.pairDiscarded();
+        } else {
+          storeStroke(entry, first, point, curve.header.substrateSize);
+          pair.resultStored();
+          table.showNewResult();
+          if (std::next(table.currentRow) != table.resultList.end()) ++table.currentRow;
+        }
+      }
+      graph::drawCurveCursor();
+      ui::delayMs(150);
+    }
+    const int now = pickColumn(ui::pointerX(pickMouse()));
+    if (now != column) {
+      const bool movedLeft = now < column;
+      column = now;
+      if (track.follow(targetValue(now, graph::viewRange), movedLeft, curve.ranges.timeMax)) {
+        showCursor();
+      }
+    }
+  }
+  endPick();
+  if (pair.leavingRemovesRow()) {
+    table.paintRows(ResultsTable::Paint::erase);
+    table.removeRow();
+    table.paintRows(ResultsTable::Paint::draw);
+    table.highlight();
+  }
+}
+
+}  // namespace results

@@ -1,0 +1,287 @@
+// The analyses of the whole program, run from the curve menu on records made here: picks on
+// the curve, the results saved and read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "tests/app/menu_script.h"
+#include "tests/support/curve_files.h"
+
+namespace {
+
+using curve::PointValues;
+using menu_script::pixel;
+using nlohmann::json;
+using test_support::runProgram;
+using test_support::TempFolder;
+
+// An isotherm on the line Π = a·(A0 − A), compressed from A 100 to 20 in steps of 0.5.
+constexpr float kA0 = 110;
+constexpr float kSlope = 0.5f;
+std::vector<PointValues> linearIsotherm() {
+  std::vector<PointValues> points;
+  for (int i = 0; i <= 160; ++i) {
+    const float area = 100.0f - 0.5f * static_cast<float>(i);
+    points.push_back({area, kSlope * (kA0 - area), static_cast<float>(i), 0, 20});
+  }
+  return points;
+}
+
+class AnalysisRun : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.write("mofrel.cfg", "C:\\*.ISO\r\n"); }
+  test_support::ProgramRun run(const std::string& script, const std::string& file) {
+    return runProgram(folder, script, {file});
+  }
+  // What `lbtrough info` prints for the file.
+  json info(const std::string& file) {
+    const std::string command =
+        "'" LBTROUGH_BINARY "' info '" + (folder / file).string() + "' 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+      pclose(pipe);
+    }
+    return out.empty() ? json() : json::parse(out);
+  }
+  TempFolder folder;
+};
+
+// A Volmer isotherm Π·(A − Am) = kT/n at 22 °C, compressed from A 200 to 50.
+constexpr float kAm = 20;
+constexpr float kN = 2.5f;
+std::vector<PointValues> volmerIsotherm() {
+  const double kT = 1.38 * (22 + 273.15);
+  std::vector<PointValues> points;
+  for (int i = 0; i <= 200; ++i) {
+    const float area = 200.0f - 0.75f * static_cast<float>(i);
+    points.push_back(
+        {area, static_cast<float>(kT / kN / (area - kAm)), static_cast<float>(i), 0, 22});
+  }
+  return points;
+}
+
+// A deposition run of 300 s: the trough area falls by 2.5 cm² in each stroke, the first
+// from 100 to 130 s, the others (when there are three) from 150 and from 200 s.
+std::vector<PointValues> depositionRun(int strokes = 1) {
+  std::vector<PointValues> points;
+  for (int i = 0; i <= 300; ++i) {
+    const float t = static_cast<float>(i);
+    float s = 100;
+    for (int k = 0; k < strokes; ++k) {
+      s -= 2.5f * std::clamp((t - 100 - 50 * static_cast<float>(k)) / 30, 0.0f, 1.0f);
+    }
+    points.push_back({0, 30, t, s, 20});
+  }
+  return points;
+}
+
+const std::string kEnterGraph = "wait 500\nmove 200 100\nwait 50\nclick left\nwait 300\n";
+// A short right click at (300, 400) opens the curve menu upward from there; its items stand
+// 21 rows apart, "Parameters" the first, the analysis ("Calc Ax", "Calc Am", "K dep") the
+// third and "Points" the fifth.
+std::string chooseMenuItem(int item) {
+  return "move 300 400\nwait 50\npress right\nwait 50\nrelease right\nwait 500\nmove 306 " +
+         std::to_string(405 - 21 * item) + "\nwait 100\nclick left\nwait 800\n";
+}
+std::string clickAtColumn(int column) {
+  return "move " + std::to_string(column) + " 300\nwait 100\nclick left\nwait 800\n";
+}
+const std::string kEndPicks = "click right\nwait 500\n";
+// The y axis to ΠA (the top-left corner's menu), then the x axis to Π (the bottom-right one's).
+const std::string kAmWindow =
+    "move 20 10\nwait 50\nclick left\nwait 500\nmove 15 64\nwait 50\nclick left\nwait 1500\n"
+    "move 620 470\nwait 50\nclick left\nwait 500\nmove 598 425\nwait 50\nclick left\nwait 1500\n";
+// File → Save from the main bar, and the end.
+const std::string kSaveAndQuit =
+    "move 300 479\nwait 800\nkey Enter\nwait 300\nkey Up\nwait 100\nkey Enter\nwait 800\n"
+    "key Esc\nwait 300\nkey Ctrl+X\nwait 300\n";
+
+// The linear isotherm's window shows A 20 … 100 over columns 50 … 635 and Π 5 … 45: columns
+// 284 and 167 stand exactly on the points at A 52 (Π 29, row 187) and A 36 (Π 37, row 95).
+// A marker's arrow runs right of its point.
+const std::string kMarkersOnThePicks = pixel(289, 187, 0) + pixel(172, 95, 0);
+
+class AxPickRun : public AnalysisRun, public ::testing::WithParamInterface<bool> {};
+
+// Right-to-left or left-to-right, the stored entry has the larger A as point 1, and the fit
+// gives A0 with the secant values of the two picks, in the saved file and when it is read
+// again.
+TEST_P(AxPickRun, TwoPicksOnALineGiveA0AndTheSecantValues) {
+  test_support::writeCurveFile(folder, "LINE.ISO", curve::CurveKind::ISO, linearIsotherm());
+  const bool rightFirst = GetParam();
+  const std::string picks = rightFirst ? clickAtColumn(284) + clickAtColumn(167)
+                                       : clickAtColumn(167) + clickAtColumn(284);
+  auto result =
+      run(kEnterGraph + chooseMenuItem(3) + picks + kEndPicks + kMarkersOnThePicks + kSaveAndQuit,
+          "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("LINE.ISO")["results"]["axList"];
+  ASSERT_EQ(saved.size(), 1u) << saved;
+  EXPECT_EQ(saved[0]["point1X"], 52);
+  EXPECT_EQ(saved[0]["point1Y"], 29);
+  EXPECT_EQ(saved[0]["point2X"], 36);
+  EXPECT_NEAR(saved[0]["result1"].get<double>(), kA0, 1e-3);
+  EXPECT_NEAR(saved[0]["result2"].get<double>(), 1 / (kSlope * 52), 1e-6);
+  EXPECT_NEAR(saved[0]["result3"].get<double>(), kSlope * 52, 1e-4);
+  EXPECT_NEAR(saved[0]["result4"].get<double>(), kSlope, 1e-6);
+
+  // Opened again, the table shows the row with its markers, and a new pair goes in row 2.
+  result = run(kEnterGraph + chooseMenuItem(3) + kMarkersOnThePicks + clickAtColumn(401) +
+                   clickAtColumn(518) + kEndPicks + kSaveAndQuit,
+               "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json again = info("LINE.ISO")["results"]["axList"];
+  ASSERT_EQ(again.size(), 2u) << again;
+  EXPECT_EQ(again[0], saved[0]);
+  EXPECT_EQ(again[1]["point1X"], 84);
+  EXPECT_EQ(again[1]["point2X"], 68);
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, AxPickRun, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("RightToLeft")
+                                             : std::string("LeftToRight");
+                         });
+
+TEST_F(AnalysisRun, AnAmPickOnAVolmerIsothermGivesAmNAndACorrelationOfOne) {
+  test_support::writeCurveFile(
+      folder, "VOLMER.ISO", curve::CurveKind::ISO, volmerIsotherm(),
+      [](curve::Curve& c) { c.texts[curve::kSubphaseTemperatureText] = "22"; });
+  const auto result = run(kEnterGraph + kAmWindow + chooseMenuItem(3) + clickAtColumn(167) +
+                              clickAtColumn(518) + kEndPicks + kSaveAndQuit,
+                          "VOLMER.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("VOLMER.ISO")["results"]["amList"];
+  ASSERT_EQ(saved.size(), 1u) << saved;
+  EXPECT_LT(saved[0]["point1X"].get<double>(), saved[0]["point2X"].get<double>());
+  EXPECT_NEAR(saved[0]["result1"].get<double>(), kAm, 1e-2);
+  EXPECT_NEAR(saved[0]["result2"].get<double>(), kN, 1e-3);
+  EXPECT_NEAR(saved[0]["result3"].get<double>(), 1, 1e-5);
+}
+
+class StrokePickRun : public AnalysisRun, public ::testing::WithParamInterface<bool> {};
+
+// The run's window shows 0 … 300 s over the plot, 1.95 columns a second: column 206 stands
+// at 80 s (S 100) and column 440 at 200 s (S 97.5).
+TEST_P(StrokePickRun, ADownstrokeGivesDsAndKdepInEitherPickOrder) {
+  test_support::writeCurveFile(folder, "DIP.DPS", curve::CurveKind::DPS, depositionRun(),
+                               [](curve::Curve& c) { c.header.substrateSize = 2.5f; });
+  const std::string picks = GetParam() ? clickAtColumn(206) + clickAtColumn(440)
+                                       : clickAtColumn(440) + clickAtColumn(206);
+  const auto result =
+      run(kEnterGraph + chooseMenuItem(3) + picks + kEndPicks + kSaveAndQuit, "DIP.DPS");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("DIP.DPS")["results"]["depositionList"];
+  ASSERT_EQ(saved.size(), 1u) << saved;
+  EXPECT_EQ(saved[0]["point1Y"], 100);
+  EXPECT_EQ(saved[0]["time1"], 80);
+  EXPECT_EQ(saved[0]["point2Y"], 97.5);
+  EXPECT_EQ(saved[0]["substrateArea"], 2.5);
+  EXPECT_EQ(saved[0]["areaChange"], 2.5);
+  EXPECT_EQ(saved[0]["transferRatio"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, StrokePickRun, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("StartFirst") : std::string("EndFirst");
+                         });
+
+// A point marked where the pressure is still 0.000 (the lift-off) is a result like any other:
+// both rows are saved, read back, and kept when a third point is added after reopening.
+TEST_F(AnalysisRun, PointsAtZeroPressureSurviveSaveAndReopen) {
+  std::vector<PointValues> points;
+  for (int i = 0; i <= 160; ++i) {
+    const float area = 100.0f - 0.5f * static_cast<float>(i);
+    points.push_back({area, area < 60 ? 1.5f * (60 - area) : 0.0f, static_cast<float>(i), 0, 20});
+  }
+  test_support::writeCurveFile(folder, "LIFT.ISO", curve::CurveKind::ISO, points);
+  auto result = run(kEnterGraph + chooseMenuItem(5) + clickAtColumn(489) + clickAtColumn(269) +
+                        kEndPicks + kSaveAndQuit,
+                    "LIFT.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("LIFT.ISO")["results"]["pointsList"];
+  ASSERT_EQ(saved.size(), 2u) << saved;
+  EXPECT_EQ(saved[0]["point1Y"], 0);
+  EXPECT_EQ(saved[0]["result2"], 0);
+  EXPECT_GT(saved[1]["point1Y"].get<double>(), 0);
+
+  result = run(kEnterGraph + chooseMenuItem(5) + clickAtColumn(200) + kEndPicks + kSaveAndQuit,
+               "LIFT.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json again = info("LIFT.ISO")["results"]["pointsList"];
+  ASSERT_EQ(again.size(), 3u) << again;
+  EXPECT_EQ(again[0], saved[0]);
+  EXPECT_EQ(again[1], saved[1]);
+}
+
+// Leaving after one click: on a new table the half-made row is cleared and nothing is saved;
+// after a stored result the row goes and the result stays.
+TEST_F(AnalysisRun, LeavingAfterOneClickDropsTheHalfMadeRow) {
+  test_support::writeCurveFile(folder, "LINE.ISO", curve::CurveKind::ISO, linearIsotherm());
+  auto result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(284) + kEndPicks + kSaveAndQuit,
+                    "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(info("LINE.ISO")["results"]["axList"].empty());
+
+  result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(284) + clickAtColumn(167) +
+                   kEndPicks + kSaveAndQuit,
+               "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("LINE.ISO")["results"]["axList"];
+  result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(401) + kEndPicks + kSaveAndQuit,
+               "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_EQ(info("LINE.ISO")["results"]["axList"], saved);
+  EXPECT_EQ(saved.size(), 1u);
+}
+
+TEST_F(AnalysisRun, ThreeCollapseClicksLeaveThreeRowsTheNewestLast) {
+  test_support::writeCurveFile(folder, "LINE.ISO", curve::CurveKind::ISO, linearIsotherm());
+  const auto result = run(kEnterGraph + chooseMenuItem(4) + clickAtColumn(401) +
+                              clickAtColumn(284) + clickAtColumn(167) + kEndPicks + kSaveAndQuit,
+                          "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("LINE.ISO")["results"]["collapseList"];
+  ASSERT_EQ(saved.size(), 3u) << saved;
+  EXPECT_EQ(saved[0]["point1X"], 68);
+  EXPECT_EQ(saved[1]["point1X"], 52);
+  EXPECT_EQ(saved[2]["point1X"], 36);
+  EXPECT_EQ(saved[2]["number"], 3);
+}
+
+// Strokes at 80–140, 140–190 and 190–240 s (columns 206, 323, 420 and 518).
+TEST_F(AnalysisRun, ThreeStrokesAppendedToAnEmptyTableAlternateTheirDirections) {
+  test_support::writeCurveFile(folder, "DIPS.DPS", curve::CurveKind::DPS, depositionRun(3),
+                               [](curve::Curve& c) { c.header.substrateSize = 2.5f; });
+  const auto result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(206) +
+                              clickAtColumn(323) + clickAtColumn(323) + clickAtColumn(420) +
+                              clickAtColumn(420) + clickAtColumn(518) + kEndPicks + kSaveAndQuit,
+                          "DIPS.DPS");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("DIPS.DPS")["results"]["depositionList"];
+  ASSERT_EQ(saved.size(), 3u) << saved;
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(saved[i]["upStroke"], i == 1) << "stroke " << i + 1;
+    EXPECT_EQ(saved[i]["transferRatio"], 1) << "stroke " << i + 1;
+  }
+}
+
+// Π·A proportional to Π (A constant): the fit would divide by zero for n. The pair is
+// dropped, nothing is saved, and the program goes on to save and quit.
+TEST_F(AnalysisRun, AnAmFitThatWouldDivideByZeroStoresNothing) {
+  std::vector<PointValues> points;
+  for (int i = 1; i <= 100; ++i) points.push_back({50, 0.5f * static_cast<float>(i), 0, 0, 20});
+  test_support::writeCurveFile(folder, "FLAT.ISO", curve::CurveKind::ISO, points);
+  const auto result = run(kEnterGraph + kAmWindow + chooseMenuItem(3) + clickAtColumn(167) +
+                              clickAtColumn(518) + kEndPicks + kSaveAndQuit,
+                          "FLAT.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(info("FLAT.ISO")["results"]["amList"].empty());
+}
+
+}  // namespace

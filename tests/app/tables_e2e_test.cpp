@@ -1,0 +1,154 @@
+// The results tables and markers of the whole program on records made here: a stroke's typed
+// substrate area saved and read back, the show toggle, and markers that leave nothing behind.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "tests/app/menu_script.h"
+#include "tests/support/curve_files.h"
+
+namespace {
+
+using curve::PointValues;
+using menu_script::pixel;
+using nlohmann::json;
+using test_support::runProgram;
+using test_support::TempFolder;
+
+// A deposition run over 0 … 1000 s whose trough area falls from 200 to 0 cm², shown over
+// columns 50 … 635 and rows 461 … 4, with one stored downstroke on a substrate of 2.5 cm².
+void writeRun(const TempFolder& folder, const std::string& name, float time2, float area2) {
+  std::vector<PointValues> points;
+  for (int i = 0; i <= 1000; ++i) {
+    const float t = static_cast<float>(i);
+    points.push_back({0, 30, t, 200 - 0.2f * t, 20});
+  }
+  test_support::writeCurveFile(folder, name, curve::CurveKind::DPS, points, [&](curve::Curve& c) {
+    c.header.substrateSize = 2.5f;
+    analysis::ResultEntry& stroke = c.depositionList->first();
+    stroke.time1 = 200;
+    stroke.point1Y = 160;
+    stroke.time2 = time2;
+    stroke.point2Y = area2;
+    stroke.substrateArea = 2.5f;
+    stroke.holdsResult = true;
+  });
+}
+
+class TablesRun : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.write("mofrel.cfg", "C:\\*.DPS\r\n"); }
+  test_support::ProgramRun run(const std::string& script, const std::string& file) {
+    return runProgram(folder, script, {file});
+  }
+  json info(const std::string& file) {
+    const std::string command =
+        "'" LBTROUGH_BINARY "' info '" + (folder / file).string() + "' 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+      pclose(pipe);
+    }
+    return out.empty() ? json() : json::parse(out);
+  }
+  TempFolder folder;
+};
+
+const std::string kEnterGraph = "wait 500\nmove 200 100\nwait 50\nclick left\nwait 300\n";
+// The curve menu of a deposition run from (300, 400); "K dep" is its third item.
+const std::string kKdep =
+    "move 300 400\nwait 50\npress right\nwait 50\nrelease right\nwait 500\nmove 306 342\n"
+    "wait 100\nclick left\nwait 800\n";
+const std::string kEndPicks = "click right\nwait 500\n";
+
+// File → Save from the main bar.
+const std::string kSave =
+    "move 300 479\nwait 800\nkey Enter\nwait 300\nkey Up\nwait 100\nkey Enter\nwait 800\n"
+    "key Esc\nwait 300\n";
+const std::string kQuit = "key Ctrl+X\nwait 300\n";
+// The pointer rests in the plot, off the table, so that both readouts show the same values.
+const std::string kRest = "move 320 300\nwait 200\n";
+
+// The table "Calculation Kdep" stands at (315, 150): row 1's cells at y 194, its "N°" cell
+// at x 332 and its Ssub cell at x 540.
+TEST_F(TablesRun, TypingSsubFiveGivesKdepHalfAndTheRowComesBackAfterSaving) {
+  writeRun(folder, "RUN.DPS", 212.5f, 157.5f);
+  std::string clear;
+  for (int i = 0; i < 8; ++i) clear += "key Del\nwait 50\n";
+  const std::string edited = (folder / "edited.png").string();
+  auto result = run(kEnterGraph + kKdep + kEndPicks +
+                        "move 540 194\nwait 100\nclick left\n"
+                        "wait 300\n" +
+                        clear + "type 5.0\nwait 100\nkey Enter\nwait 300\n" + kRest + "shot " +
+                        edited + "\n" + kSave + kQuit,
+                    "RUN.DPS");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("RUN.DPS")["results"]["depositionList"];
+  ASSERT_EQ(saved.size(), 1u) << saved;
+  EXPECT_EQ(saved[0]["substrateArea"], 5);
+  EXPECT_EQ(saved[0]["areaChange"], 2.5);
+  EXPECT_EQ(saved[0]["transferRatio"], 0.5);
+
+  const std::string reopened = (folder / "reopened.png").string();
+  result =
+      run(kEnterGraph + kKdep + kEndPicks + kRest + "shot " + reopened + "\n" + kQuit, "RUN.DPS");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(folder.read("edited.png") == folder.read("reopened.png"))
+      << "the reopened record shows the same table row and markers";
+}
+
+// Row 1's markers stand at 200 s (S 160) and 212.5 s (S 157.5): the arrow of the first at
+// (172, 95).
+TEST_F(TablesRun, TheShowToggleHidesARowsMarkersAndTheChoiceStaysWithTheCurve) {
+  writeRun(folder, "RUN.DPS", 400, 120);
+  const auto result =
+      run(kEnterGraph + pixel(172, 95, 0) + kKdep + kEndPicks + "move 332 194\nwait 100\n" +
+              "click left\nwait 300\n" + kRest + pixel(172, 95, 3) + pixel(289, 187, 3) +
+              // closed and opened again, the table keeps the row hidden
+              "move 400 158\nwait 100\nclick right\nwait 300\n" + kKdep + kEndPicks + kRest +
+              pixel(172, 95, 3) + kSave + kQuit,
+          "RUN.DPS");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("RUN.DPS")["results"]["depositionList"];
+  ASSERT_EQ(saved.size(), 1u) << "a hidden result is still a result";
+  EXPECT_EQ(saved[0]["time2"], 400);
+}
+
+// The right button held in the plot shows the whole automatic range: the window is redrawn.
+const std::string kRedraw =
+    "move 100 400\nwait 50\npress right\nwait 300\nrelease right\nwait 300\n";
+
+// After a drag, a table move, a zoom and back and the table's close, a redraw gives the screen
+// a fresh open of the saved record gives.
+TEST_F(TablesRun, MarkersLeaveNothingBehind) {
+  writeRun(folder, "RUN.DPS", 400, 120);
+  const std::string worked = (folder / "worked.png").string();
+  auto result =
+      run(kEnterGraph + kKdep + kEndPicks +
+              // the stroke's end from 400 s to the column of about 600 s
+              "move 287 187\nwait 100\npress left\nwait 100\nmove 400 187\nwait 100\n"
+              "release left\nwait 300\n"
+              // the table by its title bar
+              "move 335 158\nwait 100\npress left\nwait 50\nmove 336 159\nwait 50\n"
+              "move 200 300\nwait 50\nrelease left\nwait 300\n"
+              // a zoom and back
+              "move 60 60\nwait 50\npress left\nwait 50\nmove 560 250\nwait 50\nrelease left\n"
+              "wait 300\npress right\nwait 300\nrelease right\nwait 300\n"
+              // the table closed
+              "move 200 300\nwait 100\nclick right\nwait 300\n" +
+              kRedraw + kRest + "shot " + worked + "\n" + kSave + kQuit,
+          "RUN.DPS");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("RUN.DPS")["results"]["depositionList"];
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_NEAR(saved[0]["time2"].get<double>(), 600, 3) << "the drag moved the stroke's end";
+
+  const std::string fresh = (folder / "fresh.png").string();
+  result = run(kEnterGraph + kRedraw + kRest + "shot " + fresh + "\n" + kQuit, "RUN.DPS");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(folder.read("worked.png") == folder.read("fresh.png"));
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "curve/current_file.h"
+#include "graph/curve_setup.h"
+#include "graph/graph_state.h"
+#include "graph/quantity_functions.h"
+#include "parameters/parameter_window.h"
+#include "tests/support/curve_builder.h"
+#include "tests/support/script_machine.h"
+
+namespace parameters_test {
+
+// A window holding one curve of the path's kind, filled with points (an isotherm unless told),
+// and the curve's form.
+class ParameterFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app::resetProgramState();
+    test_support::installScript("wait 1\n");
+  }
+  void TearDown() override {
+    form.reset();
+    app::resetProgramState();
+  }
+
+  curve::Curve& open(const std::string& path, const std::vector<curve::PointValues>& points =
+                                                  test_support::isothermPoints()) {
+    curve::currentPath = path;
+    curve::Curve& c = graph::newWindowWithCurve();
+    c.fileName = path;
+    c.fileDate = "05-03-97";
+    if (c.isDeposition) c.depositionList = curve::makeDepositionList();
+    test_support::fillPoints(c, points, graph::currentWindow()->xQuantity,
+                             graph::currentWindow()->yQuantity);
+    return c;
+  }
+
+  parameters::ParameterWindow& build(curve::Curve& c) {
+    form = parameters::buildParameterWindow(c, graph::largestArea());
+    return *form;
+  }
+
+  std::string& text(const std::string& label) {
+    ui::EditField* f = form->field(label);
+    EXPECT_NE(f, nullptr) << label;
+    static std::string none;
+    return f != nullptr ? f->valueText : none;
+  }
+
+  std::unique_ptr<parameters::ParameterWindow> form;
+};
+
+}  // namespace parameters_test

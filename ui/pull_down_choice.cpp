@@ -1,0 +1,54 @@
+#include "ui/pull_down_choice.h"
+
+#include "ui/input.h"
+#include "ui/key_codes.h"
+#include "ui/menu_loop.h"
+
+namespace ui {
+
+namespace {
+
+using namespace ui::keys;
+
+void closeMenu(std::unique_ptr<Menu>& menu) {
+  hidePointer(mouseState());
+  menu->hide();
+  menu.reset();
+}
+
+}  // namespace
+
+std::optional<int> choosePullDownItem(std::unique_ptr<Menu>& menu) {
+  const HoldTriggers click{HitTest::kWidened, true, false, false};
+  for (;;) {
+    if (lastKey == kEsc) break;
+    if (takeWaitingKey(*menu)) {
+      if (leftButtonOnly()) {
+        delayMs(50);
+        break;
+      }
+    } else {
+      if (leftButtonOnly() && !pointerOnAnyItem(*menu, HitTest::kWidened)) {
+        delayMs(50);
+        closeMenu(menu);
+        waitForButtonRelease(mouseState());
+        return std::nullopt;
+      }
+      if (!scanItem(*menu, click)) continue;
+    }
+    if (lastKey == kUp || lastKey == kDown) {
+      navigate(*menu);
+      showPointer(mouseState());
+    } else if (lastKey == kEnter) {
+      pressCursorItem(*menu);
+      const int index = menu->cursor->index;
+      closeMenu(menu);
+      waitForButtonRelease(mouseState());
+      return index;
+    }
+  }
+  closeMenu(menu);
+  return std::nullopt;
+}
+
+}  // namespace ui
