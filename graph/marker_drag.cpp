@@ -135,15 +135,16 @@ class PointDrag {
       const float goal = targetOf(clampedColumn(px));
       // Leftwards means towards smaller x: later points over A, earlier ones over Π.
       const bool forward = left != am_;
+      // The search starts on the marker's own point: it stays there while that point is
+      // still the first one on the pointer's side.
       PointPlace search = current_;
-      while (forward ? stepForward(search) : stepBackward(search, curve_.firstBlock)) {
+      do {
         const Plotted p = plotted(curve_, search);
-        if (!insideView(p.x, p.y)) continue;
-        if (left ? p.x <= goal : p.x >= goal) {
+        if (insideView(p.x, p.y) && (left ? p.x <= goal : p.x >= goal)) {
           snap(search);
           break;
         }
-      }
+      } while (forward ? stepForward(search) : stepBackward(search, curve_.firstBlock));
     }
   }
 

@@ -248,6 +248,35 @@ TEST_F(Markers, DraggingAnAxMarkerRefitsTheRow) {
   EXPECT_EQ(entry.result4, expected.result4);
 }
 
+// A sparse compression: ten points 10 Å² apart, each some 58 columns from the next.
+std::vector<curve::PointValues> sparseIsotherm() {
+  std::vector<curve::PointValues> points;
+  for (int i = 0; i < 10; ++i) points.push_back(isoPoint(100.0f - 10 * i, 2.0f + 4 * i));
+  return points;
+}
+
+TEST_F(Markers, AMarkerStaysOnItsPointWhileThePointerStaysOnItsSideOfTheNextPoint) {
+  // Pressed three columns right of the point at A 50, then moved one column left and one
+  // more: the point at A 50 is still the first at or left of the pointer, the one at A 40
+  // some 58 columns further left.
+  const int x = column(50, 100);
+  const int y = row(22, 50);
+  curve::Curve& curve = isotherm(moveTo(x + 3, y) + "press left\nwait 100\n" + moveTo(x + 2, y) +
+                                     moveTo(x + 1, y) + "release left\nwait 200\n" + kLeave,
+                                 sparseIsotherm());
+  ResultEntry& entry = curve.pointsList.first();
+  entry.point1X = entry.result1 = 50;
+  entry.point1Y = entry.result2 = 22;
+  entry.shown = true;
+  entry.holdsResult = true;
+  openTable(curve, ResultKind::points, 320, 165);
+  redraw();
+  interact();
+  EXPECT_EQ(entry.point1X, 50);
+  EXPECT_EQ(entry.point1Y, 22);
+  EXPECT_EQ(entry.marker1.x, x);
+}
+
 // An isotherm that rises straight up at A 40 (Π 20 … 40) between two sloping parts.
 std::vector<curve::PointValues> isothermWithAStep() {
   std::vector<curve::PointValues> points;
