@@ -69,7 +69,8 @@ ResultsTable::ResultsTable(std::string_view title, int x, int y, ResultKind kind
 ResultsTable::~ResultsTable() {
   if (place_ != nullptr && *place_ == this) *place_ = nullptr;
   showAll = false;
-  for (analysis::ResultEntry& entry : resultList) graph::hideMarkers(entry);
+  // In the reverse order of drawing, so that markers lying over one another leave nothing.
+  graph::eraseMarkers(curve_, kind_);
 }
 
 bool ResultsTable::visibleForCurrentWindow() const {

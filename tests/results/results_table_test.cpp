@@ -360,6 +360,37 @@ TEST_F(ResultsTables, ClosingATableTakesItsMarkersOffAndTheResultsStay) {
   EXPECT_EQ(firstDifference(screenPixels(), before), "") << "no marker is drawn without its table";
 }
 
+TEST_F(ResultsTables, ClosingATableTakesOverlappingMarkersOffWithoutDebris) {
+  // Two collapse points 10 columns apart on one row of the screen: the second marker, drawn
+  // later, covers the first one's number.
+  curve::Curve& curve = isotherm("move 350 168\nwait 100\nclick right\nwait 300\n" + kLeave,
+                                 test_support::isothermPoints());
+  ResultEntry& first = curve.collapseList.first();
+  ResultEntry& second = curve.collapseList.appendEntry();
+  first.point1X = 50;
+  second.point1X = 50 + 10 * 100.0f / 585;
+  for (ResultEntry* entry : {&first, &second}) {
+    entry->point1Y = 30;
+    entry->shown = true;
+    entry->holdsResult = true;
+  }
+  const std::vector<std::uint8_t> before = screenPixels();
+  openTable(curve, ResultKind::collapse, 330, 160);
+  redraw();
+  ASSERT_TRUE(first.marker1.shown);
+  ASSERT_TRUE(second.marker1.shown);
+  ASSERT_EQ(second.marker1.x - first.marker1.x, 10);
+  interact();
+  ASSERT_EQ(resultsTableOf(curve, ResultKind::collapse), nullptr);
+  const std::vector<std::uint8_t> after = screenPixels();
+  for (int y = first.marker1.y - 3; y <= first.marker1.y + 5; ++y) {
+    for (int x = first.marker1.x; x < second.marker1.x + 30; ++x) {
+      const auto i = static_cast<std::size_t>(y * 640 + x);
+      ASSERT_EQ(after[i], before[i]) << "at " << x << "," << y;
+    }
+  }
+}
+
 // The table menu of the row at the spot, and its item ("Delete" 0, "Add" 1).
 std::string chooseFromTableMenu(Spot row, int item, const std::string& before = "") {
   const ui::MenuDefinition menu{"Delete", "Add"};
