@@ -127,7 +127,6 @@ void ResultsTable::draw() {
     g.setColor(platform::kWhite);
     ui::drawText(x + s + 6, y + 24, platform::kWhite,
                  columns.columns[static_cast<std::size_t>(j)].title);
-    if (j == 0) continue;
     g.line(x + s + 1, y + 20, x + s + 1, y + 35);
     g.setColor(platform::kDarkGrey);
     g.line(x + s, y + 20, x + s, y + 35);

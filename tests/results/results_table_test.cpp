@@ -120,6 +120,12 @@ TEST_F(ResultsTables, ANewTableHoldsOneEmptyRowWithTheGeometryOfItsKind) {
   EXPECT_EQ(at(342, 185), platform::kLightGrey);
   EXPECT_EQ(at(500, 229), platform::kWhite) << "the empty third slot";
   EXPECT_EQ(at(400, 207), platform::kBlack) << "the line under the first row slot";
+  // Each column title has its groove at its left: colour 8 at x + s, white at x + s + 1.
+  for (int s : {0, 32, 88}) {
+    EXPECT_EQ(at(kAxX + s, kAxY + 27), platform::kDarkGrey) << "s " << s;
+    EXPECT_EQ(at(kAxX + s + 1, kAxY + 27), platform::kWhite) << "s " << s;
+    EXPECT_EQ(at(kAxX + s + 2, kAxY + 27), platform::kLightGrey) << "s " << s;
+  }
 }
 
 TEST_F(ResultsTables, TheTitleBarCountFollowsTheRowsAdded) {
