@@ -311,6 +311,24 @@ void hover(curve::Curve& curve, ResultEntry& entry, bool second, ResultKind kind
   if (marker->shown) redrawMarker(*marker, false);
 }
 
+// A marker that a shown child window covers, even in part, does not react: drawing it again
+// would put the plot under it back over the window.
+bool coveredByChildWindow(const ChildWindowList& list, const ResultMarker& marker) {
+  for (const ChildWindowList::Node& node : list.nodes()) {
+    if (!node.shown) continue;
+    const ui::Button& w = *node.window;
+    if (w.x - 1 <= marker.x + 29 && marker.x <= w.x + w.width && w.y - 1 <= marker.y + 5 &&
+        marker.y - 3 <= w.y + w.height) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool reacts(const ChildWindowList& list, const ResultMarker& marker, int px, int py) {
+  return pointerOnMarker(marker, px, py) && !coveredByChildWindow(list, marker);
+}
+
 bool blockHasColumns(const PointBlock* block) {
   return block != nullptr && block->xColumn != nullptr && block->yColumn != nullptr;
 }
@@ -337,11 +355,11 @@ void trackMarkers() {
     list->cursor = &node;
     const bool both = kind != ResultKind::collapse && kind != ResultKind::points;
     for (ResultEntry& entry : *results) {
-      if (pointerOnMarker(entry.marker1, px, py)) {
+      if (reacts(*list, entry.marker1, px, py)) {
         hover(*curve, entry, false, kind, node);
         return;
       }
-      if (both && pointerOnMarker(entry.marker2, px, py)) {
+      if (both && reacts(*list, entry.marker2, px, py)) {
         hover(*curve, entry, true, kind, node);
         return;
       }

@@ -130,6 +130,29 @@ TEST_F(Markers, ThePointerOnTheLeftEdgeLeavesTheMarkerAndOneMoreHighlightsIt) {
   EXPECT_EQ(shaft(entry.marker1), platform::kBlack);
 }
 
+TEST_F(Markers, AMarkerUnderATableDoesNotReactSoTheTableKeepsItsPixels) {
+  // The marker of the point at A 42.735, Π 30 stands at column 300, its number under the
+  // left edge of the points table's header at (320, 165); the pointer rests on its arrow.
+  const float area = 250 * 100.0f / 585;
+  const int x = column(area, 100);
+  const int y = row(30, 50);
+  curve::Curve& curve =
+      isotherm(moveTo(x + 3, y) + "wait 200\n" + moveTo(400, 320) + kLeave, bentIsotherm());
+  ResultEntry& entry = curve.pointsList.first();
+  entry.point1X = area;
+  entry.point1Y = 30;
+  entry.shown = true;
+  entry.holdsResult = true;
+  openTable(curve, ResultKind::points, 320, 165);
+  redraw();
+  ASSERT_EQ(entry.marker1.x, 300);
+  ASSERT_EQ(entry.marker1.y, y);
+  const std::vector<std::uint8_t> before = screenPixels();
+  interact();
+  EXPECT_EQ(firstDifference(screenPixels(), before), "");
+  EXPECT_FALSE(entry.marker1.highlighted);
+}
+
 std::vector<curve::PointValues> strokeRun(int count, float step) {
   std::vector<curve::PointValues> points;
   for (int i = 0; i < count; ++i) {
