@@ -233,8 +233,14 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
   int status = 0;
   for (const std::string& path : paths) {
     std::unique_ptr<curve::Curve> curve;
-    if (const std::optional<std::string> problem = readRecordFile(path, dateTextOf(path), curve)) {
-      err << "lbtrough info: " << path << ": " << *problem << "\n";
+    std::vector<std::string> notices;
+    const std::optional<std::string> problem =
+        readRecordFile(path, dateTextOf(path), curve, &notices);
+    for (const std::string& notice : notices) {
+      err << "lbtrough info: " << path << ": " << cp437ToUtf8(notice) << "\n";
+    }
+    if (problem) {
+      err << "lbtrough info: " << path << ": " << cp437ToUtf8(*problem) << "\n";
       status = 1;
       continue;
     }
