@@ -348,6 +348,28 @@ TEST_F(ResultsTables, TheNumberCellTogglesARowsMarkersAndItsColour) {
   EXPECT_FALSE(t.showAll);
 }
 
+TEST_F(ResultsTables, HidingAMarkerThatTheTableCoversLeavesTheTableWhole) {
+  // The point's marker stands at (420, 240), in the empty third slot of the points table at
+  // (320, 165); the row's "N°" cell hides it.
+  const Spot number = cellSpot(ResultKind::points, 320, 165, 0, 0);
+  curve::Curve& curve =
+      isotherm(moveTo(number) + "click left\nwait 300\n" + kLeave, test_support::isothermPoints());
+  ResultEntry& entry = curve.pointsList.first();
+  entry.point1X = entry.result1 = 370 * 100.0f / 585;
+  entry.point1Y = entry.result2 = 221 * 50.0f / 457;
+  entry.shown = true;
+  entry.holdsResult = true;
+  openTable(curve, ResultKind::points, 320, 165);
+  redraw();
+  ASSERT_TRUE(entry.marker1.shown);
+  ASSERT_EQ(entry.marker1.x, 420);
+  ASSERT_EQ(entry.marker1.y, 240);
+  const std::vector<int> under = region(420, 237, 449, 245);
+  interact();
+  ASSERT_FALSE(entry.shown);
+  EXPECT_EQ(region(420, 237, 449, 245), under) << "the empty slot, as before";
+}
+
 TEST_F(ResultsTables, ClosingATableTakesItsMarkersOffAndTheResultsStay) {
   curve::Curve& curve =
       isotherm("move " + std::to_string(kAxX + 20) + " " + std::to_string(kAxY + 8) +
