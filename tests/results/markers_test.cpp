@@ -153,6 +153,35 @@ TEST_F(Markers, AMarkerUnderATableDoesNotReactSoTheTableKeepsItsPixels) {
   EXPECT_FALSE(entry.marker1.highlighted);
 }
 
+TEST_F(Markers, AMarkerDraggedUnderATableEndsUnderIt) {
+  // A flat isotherm at Π 25 (row 233) from A 100 to 0; the points table at (320, 165) covers
+  // that row from column 319 to 505. The marker at A 20 is dragged right to column 400.
+  std::vector<curve::PointValues> flat;
+  for (int i = 0; i <= 500; ++i) flat.push_back(isoPoint(100 - 0.2f * i, 25));
+  const int y = row(25, 50);
+  curve::Curve& curve =
+      isotherm(dragMarker(column(20, 100), y, 400) + moveTo(200, 400) + kLeave, flat);
+  ResultEntry& entry = curve.pointsList.first();
+  entry.point1X = entry.result1 = 20;
+  entry.point1Y = entry.result2 = 25;
+  entry.shown = true;
+  entry.holdsResult = true;
+  openTable(curve, ResultKind::points, 320, 165);
+  redraw();
+  const std::vector<std::uint8_t> before = screenPixels();
+  interact();
+  ASSERT_GE(entry.marker1.x, 400);
+  ASSERT_LE(entry.marker1.x, 405);
+  ASSERT_EQ(entry.marker1.y, y);
+  const std::vector<std::uint8_t> after = screenPixels();
+  for (int py = y - 3; py <= y + 5; ++py) {
+    for (int px = entry.marker1.x; px < entry.marker1.x + 30; ++px) {
+      const auto i = static_cast<std::size_t>(py * 640 + px);
+      ASSERT_EQ(after[i], before[i]) << "the table, at " << px << "," << py;
+    }
+  }
+}
+
 std::vector<curve::PointValues> strokeRun(int count, float step) {
   std::vector<curve::PointValues> points;
   for (int i = 0; i < count; ++i) {
