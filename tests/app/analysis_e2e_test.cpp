@@ -240,6 +240,37 @@ TEST_F(AnalysisRun, LeavingAfterOneClickDropsTheHalfMadeRow) {
   EXPECT_EQ(saved.size(), 1u);
 }
 
+// The linear isotherm with a plateau: Π stays 13 from A 84 down to 68 (columns 518 and 401)
+// and rises as Π = 47 − A/2 below it.
+std::vector<PointValues> plateauIsotherm() {
+  std::vector<PointValues> points = linearIsotherm();
+  for (PointValues& p : points) {
+    if (p.area <= 84) p.pressure = p.area >= 68 ? 13 : 47 - 0.5f * p.area;
+  }
+  return points;
+}
+
+// Row 357 is Π 13, on the plateau; a marker's arrow runs right of its point, the
+// cross-hair stays on A 68 after the dropped pair.
+const std::string kPlateauMarkersGone = pixel(526, 357, 3) + pixel(409, 357, 14);
+
+// Two picks on the plateau share their Π: the pair is dropped without a result, both its
+// markers go, and the next pair fills the same row.
+TEST_F(AnalysisRun, APairAtTheSamePressureIsDroppedAndTheRowTakesTheNextPair) {
+  test_support::writeCurveFile(folder, "FLAT.ISO", curve::CurveKind::ISO, plateauIsotherm());
+  const auto result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(518) +
+                              pixel(526, 357, 0) + clickAtColumn(401) + kPlateauMarkersGone +
+                              clickAtColumn(284) + clickAtColumn(167) + kEndPicks + kSaveAndQuit,
+                          "FLAT.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("FLAT.ISO")["results"]["axList"];
+  ASSERT_EQ(saved.size(), 1u) << saved;
+  EXPECT_EQ(saved[0]["number"], 1);
+  EXPECT_EQ(saved[0]["point1X"], 52);
+  EXPECT_EQ(saved[0]["point2X"], 36);
+  EXPECT_NEAR(saved[0]["result1"].get<double>(), 94, 1e-3);
+}
+
 TEST_F(AnalysisRun, ThreeCollapseClicksLeaveThreeRowsTheNewestLast) {
   test_support::writeCurveFile(folder, "LINE.ISO", curve::CurveKind::ISO, linearIsotherm());
   const auto result = run(kEnterGraph + chooseMenuItem(4) + clickAtColumn(401) +
