@@ -285,6 +285,26 @@ TEST_F(AnalysisRun, ThreeCollapseClicksLeaveThreeRowsTheNewestLast) {
   EXPECT_EQ(saved[2]["number"], 3);
 }
 
+// The isotherm ends at A 23, right of the axis start at A 20: Collapse chosen from a curve
+// menu at the left edge has no point at or left of the pointer and ends at once, so the next
+// right click opens the menu again, for Calc Ax.
+TEST_F(AnalysisRun, ACollapsePickWithoutAPointLeftOfThePointerEndsAtOnce) {
+  std::vector<PointValues> points = linearIsotherm();
+  points.resize(155);
+  test_support::writeCurveFile(folder, "EDGE.ISO", curve::CurveKind::ISO, points);
+  const std::string collapseAtTheEdge =
+      "move 60 400\nwait 50\npress right\nwait 50\nrelease right\nwait 500\nmove 66 " +
+      std::to_string(405 - 21 * 4) + "\nwait 100\nclick left\nwait 800\n";
+  const auto result = run(kEnterGraph + collapseAtTheEdge + chooseMenuItem(3) + clickAtColumn(284) +
+                              clickAtColumn(167) + kEndPicks + kSaveAndQuit,
+                          "EDGE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("EDGE.ISO")["results"];
+  EXPECT_TRUE(saved["collapseList"].empty()) << saved;
+  ASSERT_EQ(saved["axList"].size(), 1u) << saved;
+  EXPECT_EQ(saved["axList"][0]["point1X"], 52);
+}
+
 // Strokes at 80–140, 140–190 and 190–240 s (columns 206, 323, 420 and 518).
 TEST_F(AnalysisRun, ThreeStrokesAppendedToAnEmptyTableAlternateTheirDirections) {
   test_support::writeCurveFile(folder, "DIPS.DPS", curve::CurveKind::DPS, depositionRun(3),
