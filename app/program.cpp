@@ -12,6 +12,7 @@
 #include "platform/machine.h"
 #include "platform/script_backend.h"
 #include "platform/sdl_backend.h"
+#include "survey/survey_command.h"
 
 namespace app {
 
@@ -56,6 +57,10 @@ int runFromCommandLine(int argc, char** argv) {
   if (!arguments.empty() && arguments.front() == "info") {
     arguments.erase(arguments.begin());
     return files::runInfoCommand(arguments, std::cout, std::cerr);
+  }
+  if (!arguments.empty() && arguments.front() == "survey") {
+    arguments.erase(arguments.begin());
+    return survey::runSurveyCommand(arguments, std::cout, std::cerr);
   }
   if (!arguments.empty() && arguments.front() == "plot") {
     arguments.erase(arguments.begin());

@@ -41,9 +41,12 @@ void bindBlockColumns(Curve& curve, QuantityCode xQuantity, QuantityCode yQuanti
 }
 
 void notePoint(CurveRanges& r, const PointValues& p) {
+  // Choices rather than conditional stores, so that they compile to min and max
+  // instructions: every point of every record passes here. A value without a number (NaN)
+  // leaves both extremes as they are.
   const auto widen = [](float value, float& maximum, float& minimum) {
-    if (value > maximum) maximum = value;
-    if (value < minimum) minimum = value;
+    maximum = value > maximum ? value : maximum;
+    minimum = value < minimum ? value : minimum;
   };
   widen(p.pressure, r.pressureMax, r.pressureMin);
   widen(p.area, r.areaMax, r.areaMin);

@@ -31,6 +31,10 @@ bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubd
     }
     ui::hidePointer(ui::mouseState());
   }
+  if (dialog.mode() == 'T') {
+    dialog.surveyInto(path, withSubdirectories);
+    return true;
+  }
   dialog.remove();
   documents::writeCurveFile(path);
   return true;

@@ -40,6 +40,7 @@ void FileDialog::run() {
   while (!removed_) {
     if (!ui::keyPressed()) {
       scanPointer();
+      if (survey_ && !removed_) survey_->pollSurveyControls();
       continue;
     }
     ui::lastKey = ui::readKeyNow();
@@ -92,6 +93,15 @@ void FileDialog::enter() {
       break;
     case control::kSaveButton:
       saveChosen();
+      break;
+    case control::kTableList:
+      addToFileList();
+      break;
+    case control::kStartScan:
+      startScan(false);
+      break;
+    case control::kStartScanSubDir:
+      startScan(true);
       break;
     case control::kDirectoryList:
       rereadBoth();
@@ -148,6 +158,27 @@ void FileDialog::saveChosen() {
   actionButton_->highlight();
 }
 
+// The highlighted file joins the survey's File List; currentPath stays the highlighted file.
+void FileDialog::addToFileList() {
+  constexpr std::int32_t kAddDelayMs = 150;
+  const ui::ListItem& item = *fileList_->cursor;
+  if (isPlaceholder(item)) return;
+  const std::string before = curve::currentPath;
+  curve::currentPath = directoryPath() + item.name;
+  addToSurveyList(survey_->list(), item.dateText);
+  ui::delayMs(kAddDelayMs);
+  curve::currentPath = before;
+}
+
+void FileDialog::startScan(bool withSubdirectories) {
+  ui::Button& button = withSubdirectories ? *subDirButton_ : *actionButton_;
+  button.press();
+  confirmOverwrite(*this, directoryPath() + ui::editResult, withSubdirectories);
+  ui::hidePointer(mouse());
+  button.release();
+  button.highlight();
+}
+
 void FileDialog::enterDrive() {
   // The drive's root, written into the directory list's current row, is where the list goes.
   directoryList_->cursor->name = driveBar_->selected->caption;
@@ -160,7 +191,10 @@ void FileDialog::chooseMask() {
   ui::rereadList(*fileList_);
   afterListRead(*fileList_);
   pressMatchingItem(*maskBar_, pressedMask_, *configuration_.mask);
-  if (mode() == 'T') proposeName();
+  if (mode() == 'T') {
+    survey_->panel().updateColumnPanel(*configuration_.mask);
+    proposeName();
+  }
   if (mode() != 'S') showNameLine();
   showPreview();
   ui::showPointer(mouse());

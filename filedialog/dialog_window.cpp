@@ -52,6 +52,11 @@ void FileDialog::open() {
       gfx().getImage(field.x - 1, field.y - 1, field.x + kFieldRight, field.y + kFieldBottom);
   form_ = ui::initDialogForm(layout_.origin.x, layout_.origin.y, layout_.caption);
   addControls();
+  if (mode() == 'T') {
+    survey_ = std::make_unique<SurveyControls>(
+        layout_.origin.x, *configuration_.mask,
+        ui::ListBoxSettings{*configuration_.mask, curve::currentPath});
+  }
   ui::drawForm(*form_);
   valueBox_ = gfx().getImage(field.x + kValueBoxLeft, field.y + 1, field.x + kValueBoxRight,
                              field.y + kCharWidth + 6);
@@ -60,6 +65,7 @@ void FileDialog::open() {
   pressMatchingItem(*maskBar_, pressedMask_, *configuration_.mask);
   if (mode() != 'S') showNameLine();
   for (ScrollButton& scroll : scrollButtons_) scroll.button->draw();
+  if (survey_) survey_->draw();
   openPreviewPanel(preview_);
   showPreview();
   ui::showPointer(mouse());
@@ -79,8 +85,9 @@ void FileDialog::addControls() {
     actionButton_ = &ui::addControl(
         form, std::make_unique<ui::Button>(action.x, action.y, "Start scan"), control::kStartScan);
     const Place sub = layout_.startScanSubDir;
-    ui::addControl(form, std::make_unique<ui::Button>(sub.x, sub.y, "Start scan SubDir"),
-                   control::kStartScanSubDir);
+    subDirButton_ =
+        &ui::addControl(form, std::make_unique<ui::Button>(sub.x, sub.y, "Start scan SubDir"),
+                        control::kStartScanSubDir);
   }
   addScrollButtons(*fileList_, layout_.fileScrollUp, layout_.fileScrollDown);
   const Place directories = layout_.directoryList;
@@ -257,10 +264,11 @@ void FileDialog::remove() {
   scrollButtons_.clear();
   fileList_ = directoryList_ = nullptr;
   driveBar_ = maskBar_ = nullptr;
-  actionButton_ = nullptr;
+  actionButton_ = subDirButton_ = nullptr;
   nameField_ = nullptr;
   pressedDrive_ = pressedMask_ = nullptr;
   ui::closeDialogForm(form_);
+  survey_.reset();
   const Place field = layout_.nameField;
   gfx().putImage(field.x - 1, field.y - 1, fieldBackground_, platform::PutOperation::kCopy);
   ui::showPointer(mouse());

@@ -7,6 +7,7 @@
 
 #include "filedialog/dialog_configuration.h"
 #include "filedialog/dialog_layout.h"
+#include "filedialog/survey_controls.h"
 #include "platform/image.h"
 #include "ui/button.h"
 #include "ui/dialog_form.h"
@@ -45,6 +46,9 @@ class FileDialog {
   char mode() const { return layout_.mode; }
   // Gives the focus to the control with the identifier.
   void focusControl(std::uint8_t identifier);
+  // Mode 'T': makes the survey table at path (a DOS path), of the File List or of the
+  // current directory, with or without its subdirectories, and tells what went wrong.
+  void surveyInto(const std::string& path, bool withSubdirectories);
 
   // What the file manager works on: the current directory ending in a backslash, the lists'
   // current rows, and reading one list again after a change on the disk.
@@ -76,6 +80,8 @@ class FileDialog {
   void loadChosen();
   void takeListName();
   void saveChosen();
+  void addToFileList();
+  void startScan(bool withSubdirectories);
   void enterDrive();
   void chooseMask();
   void editName();
@@ -98,11 +104,14 @@ class FileDialog {
   ui::Menu* driveBar_ = nullptr;
   ui::Menu* maskBar_ = nullptr;
   ui::Button* actionButton_ = nullptr;
+  ui::Button* subDirButton_ = nullptr;
   ui::EditField* nameField_ = nullptr;
   ui::MenuItem* pressedDrive_ = nullptr;
   ui::MenuItem* pressedMask_ = nullptr;
   std::vector<ScrollButton> scrollButtons_;
   ui::TitledPanel preview_;
+  // Mode 'T': the File List with its scroll buttons and the column panel.
+  std::unique_ptr<SurveyControls> survey_;
   // The screen under the name field, which saves none itself, and the empty value box that
   // the name line's text is written into.
   platform::Image fieldBackground_;

@@ -22,4 +22,13 @@ void ListItems::eraseAfter(ListItem& item) {
   item.next = nullptr;
 }
 
+void ListItems::erase(ListItem& item) {
+  const auto at = std::find_if(records_.begin(), records_.end(),
+                               [&](const auto& record) { return record.get() == &item; });
+  if (at == records_.end()) return;
+  if (item.prev != nullptr) item.prev->next = item.next;
+  if (item.next != nullptr) item.next->prev = item.prev;
+  records_.erase(at);
+}
+
 }  // namespace ui

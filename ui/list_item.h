@@ -47,6 +47,8 @@ class ListItems {
   ListItem& append();
   // Frees every record after item, which must be one of this list's.
   void eraseAfter(ListItem& item);
+  // Unlinks the item from its neighbours, which are linked to each other, and frees it.
+  void erase(ListItem& item);
 
  private:
   std::vector<std::unique_ptr<ListItem>> records_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "curve/curve.h"
 #include "curve/point_appender.h"
 #include "tests/support/print_case.h"
@@ -112,6 +114,11 @@ TEST(CurveBlocks, RangesTakeEveryMeasuredValueStrictly) {
   // The temperature maximum starts at 0.1, so a colder point leaves it there.
   EXPECT_EQ(ranges.temperatureMax, 0.1f);
   EXPECT_EQ(ranges.productMax, curve::pressureAreaProduct(-3, 50));
+  // A point without numbers changes nothing.
+  const curve::CurveRanges before = ranges;
+  const float none = std::numeric_limits<float>::quiet_NaN();
+  curve::notePoint(ranges, {none, none, none, none, none});
+  EXPECT_EQ(ranges, before);
 }
 
 TEST(CurveBlocks, AreaScaleFactorIsOneAfterLoadingAndZeroWithoutSpan) {

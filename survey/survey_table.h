@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "curve/curve.h"
+#include "survey/list_counts.h"
+#include "survey/survey_columns.h"
+#include "survey/survey_files.h"
+
+namespace survey {
+
+// The lines of a survey table: the title line and one line per file, each ending in CR LF.
+// The first cell has no tab before it, every further cell is a tab and its text. After the
+// parameters come the result blocks Ax, Am, Collapse, Points and deposition; each but the
+// last is padded with empty cells to the largest count the pre-pass found, so the columns
+// of every line stand under their titles. A parameter column that a file's kind does not
+// have gets an empty cell, whether or not another file of the survey has it.
+class SurveyTable {
+ public:
+  SurveyTable(const ColumnChecks& selected, const ListCounts& maxima)
+      : selected_(selected), maxima_(maxima) {}
+
+  std::string titleLine() const;
+  // The line of a file that has been read into curve.
+  std::string fileLine(const TakingPart& file, const curve::Curve& curve) const;
+
+ private:
+  bool selected(int column) const { return selected_[static_cast<std::size_t>(column)]; }
+
+  ColumnChecks selected_;
+  ListCounts maxima_;
+};
+
+}  // namespace survey
