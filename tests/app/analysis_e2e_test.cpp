@@ -164,6 +164,28 @@ TEST_F(AnalysisRun, AnAmPickOnAVolmerIsothermGivesAmNAndACorrelationOfOne) {
   EXPECT_NEAR(saved[0]["result3"].get<double>(), 1, 1e-5);
 }
 
+// "Add" in the Calc Am table (its menu opens upward from row 1, "Add" at the top) appends a
+// row and starts the Am pick mode, as it does in the tables of the other kinds.
+TEST_F(AnalysisRun, AddInTheAmTableStartsTheAmPickMode) {
+  test_support::writeCurveFile(
+      folder, "VOLMER.ISO", curve::CurveKind::ISO, volmerIsotherm(),
+      [](curve::Curve& c) { c.texts[curve::kSubphaseTemperatureText] = "22"; });
+  const std::string addFromTheTable =
+      "move 360 197\nwait 300\nclick right\nwait 300\nmove 376 163\nwait 100\nclick left\n"
+      "wait 800\n";
+  const auto result = run(kEnterGraph + kAmWindow + chooseMenuItem(3) + clickAtColumn(167) +
+                              clickAtColumn(518) + kEndPicks + addFromTheTable +
+                              clickAtColumn(250) + clickAtColumn(400) + kEndPicks + kSaveAndQuit,
+                          "VOLMER.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("VOLMER.ISO")["results"]["amList"];
+  ASSERT_EQ(saved.size(), 2u) << saved;
+  EXPECT_LT(saved[1]["point1X"].get<double>(), saved[1]["point2X"].get<double>());
+  EXPECT_GT(saved[1]["point1X"].get<double>(), saved[0]["point1X"].get<double>());
+  EXPECT_NEAR(saved[1]["result1"].get<double>(), kAm, 1e-2);
+  EXPECT_NEAR(saved[1]["result2"].get<double>(), kN, 1e-3);
+}
+
 class StrokePickRun : public AnalysisRun, public ::testing::WithParamInterface<bool> {};
 
 // The run's window shows 0 … 300 s over the plot, 1.95 columns a second: column 206 stands
