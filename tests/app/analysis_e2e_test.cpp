@@ -272,9 +272,12 @@ std::vector<PointValues> plateauIsotherm() {
   return points;
 }
 
-// Row 357 is Π 13, on the plateau; a marker's arrow runs right of its point, the
-// cross-hair stays on A 68 after the dropped pair.
-const std::string kPlateauMarkersGone = pixel(526, 357, 3) + pixel(409, 357, 14);
+// Row 357 is Π 13, on the plateau; a marker's arrow runs right of its point. After the
+// dropped pair the cross-hair stands on A 68 (column 401) again: its bars, put with XOR, turn
+// the cyan around the point light red.
+const std::string kPlateauMarkersGone =
+    pixel(526, 357, 3) + pixel(409, 357, 14) + pixel(397, 358, 12) + pixel(406, 358, 12) +
+    pixel(402, 353, 12) + pixel(401, 362, 12) + pixel(396, 358, 3) + pixel(402, 363, 3);
 
 // Two picks on the plateau share their Π: the pair is dropped without a result, both its
 // markers go, and the next pair fills the same row.
