@@ -70,6 +70,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 std::string usageText() {
   return "usage: lbtrough [options] [FILE...]\n"
          "       lbtrough info [--points] FILE...\n"
+         "       lbtrough convert IN... -o DIR [--deposition]\n"
          "       lbtrough survey [--subdirs] [--mask .ISO] [--columns LIST|all] -o OUT.TXT\n"
          "                       [DIR|FILE...]\n"
          "       lbtrough plot FILE... -o OUT.svg|OUT.pdf|OUT.png [plot options]\n"
@@ -88,6 +89,8 @@ std::string usageText() {
          "\n"
          "info prints each record as a JSON object: header, texts, results and ranges;\n"
          "with --points every point as well.\n"
+         "convert imports each text file IN and writes it into DIR as an .ISO record\n"
+         "(a .DPS record with --deposition).\n"
          "\n"
          "survey writes the parameters and results of a folder of records (or of the files\n"
          "named) into one tab-separated table, as the file dialog's \"Table of\" does;\n"

@@ -20,7 +20,6 @@ namespace app {
 namespace {
 
 using namespace ui::keys;
-constexpr int kExitIndex = 2;
 
 using ui::mouse;
 
@@ -42,10 +41,11 @@ void runGraphWithBarHidden(ui::Menu& bar) {
 bool activates(const ui::Menu& bar, std::uint32_t enteredAt) {
   const bool leftDown = ui::buttonState(mouse()) == 1;
   const bool rested = ui::restExpired(enteredAt, ui::ticksNow());
-  if (bar.cursor->index != kExitIndex) return leftDown || rested || ui::lastKey == 13;
-  if (!(leftDown || rested || ui::lastKey == 13)) return false;
+  if (bar.cursor->command<MainCommand>() != MainCommand::exit)
+    return leftDown || rested || ui::lastKey == kEnter;
+  if (!(leftDown || rested || ui::lastKey == kEnter)) return false;
   ui::lastKey = ui::readKeyNow();
-  return ui::buttonState(mouse()) == 1 || ui::lastKey == 13;
+  return ui::buttonState(mouse()) == 1 || ui::lastKey == kEnter;
 }
 
 // Polls until a key was read into lastKey or an item was activated (lastKey 13).
@@ -68,15 +68,15 @@ void pollBar(ui::Menu& bar) {
 
 }  // namespace
 
-bool runMainMenuCommand(int index) {
-  switch (index) {
-    case 0:
+bool runMainMenuCommand(MainCommand command) {
+  switch (command) {
+    case MainCommand::file:
       runFileMenu();
       return false;
-    case 1:
+    case MainCommand::calibrate:
       runCalibrateMenu();
       return false;
-    default: {
+    case MainCommand::exit: {
       ui::MessageBoxRecord record;
       const bool quit =
           ui::askMessageBox("Do you wish to quit ?", ui::MessageKind::kOkCancel, record);
@@ -84,13 +84,16 @@ bool runMainMenuCommand(int index) {
       return quit;
     }
   }
+  return false;
 }
 
 void runMainLoop() {
   ShellState& state = shell();
   auto& g = platform::machine().graphics;
-  state.mainMenu =
-      ui::initBar(ui::MenuDefinition{"File", "Calibrate", "Exit"}, 2, g.getMaxY() - 20);
+  state.mainMenu = ui::initBar(ui::MenuDefinition{{"File", MainCommand::file},
+                                                  {"Calibrate", MainCommand::calibrate},
+                                                  {"Exit", MainCommand::exit}},
+                               2, g.getMaxY() - 20);
   ui::Menu& bar = *state.mainMenu;
   bar.selected = bar.first();
   bar.draw();
@@ -110,7 +113,7 @@ void runMainLoop() {
         break;
       case kEnter: {
         ui::pressCursorItem(bar);
-        const bool quit = runMainMenuCommand(bar.cursor->index);
+        const bool quit = runMainMenuCommand(bar.cursor->command<MainCommand>());
         if (quit) return;
         ui::releaseCursorItem(bar);
         break;

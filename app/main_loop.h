@@ -6,8 +6,10 @@ namespace app {
 // until Ctrl+X (or Alt+O), or until the quit prompt is confirmed.
 void runMainLoop();
 
-// The command of a main bar entry: 0 "File", 1 "Calibrate", 2 "Exit". Returns true when
-// the program is to end.
-bool runMainMenuCommand(int index);
+// The main bar's entries: "File", "Calibrate", "Exit".
+enum class MainCommand { file, calibrate, exit };
+
+// Runs a main bar entry's command. Returns true when the program is to end.
+bool runMainMenuCommand(MainCommand command);
 
 }  // namespace app

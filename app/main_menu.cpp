@@ -90,7 +90,10 @@ void runItem(ui::Menu& menu, Command&& command) {
 void runTimeScaleBar(ui::Menu& calibrate) {
   // The bar opens to the right of "Time Scale".
   const ui::MenuItem& timeScale = *calibrate.cursor;
-  auto bar = ui::initBar(ui::MenuDefinition{"second", "minute", "hour", "hh:mm:ss"},
+  auto bar = ui::initBar(ui::MenuDefinition{{"second", TimeUnitCommand::second},
+                                            {"minute", TimeUnitCommand::minute},
+                                            {"hour", TimeUnitCommand::hour},
+                                            {"hh:mm:ss", TimeUnitCommand::clock}},
                          timeScale.x + timeScale.width + 3, timeScale.y);
   ui::openSubmenu(calibrate, *bar);
   const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
@@ -118,7 +121,7 @@ void runTimeScaleBar(ui::Menu& calibrate) {
         return;
       case kEnter:
         runItem(*bar, [&] {
-          setTimeUnit(bar->cursor->index);
+          setTimeUnit(bar->cursor->command<TimeUnitCommand>());
           if (!graph::noGraphWindows) applyTimeUnit(*bar);
         });
         break;
@@ -133,7 +136,12 @@ void runTimeScaleBar(ui::Menu& calibrate) {
 }  // namespace
 
 void runFileMenu() {
-  auto menu = openPullDown(ui::MenuDefinition{"Open", "Save", "Save as", "Close all", "Table of"});
+  using documents::FileCommand;
+  auto menu = openPullDown(ui::MenuDefinition{{"Open", FileCommand::open},
+                                              {"Save", FileCommand::save},
+                                              {"Save as", FileCommand::saveAs},
+                                              {"Close all", FileCommand::closeAll},
+                                              {"Table of", FileCommand::tableOf}});
   const ui::HoldTriggers click{ui::HitTest::kWidened, true, false, false};
   for (;;) {
     if (ui::lastKey == kEsc) break;
@@ -152,7 +160,8 @@ void runFileMenu() {
         ui::closeAndStep(menu, mainBar());
         return;
       case kEnter:
-        runItem(*menu, [&] { documents::runFileCommand(menu->cursor->index, *menu); });
+        runItem(*menu,
+                [&] { documents::runFileCommand(menu->cursor->command<FileCommand>(), *menu); });
         break;
       default:
         break;

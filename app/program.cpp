@@ -8,6 +8,7 @@
 #include "app/shell.h"
 #include "figures/modulus_command.h"
 #include "figures/plot_command.h"
+#include "files/convert_command.h"
 #include "files/info_command.h"
 #include "platform/machine.h"
 #include "platform/script_backend.h"
@@ -57,6 +58,10 @@ int runFromCommandLine(int argc, char** argv) {
   if (!arguments.empty() && arguments.front() == "info") {
     arguments.erase(arguments.begin());
     return files::runInfoCommand(arguments, std::cout, std::cerr);
+  }
+  if (!arguments.empty() && arguments.front() == "convert") {
+    arguments.erase(arguments.begin());
+    return files::runConvertCommand(arguments, std::cout, std::cerr);
   }
   if (!arguments.empty() && arguments.front() == "survey") {
     arguments.erase(arguments.begin());

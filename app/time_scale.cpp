@@ -10,9 +10,8 @@
 
 namespace app {
 
-void setTimeUnit(int index) {
-  static constexpr char kUnits[] = {'s', 'm', 'h', 'a'};
-  if (index >= 0 && index < 4) graph::timeUnit = kUnits[index];
+void setTimeUnit(TimeUnitCommand unit) {
+  graph::timeUnit = static_cast<char>(unit);
 }
 
 bool currentWindowShowsTime() {

@@ -4,8 +4,12 @@
 
 namespace app {
 
-// Sets the time unit from the time-scale bar's item index: second, minute, hour, hh:mm:ss.
-void setTimeUnit(int index);
+// The time-scale bar's items "second", "minute", "hour", "hh:mm:ss", as the time unit
+// codes they set.
+enum class TimeUnitCommand : char { second = 's', minute = 'm', hour = 'h', clock = 'a' };
+
+// Sets the time unit the bar's item stands for.
+void setTimeUnit(TimeUnitCommand unit);
 
 // Whether the current window shows time on one of its axes.
 bool currentWindowShowsTime();

@@ -7,8 +7,6 @@ namespace curve {
 
 namespace {
 
-constexpr char kTime = 'T';
-
 // Beyond this many additions the running Single either stops moving (the step is below
 // half its precision) or takes too long; the limit is then computed directly.
 constexpr long kMaxAdditions = 10'000'000;
@@ -101,9 +99,9 @@ AxisFit chooseScaled(float maximum, float minimum, double maxTicks, int factors)
   return {static_cast<float>(lower), static_cast<float>(upper), static_cast<float>(step)};
 }
 
-std::optional<AxisFit> fitRange(float maximum, float minimum, char quantity, char timeUnit,
+std::optional<AxisFit> fitRange(float maximum, float minimum, QuantityCode quantity, char timeUnit,
                                 double maxTicks, double clockMaxTicks) {
-  if (quantity != kTime) return chooseStep(maximum, minimum, maxTicks);
+  if (quantity != QuantityCode::time) return chooseStep(maximum, minimum, maxTicks);
   switch (timeUnit) {
     case 's':
       return chooseStep(maximum, minimum, maxTicks);
@@ -132,12 +130,12 @@ AxisFit chooseStep(float maximum, float minimum, double maxTicks) {
   return fit;
 }
 
-std::optional<AxisFit> fitXRange(float maximum, float minimum, char quantity, char timeUnit,
+std::optional<AxisFit> fitXRange(float maximum, float minimum, QuantityCode quantity, char timeUnit,
                                  int plotWidth) {
   return fitRange(maximum, minimum, quantity, timeUnit, plotWidth / 50.0, plotWidth / 75.0);
 }
 
-std::optional<AxisFit> fitYRange(float maximum, float minimum, char quantity, char timeUnit,
+std::optional<AxisFit> fitYRange(float maximum, float minimum, QuantityCode quantity, char timeUnit,
                                  int plotHeight) {
   const double maxTicks = plotHeight / 40.0;
   return fitRange(maximum, minimum, quantity, timeUnit, maxTicks, maxTicks);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "curve/quantity_code.h"
+
 namespace curve {
 
 // Round axis limits and the tick step between them. The values are Singles, as the window
@@ -20,14 +22,14 @@ struct AxisFit {
 // reached by adding the step to a Single from 0, so they carry the rounding of that sum.
 AxisFit chooseStep(float maximum, float minimum, double maxTicks);
 
-// The fit of an axis showing quantity (a quantity code) over a plot plotWidth pixels wide
+// The fit of an axis showing quantity over a plot plotWidth pixels wide
 // or plotHeight pixels high: one tick per 50 pixels across, one per 75 pixels across for
 // clock labels and one per 40 pixels up. Time is stepped in the chosen time unit ('s', 'm',
 // 'h', 'a') but the fit is always in seconds. A time axis with any other unit has no fit:
 // its range stays as it is.
-std::optional<AxisFit> fitXRange(float maximum, float minimum, char quantity, char timeUnit,
+std::optional<AxisFit> fitXRange(float maximum, float minimum, QuantityCode quantity, char timeUnit,
                                  int plotWidth);
-std::optional<AxisFit> fitYRange(float maximum, float minimum, char quantity, char timeUnit,
+std::optional<AxisFit> fitYRange(float maximum, float minimum, QuantityCode quantity, char timeUnit,
                                  int plotHeight);
 
 // The values of an axis's grid lines: round((maximum − minimum) / step) + 1 of them, from

@@ -41,6 +41,8 @@ bool readCurveFile() {
   request.xQuantity = window->xQuantity;
   request.yQuantity = window->yQuantity;
   request.textIsIsotherm = textTypeIsIsotherm;
+  std::vector<std::string> importNotices;
+  request.notices = &importNotices;
   if (const std::optional<std::string> problem =
           files::readCurveData(curve, request, files::fileStore())) {
     notices.closeBusy();
@@ -51,6 +53,7 @@ bool readCurveFile() {
   curve::currentPath = curve.fileName;
   buildCurvePanels(curve);
   notices.closeBusy();
+  for (const std::string& notice : importNotices) notices.showMessage(notice);
   return true;
 }
 

@@ -33,7 +33,7 @@ void save(ui::Menu& menu) {
   curve::Curve* curve = graph::currentCurve();
   if (!curve) return;
   if (needsNewName(*curve)) {
-    withChainHidden(menu, [] { filedialog::runFileDialog('S'); });
+    withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::save); });
     return;
   }
   documents::keepFileDate = true;
@@ -51,28 +51,27 @@ void closeAll(ui::Menu& menu) {
 
 }  // namespace
 
-void runFileCommand(int index, ui::Menu& menu) {
+void runFileCommand(FileCommand command, ui::Menu& menu) {
   const bool windowOpen = !graph::noGraphWindows;
-  switch (index) {
-    case 0:
+  switch (command) {
+    case FileCommand::open:
       withChainHidden(menu, [] {
-        filedialog::runFileDialog('O');
+        filedialog::runFileDialog(filedialog::DialogMode::open);
         if (!graph::noGraphWindows) graph::runGraphInteraction();
       });
       break;
-    case 1:
+    case FileCommand::save:
       if (windowOpen) save(menu);
       break;
-    case 2:
-      if (windowOpen) withChainHidden(menu, [] { filedialog::runFileDialog('S'); });
+    case FileCommand::saveAs:
+      if (windowOpen)
+        withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::save); });
       break;
-    case 3:
+    case FileCommand::closeAll:
       if (windowOpen) closeAll(menu);
       break;
-    case 4:
-      withChainHidden(menu, [] { filedialog::runFileDialog('T'); });
-      break;
-    default:
+    case FileCommand::tableOf:
+      withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::table); });
       break;
   }
 }

@@ -4,8 +4,10 @@
 
 namespace documents {
 
-// Runs the command of the File pull-down's item index (0 "Open", 1 "Save", 2 "Save as",
-// 3 "Close all", 4 "Table of"); menu is the open pull-down.
-void runFileCommand(int index, ui::Menu& menu);
+// The File pull-down's items: "Open", "Save", "Save as", "Close all", "Table of".
+enum class FileCommand { open, save, saveAs, closeAll, tableOf };
+
+// Runs a File pull-down command; menu is the open pull-down.
+void runFileCommand(FileCommand command, ui::Menu& menu);
 
 }  // namespace documents

@@ -10,8 +10,8 @@ namespace filedialog {
 
 namespace {
 
-std::uint8_t askingControl(char mode, bool withSubdirectories) {
-  if (mode == 'S') return control::kSaveButton;
+std::uint8_t askingControl(DialogMode mode, bool withSubdirectories) {
+  if (mode == DialogMode::save) return control::kSaveButton;
   return withSubdirectories ? control::kStartScanSubDir : control::kStartScan;
 }
 
@@ -31,7 +31,7 @@ bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubd
     }
     ui::hidePointer(ui::mouseState());
   }
-  if (dialog.mode() == 'T') {
+  if (dialog.mode() == DialogMode::table) {
     dialog.surveyInto(path, withSubdirectories);
     return true;
   }

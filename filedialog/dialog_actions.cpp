@@ -49,10 +49,10 @@ void FileDialog::run() {
         ui::focusNext(*form_);
         ui::showPointer(mouse());
         break;
-      case 72:
-      case 75:
-      case 77:
-      case 80:
+      case kUp:
+      case kLeft:
+      case kRight:
+      case kDown:
         passArrow();
         break;
       case kEnter:
@@ -191,11 +191,11 @@ void FileDialog::chooseMask() {
   ui::rereadList(*fileList_);
   afterListRead(*fileList_);
   pressMatchingItem(*maskBar_, pressedMask_, *configuration_.mask);
-  if (mode() == 'T') {
+  if (mode() == DialogMode::table) {
     survey_->panel().updateColumnPanel(*configuration_.mask);
     proposeName();
   }
-  if (mode() != 'S') showNameLine();
+  if (mode() != DialogMode::save) showNameLine();
   showPreview();
   ui::showPointer(mouse());
 }
@@ -207,7 +207,7 @@ void FileDialog::editName() {
                    nameField_->valueText)) {
     curve::currentPath = directoryPath() + ui::editResult;
     nameField_->valueText = ui::editResult;
-    if (mode() == 'S') saveName_ = ui::editResult;
+    if (mode() == DialogMode::save) saveName_ = ui::editResult;
   }
   drawNameText();
   ui::focusNext(*form_);

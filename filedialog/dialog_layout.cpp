@@ -2,27 +2,27 @@
 
 namespace filedialog {
 
-DialogLayout dialogLayout(char mode) {
+DialogLayout dialogLayout(DialogMode mode) {
   DialogLayout layout;
   layout.mode = mode;
-  const bool table = mode == 'T';
+  const bool table = mode == DialogMode::table;
   const int ox = table ? 149 : 129;
   const int oy = 129;
   layout.origin = {ox, oy};
   switch (mode) {
-    case 'L':
+    case DialogMode::load:
       layout.caption = "Curve Load";
       layout.fileListId = control::kLoadList;
       break;
-    case 'S':
+    case DialogMode::save:
       layout.caption = "File Save";
       layout.fileListId = control::kSaveList;
       break;
-    case 'T':
+    case DialogMode::table:
       layout.caption = "Choice of Directory";
       layout.fileListId = control::kTableList;
       break;
-    default:
+    case DialogMode::open:
       layout.caption = "File Open";
       layout.fileListId = control::kOpenList;
       break;

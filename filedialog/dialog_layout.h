@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "filedialog/dialog_mode.h"
 #include "ui/menu_definition.h"
 
 namespace filedialog {
@@ -30,10 +31,9 @@ struct Place {
   bool operator==(const Place&) const = default;
 };
 
-// Where everything of the dialog goes in one mode ('O' File Open, 'L' Curve Load, 'S' File
-// Save, 'T' Choice of Directory), on the 640 × 480 screen.
+// Where everything of the dialog goes in one mode, on the 640 × 480 screen.
 struct DialogLayout {
-  char mode = 'O';
+  DialogMode mode = DialogMode::open;
   std::string_view caption;
   Place origin;
   std::uint8_t fileListId = control::kOpenList;
@@ -47,7 +47,7 @@ struct DialogLayout {
   Place maskBar;
   Place cancel;
   Place nameField;
-  // "Save" in mode 'S', "Start scan" in mode 'T'.
+  // "Save" in the save mode, "Start scan" in the table mode.
   Place actionButton;
   Place startScanSubDir;
   // The directory line and the name line.
@@ -56,7 +56,7 @@ struct DialogLayout {
   ui::MenuDefinition masks;
 };
 
-DialogLayout dialogLayout(char mode);
+DialogLayout dialogLayout(DialogMode mode);
 
 // The name field: a box of 13 characters behind a label area of 8 that the name line's date
 // fills, so that its text starts 75 pixels right of the field.

@@ -6,6 +6,7 @@
 #include "filedialog/file_menu.h"
 #include "filedialog/preview.h"
 #include "ui/input.h"
+#include "ui/key_codes.h"
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
 
@@ -75,8 +76,8 @@ void FileDialog::afterCursorMove(ui::ListBox& list) {
   const bool files = &list == fileList_;
   // A page turn draws the file list, which moves currentPath to its top row.
   if (files) keepSaveTarget();
-  ui::selectListItem(list, mode(), showPreview);
-  if (files && mode() != 'S') {
+  ui::selectListItem(list, mode() == DialogMode::save, showPreview);
+  if (files && mode() != DialogMode::save) {
     const curve::PathParts parts = curve::splitPath(curve::currentPath);
     nameField_->valueText = std::string(parts.name) + std::string(parts.extension);
   }
@@ -101,7 +102,7 @@ bool FileDialog::clickOn(ui::FormNode& node, int px, int py) {
   } else if (!ui::pointerInside(control, px, py, ui::HitTest::kStrict)) {
     return false;
   }
-  ui::lastKey = 13;
+  ui::lastKey = ui::keys::kEnter;
   ui::waitForButtonRelease(mouse());
   focusNode(node);
   enter();

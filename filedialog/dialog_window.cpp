@@ -41,7 +41,7 @@ std::string nameAndExtension(std::string_view path) {
 
 }  // namespace
 
-FileDialog::FileDialog(char mode)
+FileDialog::FileDialog(DialogMode mode)
     : layout_(dialogLayout(mode)), configuration_(dialogConfiguration()) {}
 
 void FileDialog::open() {
@@ -52,7 +52,7 @@ void FileDialog::open() {
       gfx().getImage(field.x - 1, field.y - 1, field.x + kFieldRight, field.y + kFieldBottom);
   form_ = ui::initDialogForm(layout_.origin.x, layout_.origin.y, layout_.caption);
   addControls();
-  if (mode() == 'T') {
+  if (mode() == DialogMode::table) {
     survey_ = std::make_unique<SurveyControls>(
         layout_.origin.x, *configuration_.mask,
         ui::ListBoxSettings{*configuration_.mask, curve::currentPath});
@@ -60,10 +60,10 @@ void FileDialog::open() {
   ui::drawForm(*form_);
   valueBox_ = gfx().getImage(field.x + kValueBoxLeft, field.y + 1, field.x + kValueBoxRight,
                              field.y + kCharWidth + 6);
-  if (mode() == 'S' || mode() == 'T') proposeName();
+  if (mode() == DialogMode::save || mode() == DialogMode::table) proposeName();
   showDirectoryLine();
   pressMatchingItem(*maskBar_, pressedMask_, *configuration_.mask);
-  if (mode() != 'S') showNameLine();
+  if (mode() != DialogMode::save) showNameLine();
   for (ScrollButton& scroll : scrollButtons_) scroll.button->draw();
   if (survey_) survey_->draw();
   openPreviewPanel(preview_);
@@ -78,10 +78,10 @@ void FileDialog::addControls() {
   fileList_ = &ui::addControl(form, ui::initListBox("File Name", files.x, files.y, false, settings),
                               layout_.fileListId);
   const Place action = layout_.actionButton;
-  if (mode() == 'S') {
+  if (mode() == DialogMode::save) {
     actionButton_ = &ui::addControl(form, std::make_unique<ui::Button>(action.x, action.y, "Save"),
                                     control::kSaveButton);
-  } else if (mode() == 'T') {
+  } else if (mode() == DialogMode::table) {
     actionButton_ = &ui::addControl(
         form, std::make_unique<ui::Button>(action.x, action.y, "Start scan"), control::kStartScan);
     const Place sub = layout_.startScanSubDir;
@@ -116,7 +116,7 @@ void FileDialog::addScrollButtons(ui::ListBox& list, Place up, Place down) {
 
 void FileDialog::proposeName() {
   std::string proposal;
-  if (mode() == 'T') {
+  if (mode() == DialogMode::table) {
     proposal = proposedTableName(*configuration_.mask);
   } else if (const curve::Curve* curve = graph::currentCurve()) {
     proposal = proposedSaveName(*curve);
@@ -137,7 +137,7 @@ std::string FileDialog::directoryPath() const {
 }
 
 void FileDialog::keepSaveTarget() {
-  if (mode() == 'S') curve::currentPath = directoryPath() + saveName_;
+  if (mode() == DialogMode::save) curve::currentPath = directoryPath() + saveName_;
 }
 
 void FileDialog::afterListRead(ui::ListBox& list) {
@@ -152,7 +152,7 @@ void FileDialog::rereadBoth() {
   ui::rereadList(*fileList_);
   afterListRead(*fileList_);
   showDirectoryLine();
-  if (mode() != 'S' && mode() != 'T') showNameLine();
+  if (mode() != DialogMode::save && mode() != DialogMode::table) showNameLine();
   showPreview();
   ui::showPointer(mouse());
 }
@@ -161,7 +161,7 @@ void FileDialog::rereadFileList() {
   ui::hidePointer(mouse());
   ui::rereadList(*fileList_);
   afterListRead(*fileList_);
-  if (mode() != 'S') showNameLine();
+  if (mode() != DialogMode::save) showNameLine();
   showPreview();
   ui::showPointer(mouse());
 }

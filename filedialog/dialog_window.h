@@ -30,7 +30,7 @@ struct ScrollButton {
 // scroll buttons, the directory line, the name line and the preview panel.
 class FileDialog {
  public:
-  explicit FileDialog(char mode);
+  explicit FileDialog(DialogMode mode);
   FileDialog(const FileDialog&) = delete;
   FileDialog& operator=(const FileDialog&) = delete;
 
@@ -43,7 +43,7 @@ class FileDialog {
   void remove();
 
   bool removed() const { return removed_; }
-  char mode() const { return layout_.mode; }
+  DialogMode mode() const { return layout_.mode; }
   // Gives the focus to the control with the identifier.
   void focusControl(std::uint8_t identifier);
   // Mode 'T': makes the survey table at path (a DOS path), of the File List or of the

@@ -5,7 +5,7 @@
 
 namespace filedialog {
 
-void runFileDialog(char mode) {
+void runFileDialog(DialogMode mode) {
   FileDialog dialog(mode);
   dialog.open();
   dialog.run();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "filedialog/dialog_mode.h"
+
 namespace filedialog {
 
-// The modal file dialog: 'O' opens a file into a new window, 'L' loads one into the current
-// window, 'S' saves the current curve under a new name, 'T' makes a parameter table.
-void runFileDialog(char mode);
+// The modal file dialog in one of its modes.
+void runFileDialog(DialogMode mode);
 
 }  // namespace filedialog

@@ -22,8 +22,8 @@ bool onAnyItem(const ui::Menu& menu, int px, int py) {
   return false;
 }
 
-// Runs the menu at the pointer; the index of the chosen item, or nothing.
-std::optional<int> chooseItem(const ui::MenuDefinition& definition) {
+// Runs the menu at the pointer; the command of the chosen item, or nothing.
+std::optional<FileMenuCommand> chooseItem(const ui::MenuDefinition& definition) {
   ui::MouseState& mouse = ui::mouseState();
   const Place at = fileMenuAnchor(definition, ui::pointerX(mouse), ui::pointerY(mouse),
                                   platform::machine().graphics.getMaxX());
@@ -31,12 +31,12 @@ std::optional<int> chooseItem(const ui::MenuDefinition& definition) {
   menu->selected = menu->first();
   menu->draw();
   const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
-  std::optional<int> chosen;
+  std::optional<FileMenuCommand> chosen;
   for (;;) {
     if (ui::takeWaitingKey(*menu)) {
       if (ui::lastKey == kEsc) break;
       if (ui::lastKey == kEnter) {
-        chosen = menu->cursor->index;
+        chosen = menu->cursor->command<FileMenuCommand>();
         break;
       }
       if (ui::lastKey == kUp || ui::lastKey == kDown) {
@@ -50,7 +50,7 @@ std::optional<int> chooseItem(const ui::MenuDefinition& definition) {
       break;
     }
     if (ui::scanItem(*menu, click)) {
-      chosen = menu->cursor->index;
+      chosen = menu->cursor->command<FileMenuCommand>();
       break;
     }
   }
@@ -65,24 +65,23 @@ std::optional<int> chooseItem(const ui::MenuDefinition& definition) {
 }  // namespace
 
 void runFileMenu(FileDialog& dialog, bool forDirectory) {
-  const std::optional<int> chosen = chooseItem(fileMenuDefinition(forDirectory));
+  const std::optional<FileMenuCommand> chosen = chooseItem(fileMenuDefinition(forDirectory));
   if (!chosen) return;
-  if (!forDirectory) {
-    if (*chosen == file_menu::kDelete) deleteHighlightedFile(dialog);
-    if (*chosen == file_menu::kRename) renameHighlightedFile(dialog);
-    return;
-  }
   switch (*chosen) {
-    case directory_menu::kMake:
+    case FileMenuCommand::deleteFile:
+      deleteHighlightedFile(dialog);
+      break;
+    case FileMenuCommand::renameFile:
+      renameHighlightedFile(dialog);
+      break;
+    case FileMenuCommand::makeDirectory:
       makeDirectoryHere(dialog);
       break;
-    case directory_menu::kRename:
+    case FileMenuCommand::renameDirectory:
       renameHighlightedDirectory(dialog);
       break;
-    case directory_menu::kDelete:
+    case FileMenuCommand::removeDirectory:
       removeHighlightedDirectory(dialog);
-      break;
-    default:
       break;
   }
 }

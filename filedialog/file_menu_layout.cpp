@@ -13,8 +13,10 @@ constexpr int kItemPitch = 25;
 }  // namespace
 
 const ui::MenuDefinition& fileMenuDefinition(bool forDirectory) {
-  static const ui::MenuDefinition files{"Delete", "Rename"};
-  static const ui::MenuDefinition directories{"Make", "Rename", "Delete"};
+  using enum FileMenuCommand;
+  static const ui::MenuDefinition files{{"Delete", deleteFile}, {"Rename", renameFile}};
+  static const ui::MenuDefinition directories{
+      {"Make", makeDirectory}, {"Rename", renameDirectory}, {"Delete", removeDirectory}};
   return forDirectory ? directories : files;
 }
 

@@ -5,17 +5,17 @@
 
 namespace filedialog {
 
-// The right-button menus of the dialog's lists and what their items are.
-namespace file_menu {
-constexpr int kDelete = 0;
-constexpr int kRename = 1;
-}  // namespace file_menu
-namespace directory_menu {
-constexpr int kMake = 0;
-constexpr int kRename = 1;
-constexpr int kDelete = 2;
-}  // namespace directory_menu
+// The commands of the right-button menus of the dialog's lists.
+enum class FileMenuCommand {
+  deleteFile,
+  renameFile,
+  makeDirectory,
+  renameDirectory,
+  removeDirectory,
+};
 
+// The file list's menu ("Delete", "Rename") or the directory list's ("Make", "Rename",
+// "Delete").
 const ui::MenuDefinition& fileMenuDefinition(bool forDirectory);
 
 // The anchor of a menu opened at the pointer (px, py): the menu is moved left so that it ends

@@ -16,7 +16,7 @@
 #include "files/curve_record.h"
 #include "files/file_notices.h"
 #include "files/number_text.h"
-#include "files/text_points.h"
+#include "files/text_export.h"
 
 namespace files {
 
@@ -181,12 +181,14 @@ void setTextDefaults(curve::Curve& curve, bool isotherm, std::string& path) {
   curve.texts = {};
 }
 
-void readText(curve::Curve& curve, const std::vector<std::uint8_t>& bytes,
-              const CurveReadRequest& request) {
+TextImportReport readText(curve::Curve& curve, const std::vector<std::uint8_t>& bytes,
+                          const CurveReadRequest& request) {
   curve::PointAppender filler(curve, request.xQuantity, request.yQuantity);
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  forEachTextPoint(text, [&](const PointValues& point) { filler.add(point); });
+  TextImportReport report =
+      importTextPoints(text, [&](const PointValues& point) { filler.add(point); });
   filler.finish();
+  return report;
 }
 
 // A real taken to the nearest integer (a half to the even one), held to the 32-bit range.
@@ -241,8 +243,15 @@ std::optional<std::string> readInto(curve::Curve& curve, const CurveReadRequest&
     const std::optional<std::vector<std::uint8_t>> bytes =
         readWholeFile(store, request.path, problem);
     if (!bytes) return problem;
-    readText(curve, *bytes, request);
+    const TextImportReport report = readText(curve, *bytes, request);
+    if (report.refusal) return report.refusal;
     setTextDefaults(curve, request.textIsIsotherm, path);
+    applyImportValues(report, curve.header, curve.texts);
+    if (request.notices != nullptr) {
+      for (std::string& notice : importNotices(report, request.textIsIsotherm)) {
+        request.notices->push_back(std::move(notice));
+      }
+    }
   } else {
     const std::unique_ptr<ByteSource> source = store.openForReading(request.path, problem);
     if (source == nullptr) return problem;

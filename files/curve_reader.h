@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "curve/curve.h"
 #include "curve/quantity_code.h"
@@ -20,6 +21,8 @@ struct CurveReadRequest {
   curve::QuantityCode yQuantity = curve::QuantityCode::pressure;
   // For a text import: the points are an isotherm (otherwise a deposition run).
   bool textIsIsotherm = true;
+  // Where a text import's notices go (code page 437); none: they are dropped.
+  std::vector<std::string>* notices = nullptr;
 };
 
 // Fills a freshly set-up curve from its file and post-processes it (spans, scale factors,

@@ -3,45 +3,13 @@
 #include <type_traits>
 
 #include "files/byte_io.h"
+#include "files/header_fields.h"
 
 namespace files {
 
 namespace {
 
 using curve::CurveKind;
-
-// The header fields of a kind in file order; visit is called with float& or int32& fields.
-template <class Header, class Visit>
-void visitHeaderFields(Header& h, CurveKind kind, Visit&& visit) {
-  visit(h.pressureRef);
-  visit(h.reserved1);
-  visit(h.reserved2);
-  visit(h.reserved3);
-  visit(h.reserved4);
-  visit(h.reserved5);
-  visit(h.molarMass);
-  visit(h.concentration);
-  visit(h.spreadVolume);
-  visit(h.evaporationTime);
-  if (kind == CurveKind::HYS) visit(h.relaxationTime);
-  visit(h.barrierSpeed);
-  visit(h.depositionPressure);
-  visit(h.apod);
-  visit(h.processTime);
-  visit(h.day);
-  visit(h.month);
-  visit(h.startTime);
-  visit(h.dateCode);
-  visit(h.year);
-  visit(h.areaMaximum);
-  visit(h.areaMinimum);
-  if (kind == CurveKind::HYS) {
-    visit(h.hysSplitTime);
-  } else if (kind == CurveKind::P_T || kind == CurveKind::DPS) {
-    visit(h.troughAreaRef);
-    visit(h.timeZero);
-  }
-}
 
 constexpr std::size_t kPairBytes = 16;
 constexpr std::size_t kPointEntryBytes = 8;

@@ -6,11 +6,14 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
+#include <type_traits>
 
 #include "curve/curve.h"
 #include "curve/curve_kind.h"
 #include "files/cp437.h"
 #include "files/file_store.h"
+#include "files/header_fields.h"
 #include "files/record_file.h"
 
 namespace files {
@@ -44,37 +47,28 @@ constexpr TextCaption kCaptions[curve::kAllTexts] = {
 };
 
 ordered_json headerOf(const curve::Curve& curve, CurveKind kind) {
-  const curve::ExperimentHeader& h = curve.header;
   ordered_json j;
-  j["pressureRef"] = number(h.pressureRef);
-  j["reserved1"] = number(h.reserved1);
-  j["reserved2"] = number(h.reserved2);
-  j["reserved3"] = number(h.reserved3);
-  j["reserved4"] = number(h.reserved4);
-  j["reserved5"] = number(h.reserved5);
-  j["molarMass"] = number(h.molarMass);
-  j["concentration"] = number(h.concentration);
-  j["spreadVolume"] = number(h.spreadVolume);
-  j["evaporationTime"] = number(h.evaporationTime);
-  if (kind == CurveKind::HYS) j["relaxationTime"] = number(h.relaxationTime);
-  j["barrierSpeed"] = number(h.barrierSpeed);
-  j["depositionPressure"] = number(h.depositionPressure);
-  j["apod"] = number(h.apod);
-  j["processTime"] = h.processTime;
-  j["day"] = number(h.day);
-  j["month"] = number(h.month);
-  j["startTime"] = number(h.startTime);
-  j["dateCode"] = h.dateCode;
-  j["year"] = number(h.year);
-  // What the writer stores: the curve's own extremes.
-  j["areaMaximum"] = number(curve.ranges.areaMax);
-  j["areaMinimum"] = number(curve.ranges.areaMin);
-  if (kind == CurveKind::HYS) j["hysSplitTime"] = h.hysSplitTime;
-  if (kind == CurveKind::P_T || kind == CurveKind::DPS) {
-    j["troughAreaRef"] = number(h.troughAreaRef);
-    j["timeZero"] = number(h.timeZero);
+  for (const HeaderField& field : kHeaderFields) {
+    if (!keptIn(field.place, kind)) continue;
+    ordered_json& value = j[std::string(field.name)];
+    switch (field.info) {
+      case InfoValue::stored:
+        visitField(curve.header, field, [&](const auto& stored) {
+          if constexpr (std::is_same_v<std::remove_cvref_t<decltype(stored)>, float>) {
+            value = number(stored);
+          } else {
+            value = stored;
+          }
+        });
+        break;
+      case InfoValue::curveAreaMaximum:
+        value = number(curve.ranges.areaMax);
+        break;
+      case InfoValue::curveAreaMinimum:
+        value = number(curve.ranges.areaMin);
+        break;
+    }
   }
-  if (kind == CurveKind::DPS) j["substrateSize"] = number(h.substrateSize);
   return j;
 }
 
@@ -233,8 +227,14 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
   int status = 0;
   for (const std::string& path : paths) {
     std::unique_ptr<curve::Curve> curve;
-    if (const std::optional<std::string> problem = readRecordFile(path, dateTextOf(path), curve)) {
-      err << "lbtrough info: " << path << ": " << *problem << "\n";
+    std::vector<std::string> notices;
+    const std::optional<std::string> problem =
+        readRecordFile(path, dateTextOf(path), curve, &notices);
+    for (const std::string& notice : notices) {
+      err << "lbtrough info: " << path << ": " << cp437ToUtf8(notice) << "\n";
+    }
+    if (problem) {
+      err << "lbtrough info: " << path << ": " << cp437ToUtf8(*problem) << "\n";
       status = 1;
       continue;
     }

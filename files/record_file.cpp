@@ -10,7 +10,8 @@ namespace files {
 using curve::CurveKind;
 
 std::optional<std::string> readRecordFile(const std::string& path, const std::string& fileDate,
-                                          std::unique_ptr<curve::Curve>& curve) {
+                                          std::unique_ptr<curve::Curve>& curve,
+                                          std::vector<std::string>* notices) {
   curve.reset();
   const std::optional<CurveKind> kind = curve::kindOfPath(path);
   if (!kind) return "not a curve file (.ISO, .DPS, .P_T, .HYS, .TXT)";
@@ -24,6 +25,7 @@ std::optional<std::string> readRecordFile(const std::string& path, const std::st
   request.xQuantity = isotherm ? curve::QuantityCode::area : curve::QuantityCode::time;
   request.yQuantity = isotherm ? curve::QuantityCode::pressure : curve::QuantityCode::troughArea;
   request.textIsIsotherm = true;
+  request.notices = notices;
   if (std::optional<std::string> problem = readCurveData(*read, request, fileStore()))
     return problem;
   curve = std::move(read);

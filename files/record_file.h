@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "curve/curve.h"
 
@@ -12,8 +13,10 @@ namespace files {
 // the kind its extension gives (a text file as the isotherm it is imported as), its blocks bound
 // to the quantities a graph window starts with for that kind (A against Π for an isotherm, time
 // against S otherwise), read and post-processed by the curve reader. Returns the problem when
-// the file is not a curve file or cannot be read; curve is then empty.
+// the file is not a curve file or cannot be read; curve is then empty. The notices of a text
+// import go to notices when given.
 std::optional<std::string> readRecordFile(const std::string& path, const std::string& fileDate,
-                                          std::unique_ptr<curve::Curve>& curve);
+                                          std::unique_ptr<curve::Curve>& curve,
+                                          std::vector<std::string>* notices = nullptr);
 
 }  // namespace files

@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes to the curve file layout, the curve reader and the text import. The
 // first byte chooses the kind of file; the rest is the file. Besides not crashing, a record
 // that parses must serialise to bytes that parse back to the same bytes, and a curve that
-// reads must write bytes that read and write again unchanged.
+// reads must write bytes that read and write again unchanged. A text also goes through the
+// pieces of the export import on its own (its lines as header lines and column titles), and
+// its notices and texts must keep to their lengths.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -10,7 +13,8 @@
 #include "files/curve_reader.h"
 #include "files/curve_record.h"
 #include "files/curve_writer.h"
-#include "files/text_points.h"
+#include "files/export_header.h"
+#include "files/text_export.h"
 #include "tests/support/memory_file_store.h"
 
 namespace {
@@ -23,6 +27,36 @@ constexpr const char* kPaths[] = {"F.ISO", "F.DPS", "F.P_T", "F.HYS", "F.TXT"};
 
 void check(bool condition) {
   if (!condition) std::abort();
+}
+
+// Returns whether the import refuses the text.
+bool fuzzTextExport(std::string_view text) {
+  std::size_t points = 0;
+  const files::TextImportReport report =
+      files::importTextPoints(text, [&](const curve::PointValues&) { ++points; });
+  check(points == report.points);
+  if (report.refusal) check(points == 0 && report.refusal->size() <= 75);
+  for (const bool isotherm : {true, false}) {
+    for (const std::string& notice : files::importNotices(report, isotherm)) {
+      check(notice.size() <= 75);
+    }
+  }
+  curve::ExperimentHeader header;
+  std::array<std::string, curve::kAllTexts> texts;
+  files::applyImportValues(report, header, texts);
+  for (const std::string& t : texts) check(t.size() <= 255);
+
+  files::ExportHeader block;
+  std::vector<std::string> titles;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = text.substr(start, end - start);
+    files::readHeaderLine(line, block);
+    titles.emplace_back(line);
+    start = end + 1;
+  }
+  files::mapColumns(titles);
+  return report.refusal.has_value();
 }
 
 void fuzzRecord(CurveKind kind, std::span<const std::uint8_t> bytes) {
@@ -52,15 +86,14 @@ std::optional<std::vector<std::uint8_t>> readAndWrite(const std::string& path,
   return files::curveFileBytes(curve, writeKind);
 }
 
-void fuzzCurve(std::size_t kindIndex, std::span<const std::uint8_t> bytes, bool isotherm) {
+void fuzzCurve(std::size_t kindIndex, std::span<const std::uint8_t> bytes, bool isotherm,
+               bool textRefused) {
   const CurveKind kind = kKinds[kindIndex];
   const CurveKind writeKind =
       kind == CurveKind::TXT ? (isotherm ? CurveKind::ISO : CurveKind::DPS) : kind;
   const std::string written = kPaths[kindIndex];
   const auto first = readAndWrite(written, {bytes.begin(), bytes.end()}, writeKind, isotherm);
-  if (kind == CurveKind::TXT) {
-    check(first.has_value());
-  }
+  if (kind == CurveKind::TXT) check(first.has_value() == !textRefused);
   if (!first) return;
   const std::string rewritten = writeKind == CurveKind::ISO ? "G.ISO" : "G.DPS";
   const std::string path = kind == CurveKind::TXT ? rewritten : written;
@@ -77,7 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t kindIndex = data[0] % 5;
   const bool isotherm = (data[0] & 0x80) == 0;
   const std::span<const std::uint8_t> bytes(data + 1, size - 1);
-  if (kKinds[kindIndex] != CurveKind::TXT) fuzzRecord(kKinds[kindIndex], bytes);
-  fuzzCurve(kindIndex, bytes, isotherm);
+  bool textRefused = false;
+  if (kKinds[kindIndex] != CurveKind::TXT) {
+    fuzzRecord(kKinds[kindIndex], bytes);
+  } else {
+    textRefused = fuzzTextExport({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  }
+  fuzzCurve(kindIndex, bytes, isotherm, textRefused);
   return 0;
 }

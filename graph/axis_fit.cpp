@@ -10,7 +10,7 @@ void fitXAxis(float maximum, float minimum) {
   GraphWindow* window = currentWindow();
   if (window == nullptr) return;
   const std::optional<curve::AxisFit> fit =
-      curve::fitXRange(maximum, minimum, static_cast<char>(window->xQuantity), timeUnit, plotWidth);
+      curve::fitXRange(maximum, minimum, window->xQuantity, timeUnit, plotWidth);
   if (!fit) return;
   viewRange.xMin = fit->minimum;
   viewRange.xMax = fit->maximum;
@@ -20,8 +20,8 @@ void fitXAxis(float maximum, float minimum) {
 void fitYAxis(float maximum, float minimum) {
   GraphWindow* window = currentWindow();
   if (window == nullptr) return;
-  const std::optional<curve::AxisFit> fit = curve::fitYRange(
-      maximum, minimum, static_cast<char>(window->yQuantity), timeUnit, plotHeight);
+  const std::optional<curve::AxisFit> fit =
+      curve::fitYRange(maximum, minimum, window->yQuantity, timeUnit, plotHeight);
   if (!fit) return;
   viewRange.yMin = fit->minimum;
   viewRange.yMax = fit->maximum;

@@ -5,7 +5,6 @@
 
 #include "graph/auto_range.h"
 #include "graph/axis_menu_definitions.h"
-#include "graph/caption_choice.h"
 #include "graph/child_window_list.h"
 #include "graph/curve_screen.h"
 #include "graph/graph_state.h"
@@ -26,7 +25,7 @@ using ui::mouse;
 
 enum class MenuEnd { chosen, escaped, dropped };
 
-// Runs the menu until a caption is chosen (left in the menu's cursor), Esc is pressed or the
+// Runs the menu until an item is chosen (left in the menu's cursor), Esc is pressed or the
 // menu is dropped. The menu is off the screen on return.
 MenuEnd runAxisMenu(ui::Menu& menu) {
   const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
@@ -107,7 +106,7 @@ void chooseQuantity(Axis axis) {
   const MenuEnd end = runAxisMenu(*menu);
   if (end == MenuEnd::dropped) return;
   if (end == MenuEnd::chosen) {
-    if (const auto choice = choiceOfCaption(menu->cursor->caption)) installChoice(axis, *choice);
+    installChoice(axis, menu->cursor->command<QuantityChoice>());
   }
   menu.reset();
   relabelCurves(*window);

@@ -20,14 +20,22 @@ AxisMenuKind axisMenuKindOf(std::string_view fileName) {
 }
 
 const ui::MenuDefinition& axisMenuDefinition(AxisMenuKind kind) {
-  static const ui::MenuDefinition isotherm{"A",         kPiName,      "S",   "T, C",
-                                           kPiAreaName, kPiRatioName, "Time"};
+  using enum QuantityChoice;
+  static const ui::MenuDefinition isotherm{
+      {"A", area},           {kPiName, pressure},         {"S", troughArea},
+      {"T, C", temperature}, {kPiAreaName, pressureArea}, {kPiRatioName, relativePressure},
+      {"Time", time}};
   // Pressure–time records are offered the four plain quantities only.
-  static const ui::MenuDefinition pressureTime{"A", kPiName, "S", "T, C"};
-  static const ui::MenuDefinition hysteresis{"A",         kPiName,      "S",   "T, C",
-                                             kPiAreaName, kPiRatioName, "Time"};
-  static const ui::MenuDefinition general{"A",         kPiName,      "S",    "T, C",
-                                          kPiAreaName, kPiRatioName, "Time", "S/So"};
+  static const ui::MenuDefinition pressureTime{
+      {"A", area}, {kPiName, pressure}, {"S", troughArea}, {"T, C", temperature}};
+  static const ui::MenuDefinition hysteresis{
+      {"A", area},           {kPiName, pressure},         {"S", troughArea},
+      {"T, C", temperature}, {kPiAreaName, pressureArea}, {kPiRatioName, relativePressure},
+      {"Time", time}};
+  static const ui::MenuDefinition general{
+      {"A", area},           {kPiName, pressure},         {"S", troughArea},
+      {"T, C", temperature}, {kPiAreaName, pressureArea}, {kPiRatioName, relativePressure},
+      {"Time", time},        {"S/So", relativeTroughArea}};
   switch (kind) {
     case AxisMenuKind::isotherm:
       return isotherm;

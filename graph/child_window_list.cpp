@@ -138,6 +138,11 @@ void bringChildToFront(ChildWindowList& list) {
   ui::showPointer(mouse);
 }
 
+void raiseChildOfKind(ChildWindowList& list, analysis::ResultKind kind) {
+  // A results table's window kind is its result kind's letter.
+  raiseChildOfKind(list, static_cast<char>(kind));
+}
+
 void raiseChildOfKind(ChildWindowList& list, char kind) {
   for (ChildWindowList::Node& node : list.nodes()) {
     if (node.window->kindCode == kind) {

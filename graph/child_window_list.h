@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 
+#include "analysis/result_kind.h"
 #include "ui/button.h"
 #include "ui/field_group.h"
 
@@ -78,6 +79,8 @@ void showChildWindows(ChildWindowList& list);
 void bringChildToFront(ChildWindowList& list);
 // Raises the first window of that kind, searching from the back.
 void raiseChildOfKind(ChildWindowList& list, char kind);
+// Raises the results table of that kind.
+void raiseChildOfKind(ChildWindowList& list, analysis::ResultKind kind);
 // Adds a window as the new front window: the old front window loses its highlight, the new
 // one is drawn highlighted and its kind is marked open.
 ui::Button& registerChildWindow(ChildWindowList& list, std::unique_ptr<ui::Button> window);

@@ -10,13 +10,12 @@
 #include "graph/window_switching.h"
 #include "results/results_tables.h"
 #include "ui/input.h"
+#include "ui/key_codes.h"
 #include "ui/machine_access.h"
 
 namespace graph {
 
 namespace {
-
-constexpr std::uint8_t kTab = 9;
 
 using ui::mouse;
 
@@ -54,7 +53,7 @@ void runGraphInteraction() {
   (void)ui::buttonState(mouse());
   for (;;) {
     if (leaves()) break;
-    if (ui::lastKey == kTab) {
+    if (ui::lastKey == ui::keys::kTab) {
       showNextWindow();
       watchGraphPointer();
       if (noGraphWindows) break;
@@ -62,7 +61,7 @@ void runGraphInteraction() {
     if (ui::buttonState(mouse()) == 1) leftPress();
     // A Tab the pointer loop took stays for the next pass: looking at the pointer again first
     // would overwrite it.
-    if (ui::lastKey != kTab) watchGraphPointer();
+    if (ui::lastKey != ui::keys::kTab) watchGraphPointer();
     if (noGraphWindows) break;
   }
   // The flag telling that the window lost its last curve has served; while no window is

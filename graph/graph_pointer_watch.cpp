@@ -12,13 +12,13 @@
 #include "graph/redraw_request.h"
 #include "parameters/curve_menu.h"
 #include "ui/input.h"
+#include "ui/key_codes.h"
 #include "ui/machine_access.h"
 
 namespace graph {
 
 namespace {
 
-constexpr std::uint8_t kTab = 9;
 // Left in lastKey by every pass that took no key.
 constexpr std::uint8_t kWatching = 33;
 // A right button released within this time is a click.
@@ -28,7 +28,7 @@ using ui::mouse;
 
 bool returnsToInteraction() {
   return (ui::buttonsHeld(mouse()) & 1) != 0 || ui::ctrlDown() ||
-         onBottomRow(ui::pointerY(mouse())) || ui::lastKey == kTab || noGraphWindows;
+         onBottomRow(ui::pointerY(mouse())) || ui::lastKey == ui::keys::kTab || noGraphWindows;
 }
 
 void takePendingKey() {

@@ -272,7 +272,7 @@ void updateAfterDrag(curve::Curve& curve, ResultEntry& entry, ResultKind kind,
   if (table != nullptr) {
     table->paintRows(results::ResultsTable::Paint::draw);
     ChildWindowList& list = *childWindowsOf(curve);
-    if (list.frontNode != &visited) raiseChildOfKind(list, static_cast<char>(kind));
+    if (list.frontNode != &visited) raiseChildOfKind(list, kind);
   }
   ui::showPointer(mouse());
 }
@@ -325,9 +325,9 @@ void trackMarkers() {
   const int px = ui::pointerX(mouse());
   const int py = ui::pointerY(mouse());
   for (ChildWindowList::Node& node : list->nodes()) {
-    const char code = node.window->kindCode;
-    if (dynamic_cast<results::ResultsTable*>(node.window.get()) == nullptr) continue;
-    const auto kind = static_cast<ResultKind>(code);
+    const auto* table = dynamic_cast<const results::ResultsTable*>(node.window.get());
+    if (table == nullptr) continue;
+    const ResultKind kind = table->kind();
     const bool depositionWindow =
         window->xQuantity == curve::QuantityCode::time && curve->isDeposition;
     if ((kind == ResultKind::deposition) != depositionWindow) continue;

@@ -8,6 +8,7 @@
 #include "graph/graph_state.h"
 #include "graph/pixel_mapping.h"
 #include "platform/machine.h"
+#include "results/results_table.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
 
@@ -57,19 +58,6 @@ bool showsKind(const GraphWindow& window, const curve::Curve& curve, ResultKind 
       return x == QuantityCode::time && y == QuantityCode::troughArea && curve.isDeposition;
   }
   return false;
-}
-
-bool isResultKind(char code) {
-  switch (code) {
-    case 'D':
-    case 'A':
-    case 'G':
-    case 'O':
-    case 'N':
-      return true;
-    default:
-      return false;
-  }
 }
 
 bool twoMarkers(ResultKind kind) {
@@ -206,8 +194,8 @@ void drawMarkers(curve::Curve& curve, std::optional<ResultKind> kind, bool activ
   ChildWindowList* windows = childWindowsOf(curve);
   if (windows == nullptr) return;
   for (ChildWindowList::Node& node : windows->nodes()) {
-    const char code = node.window->kindCode;
-    if (isResultKind(code) && code != 'D') drawKind(static_cast<ResultKind>(code));
+    const auto* table = dynamic_cast<const results::ResultsTable*>(node.window.get());
+    if (table != nullptr && table->kind() != ResultKind::deposition) drawKind(table->kind());
   }
 }
 

@@ -17,8 +17,7 @@ void readoutValue(float value, QuantityCode code, bool raw, ui::FieldGroup& bar)
   g.setFillStyle(platform::FillPattern::kSolid, platform::kWhite);
   g.bar(left + 9, field.y + 2, left + 9 + w * field.valueChars + 2, field.y + 6 + w);
   g.setColor(platform::kBlack);
-  const ReadoutTexts texts =
-      readoutTexts(value, static_cast<char>(code), raw, field.valueChars, timeUnit);
+  const ReadoutTexts texts = readoutTexts(value, code, raw, field.valueChars, timeUnit);
   field.valueText = texts.valueText;
   g.outTextXY(left + 11, field.y + 4, texts.shown);
   bar.cursor = &bar.fieldAfter(field);

@@ -10,12 +10,11 @@ namespace graph {
 namespace {
 
 constexpr std::size_t kTickTextLength = 5;
-constexpr char kTime = 'T';
-constexpr char kTroughArea = 'S';
+using curve::QuantityCode;
 
-int readoutDecimals(char code) {
-  if (code == kTime) return 0;
-  if (code == kTroughArea) return 3;
+int readoutDecimals(QuantityCode code) {
+  if (code == QuantityCode::time) return 0;
+  if (code == QuantityCode::troughArea) return 3;
   return 2;
 }
 
@@ -28,11 +27,12 @@ std::string tickNumberText(double value, double step) {
   return text;
 }
 
-ReadoutTexts readoutTexts(double value, char code, bool raw, int valueChars, char timeUnit) {
+ReadoutTexts readoutTexts(double value, QuantityCode code, bool raw, int valueChars,
+                          char timeUnit) {
   ReadoutTexts texts;
   texts.valueText = ui::fixedText(value, valueChars, readoutDecimals(code));
-  texts.shown =
-      code == kTime && !raw ? formatTime(value, std::trunc(value), timeUnit) : texts.valueText;
+  texts.shown = code == QuantityCode::time && !raw ? formatTime(value, std::trunc(value), timeUnit)
+                                                   : texts.valueText;
   return texts;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "curve/quantity_code.h"
+
 namespace graph {
 
 // The number text of a tick label: the value right-aligned in 5 characters, with no
@@ -10,13 +12,14 @@ namespace graph {
 std::string tickNumberText(double value, double step);
 
 // The texts of a coordinate readout in a field valueChars characters wide: valueText is
-// what the field keeps (no decimals for time 'T', three for trough area 'S', two for the
-// rest), shown is what is drawn (for time the formatTime text unless raw is set).
+// what the field keeps (no decimals for time, three for trough area, two for the rest), shown is
+// what is drawn (for time the formatTime text unless raw is set).
 struct ReadoutTexts {
   std::string valueText;
   std::string shown;
   bool operator==(const ReadoutTexts&) const = default;
 };
-ReadoutTexts readoutTexts(double value, char code, bool raw, int valueChars, char timeUnit);
+ReadoutTexts readoutTexts(double value, curve::QuantityCode code, bool raw, int valueChars,
+                          char timeUnit);
 
 }  // namespace graph

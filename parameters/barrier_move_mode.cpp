@@ -9,6 +9,7 @@
 #include "ui/key_codes.h"
 #include "ui/menu.h"
 #include "ui/menu_loop.h"
+#include "ui/message_box.h"
 
 namespace parameters {
 
@@ -72,7 +73,7 @@ bool askBarrierMoveMode() {
   ui::drawText(x1 + 173, y1 + 59, platform::kWhite, "sec");
   SpinField delayTime = spinField(x1 + 95, y1 + 55, settings.barrierDelayTime);
   std::unique_ptr<ui::Menu> bar =
-      ui::initBar(ui::MenuDefinition{"Ok", "Cancel"}, panel.x2 - 100, panel.y2 + 3);
+      ui::initBar(ui::messageButtons(ui::MessageKind::kOkCancel), panel.x2 - 100, panel.y2 + 3);
   moveTime.draw();
   delayTime.draw();
   bar->draw();
@@ -91,7 +92,7 @@ bool askBarrierMoveMode() {
     switch (ui::lastKey) {
       case keys::kEnter:
         ui::pressCursorItem(*bar);
-        answer = bar->cursor->index == 0;
+        answer = bar->cursor->command<ui::Answer>() == ui::Answer::accept;
         if (answer) {
           settings.barrierMoveTime = moveTime.value;
           settings.barrierDelayTime = delayTime.value;

@@ -2,7 +2,7 @@
 #include "ui/key_codes.h"
 
 #include <memory>
-#include <string>
+#include <optional>
 
 #include "graph/graph_state.h"
 #include "parameters/curve_menu_commands.h"
@@ -27,9 +27,9 @@ void closeMenu(std::unique_ptr<ui::Menu>& menu) {
   menu.reset();
 }
 
-// Runs the menu until a caption is chosen (returned), Esc is pressed or a left button beside
-// the items drops it; the menu is closed on return.
-std::string chooseCommand(std::unique_ptr<ui::Menu>& menu) {
+// Runs the menu until an item is chosen (its command returned), Esc is pressed or a left
+// button beside the items drops it; the menu is closed on return.
+std::optional<CurveCommand> chooseCommand(std::unique_ptr<ui::Menu>& menu) {
   const ui::HoldTriggers click{ui::HitTest::kWidened, true, false, false};
   for (;;) {
     if (ui::lastKey == kEsc) break;
@@ -44,7 +44,7 @@ std::string chooseCommand(std::unique_ptr<ui::Menu>& menu) {
         closeMenu(menu);
         // The click that dropped the menu must not reach the plot under it.
         ui::waitForButtonRelease(mouse());
-        return {};
+        return std::nullopt;
       }
       if (!ui::scanItem(*menu, click)) continue;
     }
@@ -53,14 +53,14 @@ std::string chooseCommand(std::unique_ptr<ui::Menu>& menu) {
       ui::showPointer(mouse());
     } else if (ui::lastKey == kEnter) {
       ui::pressCursorItem(*menu);
-      std::string caption = menu->cursor->caption;
+      const auto command = menu->cursor->command<CurveCommand>();
       closeMenu(menu);
       ui::waitForButtonRelease(mouse());
-      return caption;
+      return command;
     }
   }
   closeMenu(menu);
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -79,8 +79,7 @@ void runCurveMenu() {
   ui::hidePointer(mouse());
   menu->draw();
   ui::showPointer(mouse());
-  const std::string caption = chooseCommand(menu);
-  if (!caption.empty()) runCurveCommand(caption);
+  if (const std::optional<CurveCommand> command = chooseCommand(menu)) runCurveCommand(*command);
 }
 
 }  // namespace parameters

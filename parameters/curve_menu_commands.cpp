@@ -63,36 +63,49 @@ void toggleLine(curve::Curve& curve) {
 
 }  // namespace
 
-void runCurveCommand(std::string_view caption) {
+void runCurveCommand(CurveCommand command) {
   curve::Curve* curve = graph::currentCurve();
   if (curve == nullptr) return;
-  if (caption == "Parameters") {
-    openParameters(*curve);
-  } else if (caption == "Load") {
-    app::shell().memoryBaseline = platform::machine().files.freeHeap();
-    filedialog::runFileDialog('L');
-  } else if (caption == "Calc Ax") {
-    results::openAnalysis(analysis::ResultKind::ax);
-  } else if (caption == "Calc Am") {
-    results::openAnalysis(analysis::ResultKind::am);
-  } else if (caption == "Collapse") {
-    results::openAnalysis(analysis::ResultKind::collapse);
-  } else if (caption == "Points") {
-    results::openAnalysis(analysis::ResultKind::points);
-  } else if (caption == "K dep") {
-    results::openAnalysis(analysis::ResultKind::deposition);
-  } else if (caption == "Close Curve") {
-    closeCurve(*curve);
-  } else if (caption == "Close Win") {
-    closeWindow(*curve);
-  } else if (caption == "Line") {
-    toggleLine(*curve);
-  } else if (caption == "Edit") {
-    showPointer();
-    parameters::editParameters();
-  } else if (caption == "pcx") {
-    picture::exportPicture();
-    showPointer();
+  switch (command) {
+    case CurveCommand::showParameters:
+      openParameters(*curve);
+      break;
+    case CurveCommand::load:
+      app::shell().memoryBaseline = platform::machine().files.freeHeap();
+      filedialog::runFileDialog(filedialog::DialogMode::load);
+      break;
+    case CurveCommand::calcAx:
+      results::openAnalysis(analysis::ResultKind::ax);
+      break;
+    case CurveCommand::calcAm:
+      results::openAnalysis(analysis::ResultKind::am);
+      break;
+    case CurveCommand::collapse:
+      results::openAnalysis(analysis::ResultKind::collapse);
+      break;
+    case CurveCommand::points:
+      results::openAnalysis(analysis::ResultKind::points);
+      break;
+    case CurveCommand::kDep:
+      results::openAnalysis(analysis::ResultKind::deposition);
+      break;
+    case CurveCommand::closeCurve:
+      closeCurve(*curve);
+      break;
+    case CurveCommand::closeWindow:
+      closeWindow(*curve);
+      break;
+    case CurveCommand::line:
+      toggleLine(*curve);
+      break;
+    case CurveCommand::edit:
+      showPointer();
+      parameters::editParameters();
+      break;
+    case CurveCommand::pcx:
+      picture::exportPicture();
+      showPointer();
+      break;
   }
 }
 

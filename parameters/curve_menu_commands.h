@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string_view>
+#include "parameters/curve_menu_definitions.h"
 
 namespace parameters {
 
-// Runs the curve menu's command of that caption on the current curve of the current window,
-// with the menu already closed and the pointer hidden. Unknown captions do nothing.
-void runCurveCommand(std::string_view caption);
+// Runs a curve menu command on the current curve of the current window, with the menu
+// already closed and the pointer hidden.
+void runCurveCommand(CurveCommand command);
 
 }  // namespace parameters

@@ -9,15 +9,37 @@ namespace parameters {
 
 namespace {
 
-// Captions from the bottom item upward.
-const ui::MenuDefinition kAxMenu{"Parameters",  "Load",      "Calc Ax", "Collapse", "Points",
-                                 "Close Curve", "Close Win", "Line",    "Edit",     "pcx"};
-const ui::MenuDefinition kKDepMenu{"Parameters", "Load", "K dep", "Close Curve",
-                                   "Close Win",  "Line", "Edit",  "pcx"};
-const ui::MenuDefinition kAmMenu{"Parameters", "Load", "Calc Am", "Close Curve",
-                                 "Close Win",  "Line", "Edit",    "pcx"};
-const ui::MenuDefinition kGeneralMenu{"Parameters", "Load", "Close Curve", "Close Win",
-                                      "Line",       "Edit", "pcx"};
+using enum CurveCommand;
+
+// Items from the bottom one upward.
+const ui::MenuDefinition kAxMenu{{"Parameters", showParameters},
+                                 {"Load", load},
+                                 {"Calc Ax", calcAx},
+                                 {"Collapse", collapse},
+                                 {"Points", points},
+                                 {"Close Curve", closeCurve},
+                                 {"Close Win", closeWindow},
+                                 {"Line", line},
+                                 {"Edit", edit},
+                                 {"pcx", pcx}};
+const ui::MenuDefinition kKDepMenu{
+    {"Parameters", showParameters}, {"Load", load}, {"K dep", kDep}, {"Close Curve", closeCurve},
+    {"Close Win", closeWindow},     {"Line", line}, {"Edit", edit},  {"pcx", pcx}};
+const ui::MenuDefinition kAmMenu{{"Parameters", showParameters},
+                                 {"Load", load},
+                                 {"Calc Am", calcAm},
+                                 {"Close Curve", closeCurve},
+                                 {"Close Win", closeWindow},
+                                 {"Line", line},
+                                 {"Edit", edit},
+                                 {"pcx", pcx}};
+const ui::MenuDefinition kGeneralMenu{{"Parameters", showParameters},
+                                      {"Load", load},
+                                      {"Close Curve", closeCurve},
+                                      {"Close Win", closeWindow},
+                                      {"Line", line},
+                                      {"Edit", edit},
+                                      {"pcx", pcx}};
 
 constexpr int kItemHeight = 25;
 

@@ -8,6 +8,22 @@
 
 namespace parameters {
 
+// The commands of the curve menus' items.
+enum class CurveCommand {
+  showParameters,
+  load,
+  calcAx,
+  calcAm,
+  collapse,
+  points,
+  kDep,
+  closeCurve,
+  closeWindow,
+  line,
+  edit,
+  pcx,
+};
+
 // The four curve menus: each analysis is offered only on the axes it works on.
 enum class CurveMenuKind { ax, kDep, am, general };
 

@@ -14,6 +14,7 @@
 #include "ui/key_codes.h"
 #include "ui/menu.h"
 #include "ui/menu_loop.h"
+#include "ui/message_box.h"
 
 namespace parameters {
 
@@ -70,7 +71,7 @@ void ParameterEditor::run() {
   savedTexts_ = curve_.texts;
   if (curve_.depositionList) savedSubstrateArea_ = curve_.depositionList->defaultSubstrateArea;
   const ui::FieldGroup& commentary = form_.lastGroup();
-  bar_ = ui::initBar(ui::MenuDefinition{"Ok", "Cancel"}, commentary.width - 114,
+  bar_ = ui::initBar(ui::messageButtons(ui::MessageKind::kOkCancel), commentary.width - 114,
                      commentary.y + commentary.height + 7);
   ui::hidePointer(mouse());
   drawParameterWindow(form_);
@@ -125,7 +126,7 @@ bool ParameterEditor::actOnKey() {
       return false;
     case keys::kEnter:
       ui::pressCursorItem(*bar_);
-      if (bar_->cursor->index == 0) {
+      if (bar_->cursor->command<ui::Answer>() == ui::Answer::accept) {
         confirmed_ = true;
         commitParameters(curve_, form_);
         refitAfterParameters(window_, curve_,
@@ -167,6 +168,9 @@ void ParameterEditor::trackToggle() {
     }
     ui::showPointer(mouse());
     ui::delayMs(kPauseMs);
+    // One press switches once: a button still held after the pause would switch the toggle
+    // back, and switched off it would open the dialog again.
+    ui::waitForButtonRelease(mouse());
   }
   toggle.unhighlight();
   ui::showPointer(mouse());

@@ -44,7 +44,7 @@ TablePlace placeOf(ResultKind kind) {
 ResultsTable* tableFor(curve::Curve& curve, ResultKind kind) {
   if (ResultsTable* open = resultsTableOf(curve, kind)) {
     if (graph::ChildWindowList* list = graph::childWindowsOf(curve)) {
-      graph::raiseChildOfKind(*list, static_cast<char>(kind));
+      graph::raiseChildOfKind(*list, kind);
     }
     open->paintRows(ResultsTable::Paint::erase);
     open->paintRows(ResultsTable::Paint::draw);

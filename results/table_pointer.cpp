@@ -33,9 +33,8 @@ void takePress() {
   ui::waitForButtonRelease(mouse());
   (void)ui::buttonState(mouse());
 }
-// The table menu's commands, in the order of its captions.
-enum class TableCommand { remove = 0, add = 1 };
-const ui::MenuDefinition kTableMenu{"Delete", "Add"};
+enum class TableCommand { remove, add };
+const ui::MenuDefinition kTableMenu{{"Delete", TableCommand::remove}, {"Add", TableCommand::add}};
 constexpr int kTableMenuItemHeight = 25;
 
 // The pointer test of a scroll button: its x … x + width + 6 and y … y + 20, ends excluded.

@@ -6,6 +6,7 @@
 #include "ui/drawing.h"
 #include "ui/edit_field_text.h"
 #include "ui/input.h"
+#include "ui/key_codes.h"
 #include "ui/machine_access.h"
 
 namespace ui {
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kStartWidth = 144;
 constexpr std::size_t kMaxCaption = 20;
-constexpr std::uint8_t kDown = 80;
-constexpr std::uint8_t kUp = 72;
 
 }  // namespace
 
@@ -108,9 +107,9 @@ void FieldGroup::unhighlight() {
 }
 
 void FieldGroup::handleKey() {
-  if (lastKey == kDown || lastKey == kUp) {
+  if (lastKey == keys::kDown || lastKey == keys::kUp) {
     cursor->unhighlight();
-    cursor = lastKey == kDown ? &fieldAfter(*cursor) : &fieldBefore(*cursor);
+    cursor = lastKey == keys::kDown ? &fieldAfter(*cursor) : &fieldBefore(*cursor);
     cursor->highlight();
   }
   selected = cursor;

@@ -6,6 +6,7 @@
 #include "platform/machine.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/key_codes.h"
 #include "ui/machine_access.h"
 
 namespace ui {
@@ -125,7 +126,7 @@ void ListBox::drawName(const ListItem& item, int colour) const {
 }
 
 void ListBox::handleKey() {
-  if (lastKey == 72 && cursor->prev != nullptr) {
+  if (lastKey == keys::kUp && cursor->prev != nullptr) {
     unhighlight();
     ListItem* target = cursor->prev;
     cursor = target;
@@ -140,7 +141,7 @@ void ListBox::handleKey() {
       cursor = target;
     }
     highlight();
-  } else if (lastKey == 80 && cursor->next != nullptr) {
+  } else if (lastKey == keys::kDown && cursor->next != nullptr) {
     unhighlight();
     cursor = cursor->next;
     if (cursor->row == 0) {
@@ -169,12 +170,11 @@ void rereadList(ListBox& list) {
   list.unhighlight();
 }
 
-void selectListItem(ListBox& list, char mode, const std::function<void()>& showPreview) {
+void selectListItem(ListBox& list, bool saving, const std::function<void()>& showPreview) {
   list.path = files().expand(list.cursor->name);
   if (list.isDirectoryList) return;
   platform::Graphics& g = gfx();
   hidePointer(mouseState());
-  const bool saving = mode == 'S';
   if (!saving) list.settings.currentPath = list.path;
   g.setFillStyle(platform::FillPattern::kSolid, platform::kLightGrey);
   g.bar(list.x, list.y - 23, list.x + 70, list.y - 8);

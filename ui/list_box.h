@@ -96,10 +96,10 @@ std::unique_ptr<ListBox> initListBox(std::string_view caption, int x, int y, boo
 // and shows its first page with no row highlighted.
 void rereadList(ListBox& list);
 
-// The file dialog's reaction to a new cursor row. mode is the dialog's: 'O', 'L', 'S' or
-// 'T'. A file list shows the row's date above the box and, except in 'S', makes its path
-// currentPath and shows its name beside the date; then showPreview runs.
-void selectListItem(ListBox& list, char mode, const std::function<void()>& showPreview);
+// The file dialog's reaction to a new cursor row. A file list shows the row's date above the
+// box and, unless the dialog is saving, makes its path currentPath and shows its name beside
+// the date; then showPreview runs.
+void selectListItem(ListBox& list, bool saving, const std::function<void()>& showPreview);
 
 // Whether the pointer at (px, py) points at the row: strictly inside x … x + 100 and
 // y − 2 … y + 8 of the row's text.

@@ -1,6 +1,7 @@
 #include "ui/menu.h"
 
 #include "ui/input.h"
+#include "ui/key_codes.h"
 
 namespace ui {
 
@@ -11,8 +12,8 @@ Menu::Menu(const MenuDefinition& definition, const MenuLayout& layout, int x, in
   const auto captions = definition.inUse();
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const ItemPlace& place = layout.items[i];
-    items_.push_back(
-        std::make_unique<MenuItem>(place.x, place.y, captions[i], static_cast<std::uint8_t>(i)));
+    items_.push_back(std::make_unique<MenuItem>(
+        place.x, place.y, captions[i], static_cast<std::uint8_t>(i), definition.commands[i]));
     if (i > 0) {
       items_[i - 1]->next = items_[i].get();
       items_[i]->prev = items_[i - 1].get();
@@ -56,11 +57,11 @@ void Menu::unhighlight() {
 }
 
 void Menu::handleKey() {
-  if (lastKey == 77 || lastKey == 72) {
+  if (lastKey == keys::kRight || lastKey == keys::kUp) {
     cursor->unhighlight();
     cursor = cursor->next != nullptr ? cursor->next : first();
     cursor->highlight();
-  } else if (lastKey == 75 || lastKey == 80) {
+  } else if (lastKey == keys::kLeft || lastKey == keys::kDown) {
     cursor->unhighlight();
     cursor = cursor->prev != nullptr ? cursor->prev : last();
     cursor->highlight();

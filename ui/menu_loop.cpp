@@ -1,6 +1,7 @@
 #include "ui/menu_loop.h"
 
 #include "ui/input.h"
+#include "ui/key_codes.h"
 
 namespace ui {
 
@@ -49,7 +50,7 @@ bool holdItem(Menu& menu, HitTest hitTest,
   while (pointerInside(*menu.cursor, hitTest)) {
     menu.selected = menu.cursor;
     if (trigger(enteredAt)) {
-      lastKey = 13;
+      lastKey = keys::kEnter;
       return true;
     }
   }
@@ -60,7 +61,7 @@ bool holdItem(Menu& menu, const HoldTriggers& triggers) {
   return holdItem(menu, triggers.hitTest, [&triggers](std::uint32_t enteredAt) {
     if (triggers.leftButton && buttonState(mouseState()) == 1) return true;
     if (triggers.rest && restExpired(enteredAt, ticksNow())) return true;
-    return triggers.enterCode && lastKey == 13;
+    return triggers.enterCode && lastKey == keys::kEnter;
   });
 }
 

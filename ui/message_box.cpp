@@ -2,6 +2,7 @@
 
 #include "ui/info_box.h"
 #include "ui/input.h"
+#include "ui/key_codes.h"
 #include "ui/menu_loop.h"
 
 namespace ui {
@@ -9,13 +10,13 @@ namespace ui {
 MenuDefinition messageButtons(MessageKind kind) {
   switch (kind) {
     case MessageKind::kOk:
-      return {"Ok"};
+      return {{"Ok", Answer::accept}};
     case MessageKind::kOkCancel:
-      return {"Ok", "Cancel"};
+      return {{"Ok", Answer::accept}, {"Cancel", Answer::decline}};
     case MessageKind::kIsotermDeposition:
-      return {"Isoterm", "Deposition"};
+      return {{"Isoterm", Answer::accept}, {"Deposition", Answer::decline}};
   }
-  return {"Ok"};
+  return {{"Ok", Answer::accept}};
 }
 
 bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& record) {
@@ -39,18 +40,18 @@ bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& re
   for (;;) {
     if (!takeWaitingKey(bar) && !scanItem(bar, clickOnly)) continue;
     switch (lastKey) {
-      case 75:
-      case 77:
+      case keys::kLeft:
+      case keys::kRight:
         navigate(bar);
         break;
-      case 27:
+      case keys::kEsc:
         flushKeyboard();
-        lastKey = 10;
+        lastKey = keys::kNeutral;
         return false;
-      case 13:
+      case keys::kEnter:
         pressCursorItem(bar);
-        lastKey = 10;
-        return bar.cursor->index == 0;
+        lastKey = keys::kNeutral;
+        return bar.cursor->command<Answer>() == Answer::accept;
       default:
         break;
     }

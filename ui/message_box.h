@@ -14,6 +14,9 @@ enum class MessageKind {
   kIsotermDeposition = 4,  // "Isoterm", "Deposition"
 };
 
+// The commands of a button row: the first button accepts, the second declines.
+enum class Answer { accept, decline };
+
 // What the caller of a MessageBox keeps until it closes it: the box rectangle and the
 // button row under it.
 struct MessageBoxRecord {
@@ -24,7 +27,7 @@ struct MessageBoxRecord {
   std::unique_ptr<Menu> bar;
 };
 
-// The captions of a kind's button row.
+// The captions of a kind's button row, with their answers.
 MenuDefinition messageButtons(MessageKind kind);
 
 // Shows text in the shared infoBox with the kind's buttons below it and runs until a button

@@ -41,10 +41,10 @@ std::optional<int> choosePullDownItem(std::unique_ptr<Menu>& menu) {
       showPointer(mouseState());
     } else if (lastKey == kEnter) {
       pressCursorItem(*menu);
-      const int index = menu->cursor->index;
+      const int command = menu->cursor->commandId;
       closeMenu(menu);
       waitForButtonRelease(mouseState());
-      return index;
+      return command;
     }
   }
   closeMenu(menu);

@@ -72,7 +72,7 @@ TEST_F(TimeScale, MinutesStepTheTimeAxisInMinutesOverTheWholeAutomaticRange) {
   graph::viewRange.xMax = 700;
   window.shownRange = graph::viewRange;
 
-  setTimeUnit(1);
+  setTimeUnit(TimeUnitCommand::minute);
   applyTimeUnit(*units_);
 
   EXPECT_EQ(graph::timeUnit, 'm');

@@ -84,7 +84,8 @@ TEST(ChooseStep, EndsOnValuesBeyondAnyTickCount) {
 
 struct FitCase {
   const char* name;
-  char quantity, timeUnit;
+  QuantityCode quantity;
+  char timeUnit;
   float maximum, minimum;
   AxisFit x, y;
 };
@@ -107,20 +108,22 @@ TEST_P(FitRange, StepsTimeInItsUnitAndKeepsSeconds) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FitRange,
     ::testing::Values(
-        FitCase{"AreaIgnoresTheTimeUnit", 'A', 'm', 575, 0, {0, 600, 50}, {0, 600, 100}},
-        FitCase{"Seconds", 'T', 's', 575, 0, {0, 600, 50}, {0, 600, 100}},
+        FitCase{
+            "AreaIgnoresTheTimeUnit", QuantityCode::area, 'm', 575, 0, {0, 600, 50}, {0, 600, 100}},
+        FitCase{"Seconds", QuantityCode::time, 's', 575, 0, {0, 600, 50}, {0, 600, 100}},
         // 0–10 minutes in steps of 1 minute.
-        FitCase{"Minutes", 'T', 'm', 600, 0, {0, 600, 60}, {0, 600, 60}},
+        FitCase{"Minutes", QuantityCode::time, 'm', 600, 0, {0, 600, 60}, {0, 600, 60}},
         // Ten additions of 0.2 h make 2.00000024 h.
-        FitCase{"Hours", 'T', 'h', 7200, 0, {0, 7200.001f, 720}, {0, 7200.001f, 720}},
+        FitCase{
+            "Hours", QuantityCode::time, 'h', 7200, 0, {0, 7200.001f, 720}, {0, 7200.001f, 720}},
         // Clock labels are wider: 7.8 ticks across, but still 11.425 up.
-        FitCase{"ClockAcross", 'T', 'a', 100, 0, {0, 100, 20}, {0, 100, 10}}),
+        FitCase{"ClockAcross", QuantityCode::time, 'a', 100, 0, {0, 100, 20}, {0, 100, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitRange, TimeWithAnUnknownUnitIsLeftAlone) {
-  EXPECT_FALSE(fitXRange(600, 0, 'T', 'x', kPlotWidth));
-  EXPECT_FALSE(fitYRange(600, 0, 'T', 'x', kPlotHeight));
-  EXPECT_TRUE(fitXRange(600, 0, 'S', 'x', kPlotWidth));
+  EXPECT_FALSE(fitXRange(600, 0, QuantityCode::time, 'x', kPlotWidth));
+  EXPECT_FALSE(fitYRange(600, 0, QuantityCode::time, 'x', kPlotHeight));
+  EXPECT_TRUE(fitXRange(600, 0, QuantityCode::troughArea, 'x', kPlotWidth));
 }
 
 TEST(TickValues, RunFromTheLowerToTheUpperLimit) {

@@ -1,44 +1,7 @@
-#include "files/text_points.h"
 #include "graph/quantity_functions.h"
 #include "tests/documents/files_fixture.h"
 
 namespace {
-
-using curve::PointValues;
-
-TEST(TextPoints, FieldsAreTimeTroughAreaAreaPressureTemperature) {
-  const struct {
-    const char* line;
-    bool holdsPoint;
-    PointValues point;
-  } cases[] = {
-      {"0.5\t120\t95,3\t1,25\t21", true, {95.3f, 1.25f, 0.5f, 120, 21}},
-      {"1\t2\t3\t4\t5", true, {3, 4, 1, 2, 5}},
-      {"123.4567890123\t0\t0\t0\t0", true, {0, 0, 123.456789f, 0, 0}},  // first 10 characters
-      {"1\t2\t3\t4\t21.123456789", true, {3, 4, 1, 2, 21.1234567f}},
-      {"abc\t2\t\t-4e1\t 7", true, {0, -40, 0, 2, 7}},  // not a number, empty and blanks
-      {"1\t2\t3\t4\t5\t6", true, {3, 4, 1, 2, 0}},      // field 5 runs to the line end
-      {"1\t2\t3\t4", false, {}},
-      {"", false, {}},
-  };
-  for (const auto& c : cases) {
-    PointValues point;
-    EXPECT_EQ(files::parseTextLine(c.line, point), c.holdsPoint) << c.line;
-    if (c.holdsPoint) {
-      EXPECT_EQ(point, c.point) << c.line;
-    }
-  }
-}
-
-TEST(TextPoints, LinesEndInCrLfOrLfAndShortLinesAreSkipped) {
-  std::vector<PointValues> points;
-  files::forEachTextPoint("1\t2\t3\t4\t5\r\n\r\nnote\n6\t7\t8\t9\t10\r\n\r\n",
-                          [&](const PointValues& p) { points.push_back(p); });
-  EXPECT_EQ(points, (std::vector<PointValues>{{3, 4, 1, 2, 5}, {8, 9, 6, 7, 10}}));
-  points.clear();
-  files::forEachTextPoint("1\t2\t3\t4\t5", [&](const PointValues& p) { points.push_back(p); });
-  EXPECT_EQ(points.size(), 1u) << "a last line without its line end still counts";
-}
 
 class TextImport : public files_test::FilesTest {};
 
@@ -65,7 +28,11 @@ TEST_F(TextImport, IsothermImportGetsTheDefaultsAndTheIsoName) {
   EXPECT_EQ(h.molarMass, 0);
   EXPECT_EQ(h.dateCode, 0);
   EXPECT_EQ(h.processTime, 1);
-  EXPECT_EQ(curve->texts, (std::array<std::string, curve::kAllTexts>{}));
+  std::array<std::string, curve::kAllTexts> texts{};
+  texts[curve::kSubphaseTemperatureText] = "21.25";  // the mean of the temperature column
+  EXPECT_EQ(curve->texts, texts);
+  EXPECT_EQ(curve->subphaseTemperature, 21.25f);
+  EXPECT_TRUE(notices_->messages.empty());
   EXPECT_EQ(curve->ranges.areaMax, 95.3f);
   EXPECT_EQ(curve->ranges.pressureMax, 2);
   EXPECT_EQ(curve->ranges.temperatureMax, 21.5f);

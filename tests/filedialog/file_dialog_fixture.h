@@ -81,7 +81,7 @@ class FileDialogTest : public testing::Test {
 
   // Runs the dialog to its end. A script that runs out first, or a failed pixel check,
   // fails the test.
-  void runDialog(char mode) {
+  void runDialog(filedialog::DialogMode mode) {
     try {
       filedialog::runFileDialog(mode);
     } catch (const platform::ScriptEnded& end) {

@@ -14,7 +14,7 @@ TEST_F(Navigation, DirectoryAndMaskLastAfterTheDialog) {
       "wait 800\nkey Tab\nwait 100\nkey Enter\nwait 300\n"  // into SUB
       "key Tab\nwait 100\nkey Tab\nwait 100\nkey Right\nwait 100\nkey Enter\nwait 300\n"  // .TXT
       "key Esc\nwait 300\n");
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(dos().currentDirectory(), "D:\\SUB");
   EXPECT_EQ(dataDirectory, "D:\\SUB\\");
@@ -31,7 +31,7 @@ TEST_F(Navigation, ClickingADirectoryEntersItAndDotDotLeadsBack) {
         at::directoryRow(0) +
         "\nwait 300\nclick left\nwait 600\n"
         "move 300 100\nwait 300\nkey Esc\nwait 300\n");
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(dos().currentDirectory(), "D:\\");
   EXPECT_EQ(curve::currentPath, "D:\\A.ISO");
@@ -48,7 +48,7 @@ TEST_F(Navigation, TheDriveBarGoesToTheRootOfTheChosenDrive) {
       "wait 500\nkey Esc\nwait 300\n");
   ASSERT_TRUE(dos().mapDrive('E', other.path()));
   ASSERT_EQ(dos().changeDirectory("D:\\SUB"), platform::DosError::none);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(dos().currentDirectory(), "E:\\");
   EXPECT_EQ(curve::currentPath, "E:\\X.ISO");
@@ -64,7 +64,7 @@ TEST_F(Navigation, ClicksActAsEnterOnWhatTheyPointAt) {
   script += "key Del\nwait 100\ntype D\nwait 200\nkey Enter\nwait 300\n";
   script += std::string("move ") + at::kCancel + "\nwait 200\nclick left\nwait 500\n";
   start(script);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(mask, ".DPS");
   EXPECT_EQ(ui::editResult, "D.DPS") << "edited from the name of the one .DPS file";

@@ -15,7 +15,7 @@ TEST_F(OpenDialog, ListsTheDataFolderWithItsMaskAndPreviewsTheTopFile) {
   folder.write("SUB/X.ISO", "");
   mask = ".ISO";
   start("wait 60000");
-  filedialog::FileDialog dialog('O');
+  filedialog::FileDialog dialog(filedialog::DialogMode::open);
   dialog.open();
 
   EXPECT_EQ(curve::currentPath, "D:\\B.ISO") << "the top row of the .ISO files";
@@ -54,7 +54,7 @@ TEST_P(ChoosingAFile, OpensItInANewWindowWithItsDate) {
   start(GetParam().script);
   stamp("A.ISO", 2001, 2, 3);
   stamp("B.ISO", 2024, 3, 5);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   ASSERT_NE(graph::windowList, nullptr);
   const graph::GraphWindow& window = *graph::windowList->firstWindow;
@@ -79,8 +79,8 @@ TEST_F(OpenDialog, ASecondOpenAddsASecondWindow) {
   writeIsotherm("A.ISO");
   writeIsotherm("B.ISO");
   start("wait 800\nkey Enter\nwait 1500\nkey Down\nwait 200\nkey Enter\nwait 1500\n");
-  runDialog('O');
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
+  runDialog(filedialog::DialogMode::open);
 
   ASSERT_NE(graph::windowList, nullptr);
   const graph::GraphWindow* first = graph::windowList->firstWindow.get();
@@ -108,7 +108,7 @@ TEST_P(OpeningText, AsksTheKindFirstAndGivesItsAxes) {
   writeText("ARACHID.TXT");
   notices_->answerFirst = GetParam().isotherm;
   start("wait 800\nkey Enter\nwait 1500\n");
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   ASSERT_EQ(notices_->questions.size(), 1u);
   EXPECT_EQ(notices_->questions[0],
@@ -141,7 +141,7 @@ TEST_F(OpenDialog, AnotherExtensionIsRefusedWithATone) {
   script +=
       "type NOTES.BAK\nwait 200\nkey Enter\nwait 500\nkey Enter\nwait 500\nkey Esc\nwait 300\n";
   start(script);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(curve::currentPath, "D:\\NOTES.BAK");
   EXPECT_EQ(toneCount(650), 1);
@@ -155,7 +155,7 @@ TEST_F(OpenDialog, CurveLoadAddsTheFileToTheCurrentWindow) {
   start("wait 800\nkey Down\nwait 200\nkey Enter\nwait 1500\n");
   curve::Curve* first = openCurve("D:\\A.ISO");
   ASSERT_NE(first, nullptr);
-  runDialog('L');
+  runDialog(filedialog::DialogMode::load);
 
   const graph::GraphWindow* window = graph::currentWindow();
   ASSERT_NE(window, nullptr);
@@ -170,13 +170,13 @@ TEST_F(OpenDialog, ScrollButtonsMoveTheRowAndRepeatWhileHeld) {
     writeIsotherm("F" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".ISO");
   start(std::string("wait 800\nmove ") + at::kFileScrollDown +
         "\nclick left\nwait 400\nkey Esc\nwait 300\n");
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
   EXPECT_EQ(curve::currentPath, "D:\\F02.ISO") << "one click, one row";
 
   start(std::string("wait 800\nmove ") + at::kFileScrollDown +
         "\npress left\nwait 1000\nrelease left\nwait 300\nmove " + at::kFileScrollUp +
         "\nclick left\nwait 400\nkey Esc\nwait 300\n");
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
   const std::string held = curve::currentPath;
   EXPECT_GT(held, "D:\\F04.ISO") << "held for a second: a row every 170 ms or so";
   EXPECT_LT(held, "D:\\F09.ISO");

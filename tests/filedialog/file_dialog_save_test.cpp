@@ -37,7 +37,7 @@ TEST_P(SavingATextImport, ProposesEightDigitsInTheKindsFormat) {
   notices_->answerFirst = GetParam().isotherm;
   start("wait 800\nkey Tab\nwait 100\nkey Enter\nwait 1000\n");
   ASSERT_NE(openCurve("D:\\ARACHID.TXT"), nullptr);
-  runDialog('S');
+  runDialog(filedialog::DialogMode::save);
 
   EXPECT_EQ(ui::editResult, GetParam().written);
   ASSERT_TRUE(folder.exists(GetParam().written));
@@ -58,7 +58,7 @@ TEST_F(SaveDialog, CancelOnTheOverwritePromptKeepsTheDialogWithSaveFocused) {
   stamp("STEARIC.ISO", 2001, 2, 3);
   ASSERT_NE(openCurve("D:\\STEARIC.ISO"), nullptr);
   const auto before = modified("STEARIC.ISO");
-  runDialog('S');
+  runDialog(filedialog::DialogMode::save);
 
   EXPECT_EQ(modified("STEARIC.ISO"), before);
   EXPECT_EQ(ui::lastKey, 27);
@@ -71,7 +71,7 @@ TEST_F(SaveDialog, OkOnTheOverwritePromptWritesTheFileWithANewDate) {
   stamp("STEARIC.ISO", 2001, 2, 3);
   ASSERT_NE(openCurve("D:\\STEARIC.ISO"), nullptr);
   const auto before = modified("STEARIC.ISO");
-  runDialog('S');
+  runDialog(filedialog::DialogMode::save);
 
   EXPECT_NE(modified("STEARIC.ISO"), before);
   EXPECT_FALSE(documents::keepFileDate);
@@ -89,7 +89,7 @@ TEST_F(SaveDialog, TheFileListOnlyChoosesTheName) {
   for (int i = 1; i <= 12; ++i) stamp(numbered(i), 2001, 2, 3);
   ASSERT_NE(openCurve("D:\\F01.ISO"), nullptr);
   const auto before = modified("F01.ISO");
-  runDialog('S');
+  runDialog(filedialog::DialogMode::save);
 
   EXPECT_EQ(ui::editResult, "F10.ISO");
   EXPECT_NE(modified("F10.ISO"), before);
@@ -106,7 +106,7 @@ TEST_F(SaveDialog, APageTurnKeepsTheProposedName) {
   for (int i = 1; i <= 12; ++i) stamp(numbered(i), 2001, 2, 3);
   ASSERT_NE(openCurve("D:\\F01.ISO"), nullptr);
   const auto before = modified("F01.ISO");
-  runDialog('S');
+  runDialog(filedialog::DialogMode::save);
 
   EXPECT_NE(modified("F01.ISO"), before);
   EXPECT_EQ(modified("F11.ISO"), before);
@@ -121,7 +121,7 @@ TEST_F(SaveDialog, ANewDirectoryKeepsTheNameAndANewFileIsWrittenAtOnce) {
       "key Tab\nwait 100\nkey Tab\nwait 100\nkey Tab\nwait 100\nkey Tab\nwait 100\n"
       "key Tab\nwait 100\nkey Tab\nwait 100\nkey Enter\nwait 1000\n");
   ASSERT_NE(openCurve("D:\\STEARIC.ISO"), nullptr);
-  runDialog('S');
+  runDialog(filedialog::DialogMode::save);
 
   EXPECT_TRUE(folder.exists("SUB/STEARIC.ISO"));
   EXPECT_EQ(curve::currentPath, "D:\\SUB\\STEARIC.ISO");
@@ -138,7 +138,7 @@ TEST_F(SaveDialog, TextNamesAreNotSaved) {
   script += "key Tab\nwait 100\nkey Enter\nwait 500\nkey Esc\nwait 300\n";  // Save, then Esc
   start(script);
   ASSERT_NE(openCurve("D:\\STEARIC.ISO"), nullptr);
-  runDialog('S');
+  runDialog(filedialog::DialogMode::save);
 
   EXPECT_EQ(curve::currentPath, "D:\\OUT.TXT");
   EXPECT_FALSE(folder.exists("OUT.TXT"));

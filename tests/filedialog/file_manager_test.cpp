@@ -50,7 +50,7 @@ class FileManager : public FileDialogTest {
 
 TEST_F(FileManager, DeleteAfterOkErasesTheFileAndListsTheRest) {
   start(rightClickOn(at::fileRow(0)) + clickItem(at::fileRow(0), kFileDelete) + kOk + kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_FALSE(folder.exists("A.ISO"));
   EXPECT_TRUE(folder.exists("B.ISO"));
@@ -63,7 +63,7 @@ TEST_F(FileManager, DeleteAsksAboutTheRowClickedAndCancelKeepsIt) {
   // x = 185.
   start(rightClickOn(at::fileRow(1)) + clickItem(at::fileRow(1), kFileDelete) +
         "pixel 187 238 7\n" + kCancelAnswer + kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_TRUE(folder.exists("A.ISO"));
   EXPECT_TRUE(folder.exists("B.ISO"));
@@ -73,7 +73,7 @@ TEST_F(FileManager, DeleteAsksAboutTheRowClickedAndCancelKeepsIt) {
 TEST_F(FileManager, AFailedDeleteGivesANoticeAndKeepsTheFile) {
   start(rightClickOn(at::fileRow(0)) + clickItem(at::fileRow(0), kFileDelete) + kOk + kLeave);
   ASSERT_EQ(::chmod((folder / "A.ISO").c_str(), 0444), 0);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(folder.read("A.ISO"), original_);
   EXPECT_EQ(notices_->messages, std::vector<std::string>{"File A.ISO could not be deleted"});
@@ -84,7 +84,7 @@ TEST_F(FileManager, TheKeysChooseAndEscClosesWithoutAction) {
   start(rightClickOn(at::fileRow(0)) + "move 150 330\nwait 200\nkey Up\nwait 100\nkey Esc\n" +
         "wait 300\n" + rightClickOn(at::fileRow(0)) + "move 150 330\nwait 200\nkey Up\nwait 100\n" +
         "key Enter\nwait 400\n" + retype(5, "C.ISO") + kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_FALSE(folder.exists("A.ISO"));
   EXPECT_EQ(folder.read("C.ISO"), original_);
@@ -92,7 +92,7 @@ TEST_F(FileManager, TheKeysChooseAndEscClosesWithoutAction) {
 
 TEST_F(FileManager, ALeftClickBesideTheMenuClosesIt) {
   start(rightClickOn(at::fileRow(0)) + "move 300 400\nwait 200\nclick left\nwait 300\n" + kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_TRUE(folder.exists("A.ISO"));
   EXPECT_TRUE(folder.exists("B.ISO"));
@@ -102,7 +102,7 @@ TEST_F(FileManager, RenameGivesTheFileTheNewNameInTheCurrentDirectory) {
   start(rightClickOn(at::fileRow(0)) + clickItem(at::fileRow(0), kFileRename) +
         "pixel 202 225 1\n"  // the form's title bar
         + retype(5, "NEW.ISO") + kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_FALSE(folder.exists("A.ISO"));
   EXPECT_EQ(folder.read("NEW.ISO"), original_);
@@ -126,7 +126,7 @@ TEST_P(RenameRefused, KeepsBothFilesWithAToneAndANotice) {
   const std::string b = folder.read("B.ISO");
   start(rightClickOn(at::fileRow(0)) + clickItem(at::fileRow(0), kFileRename) +
         retype(5, GetParam().typed) + kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(folder.read("A.ISO"), original_);
   EXPECT_EQ(folder.read("B.ISO"), b);
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Names, RenameRefused,
 TEST_F(FileManager, EscInTheRenameFormChangesNothing) {
   start(rightClickOn(at::fileRow(0)) + clickItem(at::fileRow(0), kFileRename) +
         "key Del\nwait 50\ntype X\nwait 100\nkey Esc\nwait 300\n" + kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(folder.read("A.ISO"), original_);
   EXPECT_FALSE(folder.exists("X.ISO"));
@@ -157,7 +157,7 @@ TEST_F(FileManager, EscInTheRenameFormChangesNothing) {
 TEST_F(FileManager, InFileSaveTheRowClickedIsDeletedNotTheSaveTarget) {
   start(rightClickOn(at::fileRow(1)) + clickItem(at::fileRow(1), kFileDelete) + kOk + kLeave);
   ASSERT_NE(openCurve("D:\\A.ISO"), nullptr);
-  runDialog('S');
+  runDialog(filedialog::DialogMode::save);
 
   EXPECT_EQ(folder.read("A.ISO"), original_);
   EXPECT_FALSE(folder.exists("B.ISO"));
@@ -170,7 +170,7 @@ constexpr const char* kEnterTopDirectory = "key Tab\nwait 100\nkey Enter\nwait 4
 TEST_F(FileManager, MakeAddsTheDirectoryToTheListAndStaysWhereItWas) {
   start(rightClickOn(at::directoryRow(0)) + clickItem(at::directoryRow(0), kMake) +
         "pixel 282 225 1\n" + retype(0, "NEWDIR") + kEnterTopDirectory + kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_TRUE(std::filesystem::is_directory(folder / "NEWDIR"));
   EXPECT_EQ(dos().currentDirectory(), "D:\\NEWDIR") << "the new directory was listed";
@@ -181,7 +181,7 @@ TEST_F(FileManager, MakingAnExistingNameIsRefused) {
   folder.write("OLD/KEEP.ISO", "keep");
   start(rightClickOn(at::directoryRow(0)) + clickItem(at::directoryRow(0), kMake) +
         retype(0, "OLD") + kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(folder.read("OLD/KEEP.ISO"), "keep");
   EXPECT_EQ(toneCount(700), 1);
@@ -192,7 +192,7 @@ TEST_F(FileManager, MakingAnExistingNameIsRefused) {
 TEST_F(FileManager, EscInTheMakeFormMakesNothing) {
   start(rightClickOn(at::directoryRow(0)) + clickItem(at::directoryRow(0), kMake) +
         "type NEWDIR\nwait 100\nkey Esc\nwait 300\n" + kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_FALSE(folder.exists("NEWDIR"));
 }
@@ -201,7 +201,7 @@ TEST_F(FileManager, RenameMovesTheDirectoryWithItsFiles) {
   folder.write("OLD/KEEP.ISO", "keep");
   start(rightClickOn(at::directoryRow(0)) + clickItem(at::directoryRow(0), kDirectoryRename) +
         retype(3, "FRESH") + kEnterTopDirectory + kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_FALSE(folder.exists("OLD"));
   EXPECT_EQ(folder.read("FRESH/KEEP.ISO"), "keep");
@@ -213,7 +213,7 @@ TEST_F(FileManager, RenamingADirectoryOntoAnotherIsRefused) {
   folder.write("THERE/MINE.ISO", "mine");
   start(rightClickOn(at::directoryRow(0)) + clickItem(at::directoryRow(0), kDirectoryRename) +
         retype(3, "THERE") + kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(folder.read("OLD/KEEP.ISO"), "keep");
   EXPECT_EQ(folder.read("THERE/MINE.ISO"), "mine");
@@ -227,7 +227,7 @@ TEST_F(FileManager, DeleteRemovesAnEmptyDirectory) {
   folder.write("FULL/KEEP.ISO", "keep");
   start(rightClickOn(at::directoryRow(0)) + clickItem(at::directoryRow(0), kDirectoryDelete) +
         kEnterTopDirectory + kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_FALSE(folder.exists("EMPTY"));
   EXPECT_EQ(dos().currentDirectory(), "D:\\FULL") << "FULL is now the top row";
@@ -238,7 +238,7 @@ TEST_F(FileManager, ADirectoryWithFilesIsNotRemoved) {
   folder.write("FULL/KEEP.ISO", "keep");
   start(rightClickOn(at::directoryRow(0)) + clickItem(at::directoryRow(0), kDirectoryDelete) +
         kLeave);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(folder.read("FULL/KEEP.ISO"), "keep");
   EXPECT_EQ(toneCount(700), 1);
@@ -252,7 +252,7 @@ TEST_F(FileManager, TheParentRowIsNeverRemoved) {
   start(rightClickOn(at::directoryRow(0)) + clickItem(at::directoryRow(0), kDirectoryDelete) +
         kLeave);
   ASSERT_EQ(dos().changeDirectory("D:\\SUB"), platform::DosError::none);
-  runDialog('O');
+  runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(folder.read("SUB/IN.ISO"), "in");
   EXPECT_EQ(dos().currentDirectory(), "D:\\SUB");

@@ -56,7 +56,7 @@ TEST_F(SurveyDialog, TheDialogAndTheCommandMakeTheSameTable) {
   start("move 600 20\nwait 800\n" + tick({0, 2, 11, 14, 17, 18, 23, 24, 27, 28, 29, 31, 36}) +
         "pixel " + in_t::boxFill(0) + " 0\npixel " + in_t::boxFill(1) + " 15\n" +
         click(in_t::kStartScanSubDir) + "wait 500\nkey Esc\nwait 300\n");
-  runDialog('T');
+  runDialog(filedialog::DialogMode::table);
 
   ASSERT_TRUE(folder.exists("all_scan.TXT"));
   EXPECT_EQ(toneCount(700), 1);
@@ -80,7 +80,7 @@ TEST_F(SurveyDialog, TheFileListIsSurveyedInItsOrderWithItsDates) {
       "wait 300\nkey Up\nwait 100\nkey Up\nwait 100\nkey Up\nwait 100\nkey Enter\nwait 300\n"
       "key Enter\nwait 400\nkey Enter\nwait 300\n" +
       tick({0}) + "key Tab\nwait 100\nkey Enter\nwait 500\nkey Esc\nwait 300\n");
-  runDialog('T');
+  runDialog(filedialog::DialogMode::table);
 
   EXPECT_EQ(folder.read("all_scan.TXT"), "Name\tDate\r\nD.P_T\t05-03-97\r\nA.ISO\t05-03-97\r\n");
 }
@@ -98,7 +98,7 @@ TEST_F(SurveyDialog, TheMaskGreysColumnsAndEmptiesTheFileList) {
   // The File List is empty again: the scan takes the directory.
   script += click(in_t::kStartScan) + "wait 500\nkey Esc\nwait 300\n";
   start(script);
-  runDialog('T');
+  runDialog(filedialog::DialogMode::table);
 
   EXPECT_EQ(folder.read("ISO_scan.TXT"), "Name\tSubstance\r\nA.ISO\tStearic acid\r\n");
 }
@@ -109,7 +109,7 @@ TEST_F(SurveyDialog, TheRightButtonTakesAFileOffTheList) {
           "move 600 20\nwait 800\nkey Enter\nwait 300\nkey Down\nwait 100\nkey Enter\nwait 300\n") +
       "move " + in_t::kListRow0 + "\nwait 100\nclick right\nwait 300\n" + click(in_t::kStartScan) +
       "wait 500\nkey Esc\nwait 300\n");
-  runDialog('T');
+  runDialog(filedialog::DialogMode::table);
 
   EXPECT_EQ(folder.read("all_scan.TXT"), "Name\r\nB.DPS\r\n");
 }
@@ -122,7 +122,7 @@ TEST_F(SurveyDialog, AnEmptyFolderGivesTheNoticeAndNoTable) {
       "move 600 20\nwait 800\nkey Tab\nwait 50\nkey Tab\nwait 50\nkey Tab\nwait 50\n"
       "key Enter\nwait 300\n" +
       click(in_t::kStartScan) + "wait 500\npixel 300 238 7\nkey Esc\nwait 300\n");
-  runDialog('T');
+  runDialog(filedialog::DialogMode::table);
 
   EXPECT_FALSE(folder.exists("EMPTY/all_scan.TXT"));
   EXPECT_EQ(toneCount(700), 1);
@@ -132,7 +132,7 @@ TEST_F(SurveyDialog, UnreadableRecordsAreNamedAtTheEnd) {
   const auto bytes = files::serializeCurveRecord(survey_test::isothermRecord());
   folder.write("CUT.ISO", std::string(bytes.begin(), bytes.begin() + 100));
   start("move 600 20\nwait 800\n" + click(in_t::kStartScan) + "wait 500\nkey Esc\nwait 300\n");
-  runDialog('T');
+  runDialog(filedialog::DialogMode::table);
 
   EXPECT_EQ(folder.read("all_scan.TXT"), "Name\r\nA.ISO\r\nB.DPS\r\nC.HYS\r\nD.P_T\r\n");
   EXPECT_EQ(notices_->messages, std::vector<std::string>{"Files not read: CUT.ISO"});
@@ -148,12 +148,12 @@ TEST_F(SurveyDialog, AnOldTableIsReplacedOnlyAfterOk) {
   const std::string question = "wait 500\npixel 300 238 7\n";
   start("move 600 20\nwait 800\n" + click(in_t::kStartScan) + question +
         "key Right\nwait 100\nkey Enter\nwait 500\npixel 419 247 1\nkey Esc\nwait 300\n");
-  runDialog('T');
+  runDialog(filedialog::DialogMode::table);
   EXPECT_EQ(folder.read("all_scan.TXT"), "old table");
 
   start("move 600 20\nwait 800\n" + click(in_t::kStartScan) + question +
         "key Enter\nwait 500\nkey Esc\nwait 300\n");
-  runDialog('T');
+  runDialog(filedialog::DialogMode::table);
   EXPECT_EQ(folder.read("all_scan.TXT"), "Name\r\nA.ISO\r\nB.DPS\r\nC.HYS\r\nD.P_T\r\n");
 }
 

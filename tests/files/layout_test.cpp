@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "files/curve_record.h"
+#include "files/header_fields.h"
 #include "tests/support/sample_record.h"
 
 namespace {
@@ -70,6 +71,25 @@ TEST(CurveLayout, HeaderFieldsSitAtTheirOffsets) {
       EXPECT_EQ(bytes[strokes + 2 + 24], 0) << "upStroke of the first stroke";
       EXPECT_EQ(bytes[strokes + 2 + 29 + 24], 1) << "upStroke of the second stroke";
       EXPECT_EQ(at<float>(bytes, strokes + 2 + 58), 2.5f) << "substrateSize";
+    }
+  }
+}
+
+// The table's fields that a kind keeps at the start of its records fill its header exactly,
+// and each field is named once.
+TEST(CurveLayout, TheHeaderTableFillsEachKindsHeader) {
+  for (const CurveKind kind : kKinds) {
+    std::size_t bytes = 0;
+    for (const files::HeaderField& field : files::kHeaderFields) {
+      if (field.place != files::HeaderPlace::depositionEnd && files::keptIn(field.place, kind)) {
+        bytes += 4;
+      }
+    }
+    EXPECT_EQ(bytes, files::headerSize(kind)) << curve::extensionOf(kind);
+  }
+  for (std::size_t i = 0; i < files::kHeaderFields.size(); ++i) {
+    for (std::size_t k = i + 1; k < files::kHeaderFields.size(); ++k) {
+      EXPECT_NE(files::kHeaderFields[i].name, files::kHeaderFields[k].name);
     }
   }
 }

@@ -19,10 +19,10 @@ class AxisAutoRange : public PlotTest {
     view(-500, 500, 100, -500, 500, 100);
   }
   static curve::AxisFit xFit(float maximum, float minimum) {
-    return *curve::fitXRange(maximum, minimum, 'A', 's', plotWidth);
+    return *curve::fitXRange(maximum, minimum, curve::QuantityCode::area, 's', plotWidth);
   }
   static curve::AxisFit yFit(float maximum, float minimum) {
-    return *curve::fitYRange(maximum, minimum, '\x14', 's', plotHeight);
+    return *curve::fitYRange(maximum, minimum, curve::QuantityCode::pressure, 's', plotHeight);
   }
 };
 

@@ -1,11 +1,12 @@
 // What the axis menus offer and what their captions and the window's quantities mean.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "graph/axis_menu_definitions.h"
-#include "graph/caption_choice.h"
 #include "graph/quantity_bar.h"
 
 namespace graph {
@@ -50,7 +51,7 @@ TEST(AxisMenuTables, EachKindOfCurveHasItsMenuAndPlace) {
   }
 }
 
-TEST(AxisMenuTables, EveryCaptionStandsForItsQuantityTheLongestMatchWinning) {
+TEST(AxisMenuTables, EveryItemStandsForTheQuantityOfItsCaption) {
   const struct {
     const char* caption;
     QuantityChoice choice;
@@ -66,9 +67,18 @@ TEST(AxisMenuTables, EveryCaptionStandsForItsQuantityTheLongestMatchWinning) {
       {"S/So", QuantityChoice::relativeTroughArea},
       {"\x14/\x14o", QuantityChoice::relativePressure},
   };
-  for (const auto& c : cases) EXPECT_EQ(choiceOfCaption(c.caption), c.choice) << c.caption;
-  EXPECT_EQ(choiceOfCaption(""), std::nullopt);
-  EXPECT_EQ(choiceOfCaption("x"), std::nullopt);
+  for (const AxisMenuKind kind : {AxisMenuKind::isotherm, AxisMenuKind::pressureTime,
+                                  AxisMenuKind::hysteresis, AxisMenuKind::general}) {
+    const ui::MenuDefinition& definition = axisMenuDefinition(kind);
+    const std::size_t count = definition.inUse().size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto c = std::find_if(std::begin(cases), std::end(cases), [&](const auto& each) {
+        return definition.captions[i] == each.caption;
+      });
+      ASSERT_NE(c, std::end(cases)) << definition.captions[i];
+      EXPECT_EQ(static_cast<QuantityChoice>(definition.commands[i]), c->choice) << c->caption;
+    }
+  }
 }
 
 TEST(AxisMenuTables, TheQuantityBarNamesFollowCodeAndRelativeFlag) {

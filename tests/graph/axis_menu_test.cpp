@@ -115,8 +115,10 @@ TEST_F(AxisMenu, AClickedCaptionInstallsTheQuantityOverAllCurvesAndRelabelsEvery
     EXPECT_EQ(labels(*each), (std::vector<std::string>{"S", "\x14"}));
   }
   // S 120 … 300 over both curves; the shown range keeps the first curve's 150 … 250.
-  const curve::AxisFit all = *curve::fitXRange(300, 120, 'S', 's', plotWidth);
-  const curve::AxisFit first = *curve::fitXRange(250, 150, 'S', 's', plotWidth);
+  const curve::AxisFit all =
+      *curve::fitXRange(300, 120, curve::QuantityCode::troughArea, 's', plotWidth);
+  const curve::AxisFit first =
+      *curve::fitXRange(250, 150, curve::QuantityCode::troughArea, 's', plotWidth);
   EXPECT_EQ(viewRange.xMin, all.minimum);
   EXPECT_EQ(viewRange.xMax, all.maximum);
   EXPECT_EQ(window.autoRange.xMax, all.maximum);
@@ -134,7 +136,8 @@ TEST_F(AxisMenu, UpMovesTheHighlightAndEnterChoosesIt) {
   EXPECT_EQ(currentWindow()->yQuantity, QuantityCode::troughArea);
   EXPECT_EQ(currentWindow()->xQuantity, QuantityCode::area);
   EXPECT_EQ(labels(*currentCurve()), (std::vector<std::string>{"A", "S"}));
-  EXPECT_EQ(viewRange.yMax, curve::fitYRange(300, 120, 'S', 's', plotHeight)->maximum);
+  EXPECT_EQ(viewRange.yMax,
+            curve::fitYRange(300, 120, curve::QuantityCode::troughArea, 's', plotHeight)->maximum);
 }
 
 TEST_F(AxisMenu, EscRedrawsWithTheQuantitiesUnchangedAndAClickBesideTheMenuDoesNothing) {
@@ -171,7 +174,8 @@ TEST_F(AxisMenu, SOverSoOnADepositionWindowBindsTheTroughAreaAndFitsFromTheSmall
     EXPECT_EQ(labels(*each), (std::vector<std::string>{"S/So", "S"}));
   }
   // The smallest S of the curves is 120 against S0 = 200.
-  const curve::AxisFit ratio = *curve::fitXRange(1, 0.6f, 'S', 's', plotWidth);
+  const curve::AxisFit ratio =
+      *curve::fitXRange(1, 0.6f, curve::QuantityCode::troughArea, 's', plotWidth);
   EXPECT_EQ(viewRange.xMin, ratio.minimum);
   EXPECT_EQ(viewRange.xMax, ratio.maximum);
 }
@@ -201,7 +205,8 @@ TEST_F(AxisMenu, ThePressInTheCornerOpensTheMenuAndTheChoosingClickStaysOutOfThe
   runGraphInteraction();
   EXPECT_EQ(currentWindow()->xQuantity, QuantityCode::troughArea);
   EXPECT_EQ(currentCurve(), current) << "no click reached the plot";
-  EXPECT_EQ(viewRange.xMin, curve::fitXRange(300, 120, 'S', 's', plotWidth)->minimum);
+  EXPECT_EQ(viewRange.xMin,
+            curve::fitXRange(300, 120, curve::QuantityCode::troughArea, 's', plotWidth)->minimum);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 namespace graph {
 namespace {
 
+using curve::QuantityCode;
+
 struct LabelCase {
   double value, step;
   const char* text;
@@ -33,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickNumberText,
 
 struct ReadoutCase {
   double value;
-  char code;
+  QuantityCode code;
   bool raw;
   ReadoutTexts texts;
 };
@@ -53,10 +55,11 @@ TEST_P(ReadoutTextsOf, KeepTheNumberAndShowTimeInItsUnit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadoutTextsOf,
-    ::testing::Values(ReadoutCase{12.3456, 'A', false, {"   12.35", "   12.35"}},
-                      ReadoutCase{12.3456, 'S', false, {"  12.346", "  12.346"}},
-                      ReadoutCase{90.7, 'T', false, {"      91", "1.51"}},
-                      ReadoutCase{90.7, 'T', true, {"      91", "      91"}}));
+    ::testing::Values(ReadoutCase{12.3456, QuantityCode::area, false, {"   12.35", "   12.35"}},
+                      ReadoutCase{
+                          12.3456, QuantityCode::troughArea, false, {"  12.346", "  12.346"}},
+                      ReadoutCase{90.7, QuantityCode::time, false, {"      91", "1.51"}},
+                      ReadoutCase{90.7, QuantityCode::time, true, {"      91", "      91"}}));
 
 }  // namespace
 }  // namespace graph

@@ -82,8 +82,9 @@ class GraphInteraction : public ::testing::Test {
   int at(int x, int y) const { return test_support::screen().page(0)[y * 640 + x]; }
 
   static AxisRange fitted(const AxisRange& r) {
-    const auto x = curve::fitXRange(r.xMax, r.xMin, 'A', timeUnit, plotWidth);
-    const auto y = curve::fitYRange(r.yMax, r.yMin, '\x14', timeUnit, plotHeight);
+    const auto x = curve::fitXRange(r.xMax, r.xMin, curve::QuantityCode::area, timeUnit, plotWidth);
+    const auto y =
+        curve::fitYRange(r.yMax, r.yMin, curve::QuantityCode::pressure, timeUnit, plotHeight);
     return {y->maximum, x->maximum, y->minimum, x->minimum};
   }
 

@@ -94,6 +94,14 @@ TEST_F(BarrierDialog, CancelClearsTheModeAndEscChangesNothing) {
   EXPECT_EQ(settings().barrierMoveTime, 4);
 }
 
+TEST_F(BarrierDialog, TheArrowKeysMoveAlongTheBarAndEnterChoosesTheItemReached) {
+  settings().barrierMoveMode = true;
+  EXPECT_FALSE(run("key Right\nwait 50\nkey Enter\nwait 50\n")) << "Right reached \"Cancel\"";
+  EXPECT_FALSE(settings().barrierMoveMode);
+  EXPECT_TRUE(run("key Right\nwait 50\nkey Left\nwait 50\nkey Enter\nwait 50\n"));
+  EXPECT_TRUE(settings().barrierMoveMode);
+}
+
 TEST_F(BarrierDialog, TheDialogPutsTheScreenBack) {
   run("pixel 300 150 7\n" + kOk);
   EXPECT_EQ(test_support::screen().page(0)[150 * 640 + 300], kMark);

@@ -126,5 +126,35 @@ TEST_F(ParameterEditor, TheToggleAsksForTheBarrierModeAndOkSetsIt) {
   EXPECT_EQ(barrierSettings().barrierMoveTime, 0) << "Ok without touching the boxes";
 }
 
+TEST_F(ParameterEditor, TheToggleShowsSunkenWhileOnAndASecondClickSwitchesTheModeOff) {
+  // The toggle's panel runs from (544, 61): its top left corner is white while raised and
+  // dark grey while sunken.
+  const std::string toggle = "move 548 65\nwait 30\npress left\nwait 40\nrelease left\nwait 200\n";
+  run(toggle + clickAt(329, 193) + "move 300 440\nwait 100\npixel 544 61 8\n" + toggle +
+      "move 300 440\nwait 100\npixel 544 61 15\n" + clickAt(kOkX, kBarY));
+  EXPECT_FALSE(form->modeToggle.on);
+  EXPECT_FALSE(barrierSettings().barrierMoveMode);
+}
+
+TEST_F(ParameterEditor, OnePressSwitchesTheToggleOnceHoweverLongItIsHeld) {
+  // Switched off by a press held for 200 ms, the toggle stays off: no second switch opens the
+  // dialog again while the button is still down.
+  run("move 548 65\nwait 30\npress left\nwait 40\nrelease left\nwait 200\n" + clickAt(329, 193) +
+      "move 300 440\nwait 300\nmove 548 65\nwait 30\npress left\nwait 200\nrelease left\n"
+      "wait 100\nmove 300 440\nwait 100\npixel 544 61 15\n" +
+      clickAt(kOkX, kBarY));
+  EXPECT_FALSE(form->modeToggle.on);
+  EXPECT_FALSE(barrierSettings().barrierMoveMode);
+}
+
+TEST_F(ParameterEditor, TheArrowKeysMoveAlongTheBarAndEnterRunsTheItemReached) {
+  const curve::ExperimentHeader before = curve_->header;
+  run(editField(fieldRow(kDay), 1, "5") + "move 300 440\nwait 50\nkey Right\nwait 50\nkey Enter\n");
+  EXPECT_EQ(curve_->header, before) << "Right reached \"Cancel\"";
+  run(editField(fieldRow(kDay), 1, "5") +
+      "move 300 440\nwait 50\nkey Right\nwait 50\nkey Left\nwait 50\nkey Enter\n");
+  EXPECT_EQ(curve_->header.day, 5) << "Left went back to \"Ok\"";
+}
+
 }  // namespace
 }  // namespace parameters

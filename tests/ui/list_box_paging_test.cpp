@@ -4,13 +4,14 @@
 
 #include "tests/ui/list_box_fixture.h"
 #include "ui/input.h"
+#include "ui/key_codes.h"
 #include "ui/list_box.h"
 
 namespace ui {
 namespace {
 
-constexpr std::uint8_t kUp = 72;
-constexpr std::uint8_t kDown = 80;
+using keys::kDown;
+using keys::kUp;
 
 // Eleven files F00.ISO … F10.ISO: a full first page and one row on the second.
 class ElevenFiles : public ListBoxTest {

@@ -21,8 +21,8 @@ class SelectingRows : public ListBoxTest {
     list->highlight();
   }
 
-  void select(char mode) {
-    selectListItem(*list, mode, [this] { ++previews; });
+  void select(bool saving) {
+    selectListItem(*list, saving, [this] { ++previews; });
   }
 
   int pixel(int dx, int dy) const { return screen().getPixel(kBoxX + dx, kBoxY + dy); }
@@ -32,7 +32,7 @@ class SelectingRows : public ListBoxTest {
 };
 
 TEST_F(SelectingRows, FileRowBecomesTheCurrentPathWithItsNameLine) {
-  select('O');
+  select(false);
   EXPECT_EQ(currentPath, "D:\\RUN2.DPS");
   EXPECT_EQ(list->path, "D:\\RUN2.DPS");
   EXPECT_EQ(previews, 1);
@@ -47,7 +47,7 @@ TEST_F(SelectingRows, FileRowBecomesTheCurrentPathWithItsNameLine) {
 
 TEST_F(SelectingRows, SavingShowsOnlyTheDateAndKeepsTheCurrentPath) {
   currentPath = "D:\\NEWNAME.ISO";
-  select('S');
+  select(true);
   EXPECT_EQ(currentPath, "D:\\NEWNAME.ISO");
   EXPECT_EQ(previews, 1);
   EXPECT_EQ(pixel(0, -23), platform::kLightGrey);
@@ -60,7 +60,7 @@ TEST_F(ListBoxTest, SelectingADirectoryRowShowsNothing) {
   list->draw();
   const platform::Page shown = screen().page(0);
   int previews = 0;
-  selectListItem(*list, 'O', [&] { ++previews; });
+  selectListItem(*list, false, [&] { ++previews; });
   EXPECT_EQ(previews, 0);
   EXPECT_EQ(currentPath, "");
   EXPECT_EQ(list->path, "D:\\SUB");

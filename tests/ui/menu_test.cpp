@@ -54,6 +54,21 @@ TEST_F(MenuTest, BarIsBuiltLinkedAndUndrawn) {
   EXPECT_TRUE(screen().page(0) == before);
 }
 
+// Items carry the commands their definition names, whatever their order, and a definition
+// of captions alone numbers them by position.
+TEST_F(MenuTest, ItemsCarryTheCommandsOfTheirDefinition) {
+  enum class Command { first, second, third };
+  auto named =
+      initPullDown(MenuDefinition{{"Make", Command::third}, {"Delete", Command::first}}, 100, 300);
+  ASSERT_EQ(named->itemCount(), 2u);
+  EXPECT_EQ(named->item(0).command<Command>(), Command::third);
+  EXPECT_EQ(named->item(1).command<Command>(), Command::first);
+  EXPECT_EQ(named->item(1).caption, "Delete");
+  EXPECT_EQ(named->item(1).index, 1);
+  auto plain = initBar(mainDefinition, 2, 459);
+  EXPECT_EQ(plain->item(2).commandId, 2);
+}
+
 TEST_F(MenuTest, DrawRaisesEveryItemAndHighlightsTheSelectedOne) {
   auto bar = initBar(mainDefinition, 2, 459);
   bar->selected = &bar->item(1);
@@ -162,7 +177,7 @@ TEST_F(MenuTest, OtherKeysMakeTheCursorTheSelectedItem) {
 
 TEST_F(MenuTest, DrawingAPressedItemTakesThePressDelay) {
   auto& backend = platform::machine().backend();
-  MenuItem item(100, 100, "Open", 0);
+  MenuItem item(100, 100, "Open", 0, 0);
   item.pressed = true;
   const std::uint64_t start = backend.milliseconds();
   item.draw();

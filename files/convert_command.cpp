@@ -1,0 +1,122 @@
+#include "files/convert_command.h"
+
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "curve/curve.h"
+#include "curve/curve_kind.h"
+#include "curve/path_split.h"
+#include "curve/quantity_code.h"
+#include "files/cp437.h"
+#include "files/curve_reader.h"
+#include "files/curve_writer.h"
+#include "files/file_store.h"
+
+namespace files {
+
+namespace {
+
+namespace fs = std::filesystem;
+using curve::CurveKind;
+
+constexpr const char* kUsage = "usage: lbtrough convert IN... -o DIR [--deposition]\n";
+
+struct ConvertLine {
+  std::vector<std::string> inputs;
+  std::string directory;
+  bool deposition = false;
+};
+
+// The command line, or an empty directory after a message on err.
+bool parseConvertLine(const std::vector<std::string>& args, ConvertLine& line, std::ostream& err) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "-o") {
+      if (i + 1 == args.size()) {
+        err << "lbtrough convert: -o needs a folder\n" << kUsage;
+        return false;
+      }
+      line.directory = args[++i];
+    } else if (arg == "--deposition") {
+      line.deposition = true;
+    } else if (arg.starts_with("-")) {
+      err << "lbtrough convert: unknown option " << arg << "\n" << kUsage;
+      return false;
+    } else {
+      line.inputs.push_back(arg);
+    }
+  }
+  if (line.inputs.empty() || line.directory.empty()) {
+    err << kUsage;
+    return false;
+  }
+  return true;
+}
+
+// Converts one file; false after a message on err.
+bool convertOne(const std::string& input, const ConvertLine& line, std::ostream& out,
+                std::ostream& err) {
+  const auto fail = [&](const std::string& problem) {
+    err << "lbtrough convert: " << input << ": " << cp437ToUtf8(problem) << "\n";
+    return false;
+  };
+  if (curve::kindOfPath(input) != CurveKind::TXT) return fail("not a text file (.TXT)");
+  const CurveKind kind = line.deposition ? CurveKind::DPS : CurveKind::ISO;
+  const std::string extension(curve::extensionOf(kind));
+  const fs::path target = fs::path(line.directory) / (fs::path(input).stem().string() + extension);
+  std::error_code error;
+  if (fs::exists(target, error)) return fail(target.string() + " exists and is not replaced");
+
+  std::string setUpPath = input;
+  curve::replaceExtension(setUpPath, extension.substr(1));
+  curve::Curve curve(setUpPath);
+  std::vector<std::string> notices;
+  CurveReadRequest request;
+  request.path = input;
+  // The quantities a window starts with for the kind: A against Π for an isotherm, time
+  // against S for a deposition run.
+  request.xQuantity = line.deposition ? curve::QuantityCode::time : curve::QuantityCode::area;
+  request.yQuantity =
+      line.deposition ? curve::QuantityCode::troughArea : curve::QuantityCode::pressure;
+  request.textIsIsotherm = !line.deposition;
+  request.notices = &notices;
+  const std::optional<std::string> problem = readCurveData(curve, request, fileStore());
+  for (const std::string& notice : notices) {
+    err << "lbtrough convert: " << input << ": " << cp437ToUtf8(notice) << "\n";
+  }
+  if (problem) return fail(*problem);
+
+  const std::vector<std::uint8_t> bytes = curveFileBytes(curve, kind);
+  std::string writeProblem;
+  if (!writeBytesSafely(fileStore(), target.string(), bytes, writeProblem)) {
+    return fail(target.string() + ": " + writeProblem);
+  }
+  if (const std::optional<FileStamp> stamp = fileStore().fileStamp(input)) {
+    fileStore().setFileStamp(target.string(), *stamp);
+  }
+  const std::size_t points = curve::pointCount(curve);
+  out << input << " -> " << target.string() << " (" << points
+      << (points == 1 ? " point)\n" : " points)\n");
+  return true;
+}
+
+}  // namespace
+
+int runConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ConvertLine line;
+  if (!parseConvertLine(args, line, err)) return 2;
+  std::error_code error;
+  fs::create_directories(line.directory, error);
+  if (!fs::is_directory(line.directory, error)) {
+    err << "lbtrough convert: cannot make the folder " << line.directory << "\n";
+    return 1;
+  }
+  int status = 0;
+  for (const std::string& input : line.inputs) {
+    if (!convertOne(input, line, out, err)) status = 1;
+  }
+  return status;
+}
+
+}  // namespace files
