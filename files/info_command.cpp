@@ -271,7 +271,7 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
   }
   if (paths.empty()) {
-    err << "usage: lbtrough info FILE... [--points]\n";
+    err << "usage: lbtrough info [--points] FILE...\n";
     return 2;
   }
 
@@ -289,7 +289,11 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
       status = 1;
       continue;
     }
-    writeDescription(out, describe(*curve, path, *curve::kindOfPath(path), withPoints).dump(2),
+    // Host names need not be UTF-8 (a Latin-1 "café.ISO"): bytes that are not are shown as
+    // U+FFFD.
+    writeDescription(out,
+                     describe(*curve, path, *curve::kindOfPath(path), withPoints)
+                         .dump(2, ' ', false, ordered_json::error_handler_t::replace),
                      *curve, withPoints);
   }
   return status;
