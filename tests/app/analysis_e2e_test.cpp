@@ -401,4 +401,29 @@ TEST_F(AnalysisRun, APickUnderTheOpenTableStaysUnderIt) {
       << "nothing of the table or the marker is left";
 }
 
+// Four points, the first under the table: with three row slots the table scrolls to show the
+// newest rows, and is scrolled up and down again by its buttons at (495, 190) and (495, 241)
+// over the marker, then moved and closed: nothing is left of either.
+TEST_F(AnalysisRun, AMarkerUnderAScrolledTableLeavesNothingBehind) {
+  test_support::writeCurveFile(folder, "LINE.ISO", curve::CurveKind::ISO, linearIsotherm());
+  const std::string scroll =
+      "move 495 190\nwait 100\nclick left\nwait 500\nmove 495 241\n"
+      "wait 100\nclick left\nwait 500\n";
+  const auto closed = [this](const std::string& name) {
+    return kMoveTable + "move 125 285\nwait 100\n" + kCloseTable + kRestInThePlot + "shot " +
+           (folder / name).string() + "\n";
+  };
+  auto result = run(kEnterGraph + chooseMenuItem(5) + kPickUnderTheTable + clickAtColumn(562) +
+                        clickAtColumn(525) + clickAtColumn(123) + kEndPicks + scroll +
+                        closed("picked.png") + kSaveAndQuit,
+                    "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  ASSERT_EQ(info("LINE.ISO")["results"]["pointsList"].size(), 4u);
+
+  result = run(kEnterGraph + chooseMenuItem(5) + kEndPicks + closed("fresh.png") + "key Ctrl+X\n",
+               "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(folder.read("picked.png") == folder.read("fresh.png"));
+}
+
 }  // namespace
