@@ -43,6 +43,7 @@ class Lines {
 
 // The lines looked at to tell the separator.
 constexpr std::size_t kSampleLines = 1000;
+constexpr char kEndOfText = 0x1A;
 constexpr std::size_t kNoticeLength = 75;
 constexpr double kAvogadro = 6.02214076e23;
 
@@ -188,6 +189,8 @@ TextImportReport importTextPoints(std::string_view text,
   TextImportReport report;
   // Editors and spreadsheets on Windows start UTF-8 text with a byte order mark.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  // DOS editors end a text file with Ctrl+Z, and DOS text reading stops there.
+  text = text.substr(0, text.find(kEndOfText));
   std::vector<std::string_view> sample;
   {
     Lines lines(text);

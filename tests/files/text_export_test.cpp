@@ -141,6 +141,19 @@ TEST(TextExport, LinesEndInCrLfLfOrCr) {
   }
 }
 
+// DOS editors and COPY CON end a text file with Ctrl+Z, which DOS text reading takes as the
+// end of the file, right after the last number or on a line of its own.
+TEST(TextExport, ADosEndOfTextMarkEndsTheFile) {
+  for (const char* text :
+       {"1\t2\t3\t4\t5\r\n6\t7\t8\t9\t10\x1A", "1\t2\t3\t4\t5\r\n6\t7\t8\t9\t10\r\n\x1A",
+        "1\t2\t3\t4\t5\r\n6\t7\t8\t9\t10\r\n\x1A\x1A\x1A\x1A garbage\r\n"}) {
+    const Imported imported = importOf(text);
+    EXPECT_EQ(imported.points, (std::vector<PointValues>{{3, 4, 1, 2, 5}, {8, 9, 6, 7, 10}}))
+        << text;
+    EXPECT_EQ(imported.report.passedOver, 0u) << text;
+  }
+}
+
 TEST(TextExport, AHeaderLineOfUnknownTitlesBeforeFiveColumnsIsPassedOver) {
   const Imported imported = importOf("c1 c2 c3 c4 c5\n1 2 3 4 5\n");
   EXPECT_FALSE(imported.report.byTitles);
