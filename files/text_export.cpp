@@ -1,6 +1,7 @@
 #include "files/text_export.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -145,6 +146,14 @@ class PointMaker {
     }
   }
 
+  // Whether every column read has a value (a missing one reads as NaN).
+  bool complete(const std::vector<float>& values) const {
+    for (const std::optional<std::size_t>& column : report_.columns.column) {
+      if (column && std::isnan(values[*column])) return false;
+    }
+    return true;
+  }
+
   curve::PointValues make(const std::vector<float>& values) {
     curve::PointValues p;
     p.time = value(values, ColumnQuantity::time);
@@ -226,7 +235,7 @@ TextImportReport importTextPoints(std::string_view text,
       needed = report.columns.fieldsNeeded();
       maker.emplace(report);
     }
-    if (row && fields.size() >= needed) {
+    if (row && fields.size() >= needed && maker->complete(values)) {
       add(maker->make(values));
     } else {
       ++report.passedOver;

@@ -154,6 +154,33 @@ TEST(TextExport, ADosEndOfTextMarkEndsTheFile) {
   }
 }
 
+// Instruments and numeric tools write NaN where a probe gave no value: it costs only the
+// points whose read columns lack a value.
+TEST(TextExport, AMissingValueCostsOnlyThePointsThatNeedIt) {
+  const struct {
+    const char* name;
+    const char* text;
+    std::vector<PointValues> points;
+    std::size_t passedOver;
+  } cases[] = {
+      {"in a column not read",
+       "t[s]\tMma\tP1\tpH\r\n0\t100\t1\tNaN\r\n1\t90\t2\tNaN\r\n",
+       {{100, 1, 0, 0, 0}, {90, 2, 1, 0, 0}},
+       0},
+      {"in a column read",
+       "t A Pi\n0 100 1\n1 nan 2\n2 80 3\n",
+       {{100, 1, 0, 0, 0}, {80, 3, 2, 0, 0}},
+       1},
+      {"in the plain layout", "0\t1\t2\t3\t-inf\n4\t5\t6\t7\t8\t-nan\n", {{6, 7, 4, 5, 8}}, 1},
+  };
+  for (const auto& c : cases) {
+    const Imported imported = importOf(c.text);
+    EXPECT_FALSE(imported.report.refusal) << c.name;
+    EXPECT_EQ(imported.points, c.points) << c.name;
+    EXPECT_EQ(imported.report.passedOver, c.passedOver) << c.name;
+  }
+}
+
 TEST(TextExport, AHeaderLineOfUnknownTitlesBeforeFiveColumnsIsPassedOver) {
   const Imported imported = importOf("c1 c2 c3 c4 c5\n1 2 3 4 5\n");
   EXPECT_FALSE(imported.report.byTitles);
