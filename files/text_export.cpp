@@ -221,12 +221,14 @@ TextImportReport importTextPoints(std::string_view text,
   bool inPoints = false;
   std::size_t needed = 0;
   std::optional<PointMaker> maker;
+  bool singleNumbers = false;
   while (lines.next(line)) {
     if (trimBlanks(line).empty()) continue;
     splitFields(line, separator, fields);
     const bool row = readNumberRow(fields, decimalComma, values);
     if (!inPoints) {
       if (!row || fields.size() < 2) {
+        singleNumbers = singleNumbers || row;
         before.push_back(line);
         continue;
       }
@@ -242,7 +244,7 @@ TextImportReport importTextPoints(std::string_view text,
     }
   }
   if (!inPoints) {
-    report.refusal = refusalFor(report, 0);
+    report.refusal = singleNumbers ? "only one numeric column" : refusalFor(report, 0);
     return report;
   }
   maker->finish();

@@ -215,6 +215,7 @@ TEST(TextExport, AFileWithNeitherFiveColumnsNorKnownTitlesIsRefused) {
       {"1\t2\t3\n4\t5\t6\n", "3 numeric columns and no titles"},
       {"", "no lines of numbers"},
       {"just words\nand more\n", "no lines of numbers"},
+      {"Pressure\n1.5\n2\n", "only one numeric column"},
       {"Channel one of the strain gauge amplifier,Channel two of it,Channel three\n1,2,3\n",
        "no known columns: Channel one of the str..."},
   };
