@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "files/export_text.h"
@@ -56,6 +57,16 @@ float numberValue(std::string_view text) {
   return value;
 }
 
+bool isMissingValue(std::string_view text) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  if (text.size() > 8) return false;
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower == "nan" || lower == "inf" || lower == "infinity";
+}
+
 constexpr FieldSeparator kCandidates[] = {FieldSeparator::tab, FieldSeparator::semicolon,
                                           FieldSeparator::comma, FieldSeparator::blanks};
 
@@ -88,7 +99,11 @@ FieldKind readField(std::string_view field, bool decimalComma, float& value) {
   field = unquoted(field);
   if (field.empty()) return FieldKind::empty;
   std::size_t mark = 0;
-  if (!scanNumber(field, decimalComma, mark)) return FieldKind::text;
+  if (!scanNumber(field, decimalComma, mark)) {
+    if (!isMissingValue(field)) return FieldKind::text;
+    value = std::numeric_limits<float>::quiet_NaN();
+    return FieldKind::missing;
+  }
   if (field.front() == '+') {
     field.remove_prefix(1);
     if (mark != std::string_view::npos) --mark;

@@ -19,17 +19,20 @@ inline bool commaIsDecimal(FieldSeparator separator) {
 void splitFields(std::string_view line, FieldSeparator separator,
                  std::vector<std::string_view>& fields);
 
-enum class FieldKind { empty, number, text };
+// missing: the spelling instruments and numeric tools give a value they do not have.
+enum class FieldKind { empty, number, missing, text };
 
 // Reads a field whole, whatever its length: blanks and a pair of double quotes around it are
 // dropped; the rest is a number when it is [sign] digits [mark [digits]] or [sign] mark
 // digits, with an optional exponent (e or E, [sign] digits), where the mark is a decimal
 // point or, when decimalComma is set, a comma. A number beyond the range of a single reads
-// as 0. "nan", "inf" and any other text are text.
+// as 0. "nan", "inf" and "infinity" in any letter case, with or without a sign, are missing
+// and read as NaN; any other text is text.
 FieldKind readField(std::string_view field, bool decimalComma, float& value);
 
-// Whether the fields are a row of numbers: at least one number and nothing but empty fields
-// besides. Each field's value (0 for an empty one) goes to values.
+// Whether the fields are a row of numbers: at least one number and nothing but empty or
+// missing fields besides. Each field's value (0 for an empty one, NaN for a missing one) goes
+// to values.
 bool readNumberRow(const std::vector<std::string_view>& fields, bool decimalComma,
                    std::vector<float>& values);
 

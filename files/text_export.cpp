@@ -1,6 +1,7 @@
 #include "files/text_export.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -43,6 +44,7 @@ class Lines {
 
 // The lines looked at to tell the separator.
 constexpr std::size_t kSampleLines = 1000;
+constexpr char kEndOfText = 0x1A;
 constexpr std::size_t kNoticeLength = 75;
 constexpr double kAvogadro = 6.02214076e23;
 
@@ -144,6 +146,14 @@ class PointMaker {
     }
   }
 
+  // Whether every column read has a value (a missing one reads as NaN).
+  bool complete(const std::vector<float>& values) const {
+    for (const std::optional<std::size_t>& column : report_.columns.column) {
+      if (column && std::isnan(values[*column])) return false;
+    }
+    return true;
+  }
+
   curve::PointValues make(const std::vector<float>& values) {
     curve::PointValues p;
     p.time = value(values, ColumnQuantity::time);
@@ -188,6 +198,8 @@ TextImportReport importTextPoints(std::string_view text,
   TextImportReport report;
   // Editors and spreadsheets on Windows start UTF-8 text with a byte order mark.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  // DOS editors end a text file with Ctrl+Z, and DOS text reading stops there.
+  text = text.substr(0, text.find(kEndOfText));
   std::vector<std::string_view> sample;
   {
     Lines lines(text);
@@ -209,12 +221,14 @@ TextImportReport importTextPoints(std::string_view text,
   bool inPoints = false;
   std::size_t needed = 0;
   std::optional<PointMaker> maker;
+  bool singleNumbers = false;
   while (lines.next(line)) {
     if (trimBlanks(line).empty()) continue;
     splitFields(line, separator, fields);
     const bool row = readNumberRow(fields, decimalComma, values);
     if (!inPoints) {
       if (!row || fields.size() < 2) {
+        singleNumbers = singleNumbers || row;
         before.push_back(line);
         continue;
       }
@@ -223,14 +237,14 @@ TextImportReport importTextPoints(std::string_view text,
       needed = report.columns.fieldsNeeded();
       maker.emplace(report);
     }
-    if (row && fields.size() >= needed) {
+    if (row && fields.size() >= needed && maker->complete(values)) {
       add(maker->make(values));
     } else {
       ++report.passedOver;
     }
   }
   if (!inPoints) {
-    report.refusal = refusalFor(report, 0);
+    report.refusal = singleNumbers ? "only one numeric column" : refusalFor(report, 0);
     return report;
   }
   maker->finish();

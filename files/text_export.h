@@ -24,12 +24,14 @@ namespace files {
 //   order, the others ignored;
 // - files with five or more numeric columns without recognisable titles, read like the
 //   program's own.
-// A UTF-8 byte order mark at the start is dropped. Fields are separated by tabs, semicolons,
+// A UTF-8 byte order mark at the start is dropped, and the text ends at a DOS end-of-text mark
+// (Ctrl+Z). Fields are separated by tabs, semicolons,
 // commas (then only with a decimal point) or runs of blanks, the separator told from the lines
 // themselves; numbers are read whole, with a decimal point or a decimal comma, in exponent
 // notation or not. Lines end in CR LF, LF or CR.
-// Empty lines are passed over silently; any other line that holds no point is passed over and
-// counted.
+// Empty lines are passed over silently; any other line that holds no point (a missing value,
+// such as NaN, in a column that is read included) is passed over and counted; a missing value
+// in a column that is not read costs nothing.
 
 // What an import found besides its points.
 struct TextImportReport {

@@ -2,6 +2,7 @@
 // header block.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 #include "files/column_titles.h"
@@ -58,8 +59,11 @@ TEST(ExportFields, NumbersAreReadWholeInEveryNotation) {
       {"1e400", true, FieldKind::number, 0},  // beyond a single
       {"", true, FieldKind::empty, 0},
       {"  ", true, FieldKind::empty, 0},
-      {"nan", true, FieldKind::text, 0},
-      {"inf", true, FieldKind::text, 0},
+      {"nan", true, FieldKind::missing, 0},
+      {"-NaN", true, FieldKind::missing, 0},
+      {"inf", true, FieldKind::missing, 0},
+      {"-Infinity", true, FieldKind::missing, 0},
+      {"nano", true, FieldKind::text, 0},
       {"-", true, FieldKind::text, 0},
       {"1.2.3", true, FieldKind::text, 0},
       {"1,2,3", true, FieldKind::text, 0},
@@ -69,7 +73,11 @@ TEST(ExportFields, NumbersAreReadWholeInEveryNotation) {
   for (const auto& c : cases) {
     float value = -1;
     EXPECT_EQ(files::readField(c.field, c.decimalComma, value), c.kind) << c.field;
-    EXPECT_EQ(value, c.value) << c.field;
+    if (c.kind == FieldKind::missing) {
+      EXPECT_TRUE(std::isnan(value)) << c.field;
+    } else {
+      EXPECT_EQ(value, c.value) << c.field;
+    }
   }
 }
 

@@ -141,6 +141,46 @@ TEST(TextExport, LinesEndInCrLfLfOrCr) {
   }
 }
 
+// DOS editors and COPY CON end a text file with Ctrl+Z, which DOS text reading takes as the
+// end of the file, right after the last number or on a line of its own.
+TEST(TextExport, ADosEndOfTextMarkEndsTheFile) {
+  for (const char* text :
+       {"1\t2\t3\t4\t5\r\n6\t7\t8\t9\t10\x1A", "1\t2\t3\t4\t5\r\n6\t7\t8\t9\t10\r\n\x1A",
+        "1\t2\t3\t4\t5\r\n6\t7\t8\t9\t10\r\n\x1A\x1A\x1A\x1A garbage\r\n"}) {
+    const Imported imported = importOf(text);
+    EXPECT_EQ(imported.points, (std::vector<PointValues>{{3, 4, 1, 2, 5}, {8, 9, 6, 7, 10}}))
+        << text;
+    EXPECT_EQ(imported.report.passedOver, 0u) << text;
+  }
+}
+
+// Instruments and numeric tools write NaN where a probe gave no value: it costs only the
+// points whose read columns lack a value.
+TEST(TextExport, AMissingValueCostsOnlyThePointsThatNeedIt) {
+  const struct {
+    const char* name;
+    const char* text;
+    std::vector<PointValues> points;
+    std::size_t passedOver;
+  } cases[] = {
+      {"in a column not read",
+       "t[s]\tMma\tP1\tpH\r\n0\t100\t1\tNaN\r\n1\t90\t2\tNaN\r\n",
+       {{100, 1, 0, 0, 0}, {90, 2, 1, 0, 0}},
+       0},
+      {"in a column read",
+       "t A Pi\n0 100 1\n1 nan 2\n2 80 3\n",
+       {{100, 1, 0, 0, 0}, {80, 3, 2, 0, 0}},
+       1},
+      {"in the plain layout", "0\t1\t2\t3\t-inf\n4\t5\t6\t7\t8\t-nan\n", {{6, 7, 4, 5, 8}}, 1},
+  };
+  for (const auto& c : cases) {
+    const Imported imported = importOf(c.text);
+    EXPECT_FALSE(imported.report.refusal) << c.name;
+    EXPECT_EQ(imported.points, c.points) << c.name;
+    EXPECT_EQ(imported.report.passedOver, c.passedOver) << c.name;
+  }
+}
+
 TEST(TextExport, AHeaderLineOfUnknownTitlesBeforeFiveColumnsIsPassedOver) {
   const Imported imported = importOf("c1 c2 c3 c4 c5\n1 2 3 4 5\n");
   EXPECT_FALSE(imported.report.byTitles);
@@ -175,6 +215,7 @@ TEST(TextExport, AFileWithNeitherFiveColumnsNorKnownTitlesIsRefused) {
       {"1\t2\t3\n4\t5\t6\n", "3 numeric columns and no titles"},
       {"", "no lines of numbers"},
       {"just words\nand more\n", "no lines of numbers"},
+      {"Pressure\n1.5\n2\n", "only one numeric column"},
       {"Channel one of the strain gauge amplifier,Channel two of it,Channel three\n1,2,3\n",
        "no known columns: Channel one of the str..."},
   };
