@@ -1,60 +1,18 @@
 #include "files/export_fields.h"
 
-#include <charconv>
-#include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "files/export_text.h"
+#include "files/number_text.h"
 
 namespace files {
 
 namespace {
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
-}
-
-std::size_t digitsFrom(std::string_view text, std::size_t at) {
-  std::size_t end = at;
-  while (end < text.size() && isDigit(text[end])) ++end;
-  return end - at;
-}
-
-// Where the decimal mark of a number is (npos without one), or false when the text is not a
-// number of the grammar readField describes.
-bool scanNumber(std::string_view text, bool decimalComma, std::size_t& mark) {
-  mark = std::string_view::npos;
-  std::size_t at = 0;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-  const std::size_t whole = digitsFrom(text, at);
-  at += whole;
-  std::size_t fraction = 0;
-  if (at < text.size() && (text[at] == '.' || (decimalComma && text[at] == ','))) {
-    mark = at;
-    fraction = digitsFrom(text, at + 1);
-    at += 1 + fraction;
-  }
-  if (whole == 0 && fraction == 0) return false;
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    ++at;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    const std::size_t exponent = digitsFrom(text, at);
-    if (exponent == 0) return false;
-    at += exponent;
-  }
-  return at == text.size();
-}
-
-float numberValue(std::string_view text) {
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return 0;
-  return value;
 }
 
 bool isMissingValue(std::string_view text) {
@@ -98,22 +56,23 @@ FieldKind readField(std::string_view field, bool decimalComma, float& value) {
   value = 0;
   field = unquoted(field);
   if (field.empty()) return FieldKind::empty;
-  std::size_t mark = 0;
-  if (!scanNumber(field, decimalComma, mark)) {
+  const std::optional<std::size_t> found = decimalMark(field, decimalComma);
+  if (!found) {
     if (!isMissingValue(field)) return FieldKind::text;
     value = std::numeric_limits<float>::quiet_NaN();
     return FieldKind::missing;
   }
+  std::size_t mark = *found;
   if (field.front() == '+') {
     field.remove_prefix(1);
     if (mark != std::string_view::npos) --mark;
   }
   if (mark == std::string_view::npos || field[mark] == '.') {
-    value = numberValue(field);
+    value = decimalValue(field);
   } else {
     std::string copy(field);
     copy[mark] = '.';
-    value = numberValue(copy);
+    value = decimalValue(copy);
   }
   return FieldKind::number;
 }
