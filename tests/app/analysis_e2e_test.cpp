@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "tests/app/menu_script.h"
 #include "tests/support/curve_files.h"
+#include "tests/support/record_info.h"
 
 namespace {
 
 using curve::PointValues;
+using menu_script::chooseCurveMenuItem;
+using menu_script::kEndPicks;
+using menu_script::kEnterGraph;
+using menu_script::kSaveFromBar;
 using menu_script::pixel;
 using nlohmann::json;
 using test_support::runProgram;
@@ -36,18 +40,7 @@ class AnalysisRun : public ::testing::Test {
   test_support::ProgramRun run(const std::string& script, const std::string& file) {
     return runProgram(folder, script, {file});
   }
-  // What `lbtrough info` prints for the file.
-  json info(const std::string& file) {
-    const std::string command =
-        "'" LBTROUGH_BINARY "' info '" + (folder / file).string() + "' 2>/dev/null";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-      pclose(pipe);
-    }
-    return out.empty() ? json() : json::parse(out);
-  }
+  json info(const std::string& file) { return test_support::recordInfo(folder, file); }
   TempFolder folder;
 };
 
@@ -80,26 +73,19 @@ std::vector<PointValues> depositionRun(int strokes = 1) {
   return points;
 }
 
-const std::string kEnterGraph = "wait 500\nmove 200 100\nwait 50\nclick left\nwait 300\n";
-// A short right click at (300, 400) opens the curve menu upward from there; its items stand
-// 21 rows apart, "Parameters" the first, the analysis ("Calc Ax", "Calc Am", "K dep") the
-// third and "Points" the fifth.
-std::string chooseMenuItem(int item) {
-  return "move 300 400\nwait 50\npress right\nwait 50\nrelease right\nwait 500\nmove 306 " +
-         std::to_string(405 - 21 * item) + "\nwait 100\nclick left\nwait 800\n";
-}
+// The items the runs choose with chooseCurveMenuItem: the analysis ("Calc Ax", "Calc Am",
+// "K dep") is the third, "Collapse" the fourth and "Points" the fifth.
+
+// A pick at the column.
 std::string clickAtColumn(int column) {
   return "move " + std::to_string(column) + " 300\nwait 100\nclick left\nwait 800\n";
 }
-const std::string kEndPicks = "click right\nwait 500\n";
 // The y axis to ΠA (the top-left corner's menu), then the x axis to Π (the bottom-right one's).
 const std::string kAmWindow =
     "move 20 10\nwait 50\nclick left\nwait 500\nmove 15 64\nwait 50\nclick left\nwait 1500\n"
     "move 620 470\nwait 50\nclick left\nwait 500\nmove 598 425\nwait 50\nclick left\nwait 1500\n";
 // File → Save from the main bar, and the end.
-const std::string kSaveAndQuit =
-    "move 300 479\nwait 800\nkey Enter\nwait 300\nkey Up\nwait 100\nkey Enter\nwait 800\n"
-    "key Esc\nwait 300\nkey Ctrl+X\nwait 300\n";
+const std::string kSaveAndQuit = kSaveFromBar + "key Ctrl+X\nwait 300\n";
 
 // The linear isotherm's window shows A 20 … 100 over columns 50 … 635 and Π 5 … 45: columns
 // 284 and 167 stand exactly on the points at A 52 (Π 29, row 187) and A 36 (Π 37, row 95).
@@ -116,9 +102,9 @@ TEST_P(AxPickRun, TwoPicksOnALineGiveA0AndTheSecantValues) {
   const bool rightFirst = GetParam();
   const std::string picks = rightFirst ? clickAtColumn(284) + clickAtColumn(167)
                                        : clickAtColumn(167) + clickAtColumn(284);
-  auto result =
-      run(kEnterGraph + chooseMenuItem(3) + picks + kEndPicks + kMarkersOnThePicks + kSaveAndQuit,
-          "LINE.ISO");
+  auto result = run(
+      kEnterGraph + chooseCurveMenuItem(3) + picks + kEndPicks + kMarkersOnThePicks + kSaveAndQuit,
+      "LINE.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
   const json saved = info("LINE.ISO")["results"]["axList"];
   ASSERT_EQ(saved.size(), 1u) << saved;
@@ -131,7 +117,7 @@ TEST_P(AxPickRun, TwoPicksOnALineGiveA0AndTheSecantValues) {
   EXPECT_NEAR(saved[0]["result4"].get<double>(), kSlope, 1e-6);
 
   // Opened again, the table shows the row with its markers, and a new pair goes in row 2.
-  result = run(kEnterGraph + chooseMenuItem(3) + kMarkersOnThePicks + clickAtColumn(401) +
+  result = run(kEnterGraph + chooseCurveMenuItem(3) + kMarkersOnThePicks + clickAtColumn(401) +
                    clickAtColumn(518) + kEndPicks + kSaveAndQuit,
                "LINE.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
@@ -152,7 +138,7 @@ TEST_F(AnalysisRun, AnAmPickOnAVolmerIsothermGivesAmNAndACorrelationOfOne) {
   test_support::writeCurveFile(
       folder, "VOLMER.ISO", curve::CurveKind::ISO, volmerIsotherm(),
       [](curve::Curve& c) { c.texts[curve::kSubphaseTemperatureText] = "22"; });
-  const auto result = run(kEnterGraph + kAmWindow + chooseMenuItem(3) + clickAtColumn(167) +
+  const auto result = run(kEnterGraph + kAmWindow + chooseCurveMenuItem(3) + clickAtColumn(167) +
                               clickAtColumn(518) + kEndPicks + kSaveAndQuit,
                           "VOLMER.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
@@ -173,7 +159,7 @@ TEST_F(AnalysisRun, AddInTheAmTableStartsTheAmPickMode) {
   const std::string addFromTheTable =
       "move 360 197\nwait 300\nclick right\nwait 300\nmove 376 163\nwait 100\nclick left\n"
       "wait 800\n";
-  const auto result = run(kEnterGraph + kAmWindow + chooseMenuItem(3) + clickAtColumn(167) +
+  const auto result = run(kEnterGraph + kAmWindow + chooseCurveMenuItem(3) + clickAtColumn(167) +
                               clickAtColumn(518) + kEndPicks + addFromTheTable +
                               clickAtColumn(250) + clickAtColumn(400) + kEndPicks + kSaveAndQuit,
                           "VOLMER.ISO");
@@ -196,7 +182,7 @@ TEST_P(StrokePickRun, ADownstrokeGivesDsAndKdepInEitherPickOrder) {
   const std::string picks = GetParam() ? clickAtColumn(206) + clickAtColumn(440)
                                        : clickAtColumn(440) + clickAtColumn(206);
   const auto result =
-      run(kEnterGraph + chooseMenuItem(3) + picks + kEndPicks + kSaveAndQuit, "DIP.DPS");
+      run(kEnterGraph + chooseCurveMenuItem(3) + picks + kEndPicks + kSaveAndQuit, "DIP.DPS");
   ASSERT_EQ(result.status, 0) << result.errors;
   const json saved = info("DIP.DPS")["results"]["depositionList"];
   ASSERT_EQ(saved.size(), 1u) << saved;
@@ -222,7 +208,7 @@ TEST_F(AnalysisRun, PointsAtZeroPressureSurviveSaveAndReopen) {
     points.push_back({area, area < 60 ? 1.5f * (60 - area) : 0.0f, static_cast<float>(i), 0, 20});
   }
   test_support::writeCurveFile(folder, "LIFT.ISO", curve::CurveKind::ISO, points);
-  auto result = run(kEnterGraph + chooseMenuItem(5) + clickAtColumn(489) + clickAtColumn(269) +
+  auto result = run(kEnterGraph + chooseCurveMenuItem(5) + clickAtColumn(489) + clickAtColumn(269) +
                         kEndPicks + kSaveAndQuit,
                     "LIFT.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
@@ -232,7 +218,7 @@ TEST_F(AnalysisRun, PointsAtZeroPressureSurviveSaveAndReopen) {
   EXPECT_EQ(saved[0]["result2"], 0);
   EXPECT_GT(saved[1]["point1Y"].get<double>(), 0);
 
-  result = run(kEnterGraph + chooseMenuItem(5) + clickAtColumn(200) + kEndPicks + kSaveAndQuit,
+  result = run(kEnterGraph + chooseCurveMenuItem(5) + clickAtColumn(200) + kEndPicks + kSaveAndQuit,
                "LIFT.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
   const json again = info("LIFT.ISO")["results"]["pointsList"];
@@ -245,17 +231,18 @@ TEST_F(AnalysisRun, PointsAtZeroPressureSurviveSaveAndReopen) {
 // after a stored result the row goes and the result stays.
 TEST_F(AnalysisRun, LeavingAfterOneClickDropsTheHalfMadeRow) {
   test_support::writeCurveFile(folder, "LINE.ISO", curve::CurveKind::ISO, linearIsotherm());
-  auto result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(284) + kEndPicks + kSaveAndQuit,
-                    "LINE.ISO");
+  auto result =
+      run(kEnterGraph + chooseCurveMenuItem(3) + clickAtColumn(284) + kEndPicks + kSaveAndQuit,
+          "LINE.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
   EXPECT_TRUE(info("LINE.ISO")["results"]["axList"].empty());
 
-  result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(284) + clickAtColumn(167) +
+  result = run(kEnterGraph + chooseCurveMenuItem(3) + clickAtColumn(284) + clickAtColumn(167) +
                    kEndPicks + kSaveAndQuit,
                "LINE.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
   const json saved = info("LINE.ISO")["results"]["axList"];
-  result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(401) + kEndPicks + kSaveAndQuit,
+  result = run(kEnterGraph + chooseCurveMenuItem(3) + clickAtColumn(401) + kEndPicks + kSaveAndQuit,
                "LINE.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
   EXPECT_EQ(info("LINE.ISO")["results"]["axList"], saved);
@@ -283,7 +270,7 @@ const std::string kPlateauMarkersGone =
 // markers go, and the next pair fills the same row.
 TEST_F(AnalysisRun, APairAtTheSamePressureIsDroppedAndTheRowTakesTheNextPair) {
   test_support::writeCurveFile(folder, "FLAT.ISO", curve::CurveKind::ISO, plateauIsotherm());
-  const auto result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(518) +
+  const auto result = run(kEnterGraph + chooseCurveMenuItem(3) + clickAtColumn(518) +
                               pixel(526, 357, 0) + clickAtColumn(401) + kPlateauMarkersGone +
                               clickAtColumn(284) + clickAtColumn(167) + kEndPicks + kSaveAndQuit,
                           "FLAT.ISO");
@@ -298,7 +285,7 @@ TEST_F(AnalysisRun, APairAtTheSamePressureIsDroppedAndTheRowTakesTheNextPair) {
 
 TEST_F(AnalysisRun, ThreeCollapseClicksLeaveThreeRowsTheNewestLast) {
   test_support::writeCurveFile(folder, "LINE.ISO", curve::CurveKind::ISO, linearIsotherm());
-  const auto result = run(kEnterGraph + chooseMenuItem(4) + clickAtColumn(401) +
+  const auto result = run(kEnterGraph + chooseCurveMenuItem(4) + clickAtColumn(401) +
                               clickAtColumn(284) + clickAtColumn(167) + kEndPicks + kSaveAndQuit,
                           "LINE.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
@@ -320,8 +307,8 @@ TEST_F(AnalysisRun, ACollapsePickWithoutAPointLeftOfThePointerEndsAtOnce) {
   const std::string collapseAtTheEdge =
       "move 60 400\nwait 50\npress right\nwait 50\nrelease right\nwait 500\nmove 66 " +
       std::to_string(405 - 21 * 4) + "\nwait 100\nclick left\nwait 800\n";
-  const auto result = run(kEnterGraph + collapseAtTheEdge + chooseMenuItem(3) + clickAtColumn(284) +
-                              clickAtColumn(167) + kEndPicks + kSaveAndQuit,
+  const auto result = run(kEnterGraph + collapseAtTheEdge + chooseCurveMenuItem(3) +
+                              clickAtColumn(284) + clickAtColumn(167) + kEndPicks + kSaveAndQuit,
                           "EDGE.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
   const json saved = info("EDGE.ISO")["results"];
@@ -334,7 +321,7 @@ TEST_F(AnalysisRun, ACollapsePickWithoutAPointLeftOfThePointerEndsAtOnce) {
 TEST_F(AnalysisRun, ThreeStrokesAppendedToAnEmptyTableAlternateTheirDirections) {
   test_support::writeCurveFile(folder, "DIPS.DPS", curve::CurveKind::DPS, depositionRun(3),
                                [](curve::Curve& c) { c.header.substrateSize = 2.5f; });
-  const auto result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(206) +
+  const auto result = run(kEnterGraph + chooseCurveMenuItem(3) + clickAtColumn(206) +
                               clickAtColumn(323) + clickAtColumn(323) + clickAtColumn(420) +
                               clickAtColumn(420) + clickAtColumn(518) + kEndPicks + kSaveAndQuit,
                           "DIPS.DPS");
@@ -353,7 +340,7 @@ TEST_F(AnalysisRun, AnAmFitThatWouldDivideByZeroStoresNothing) {
   std::vector<PointValues> points;
   for (int i = 1; i <= 100; ++i) points.push_back({50, 0.5f * static_cast<float>(i), 0, 0, 20});
   test_support::writeCurveFile(folder, "FLAT.ISO", curve::CurveKind::ISO, points);
-  const auto result = run(kEnterGraph + kAmWindow + chooseMenuItem(3) + clickAtColumn(167) +
+  const auto result = run(kEnterGraph + kAmWindow + chooseCurveMenuItem(3) + clickAtColumn(167) +
                               clickAtColumn(518) + kEndPicks + kSaveAndQuit,
                           "FLAT.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
@@ -384,15 +371,15 @@ TEST_F(AnalysisRun, APickUnderTheOpenTableStaysUnderIt) {
     return kMoveTable + kRestInThePlot + "shot " + moved + "\n" + "move 125 285\nwait 100\n" +
            kCloseTable + kRestInThePlot + "shot " + closed + "\n";
   };
-  auto result = run(kEnterGraph + chooseMenuItem(5) + kPickUnderTheTable + kTableWhole + kEndPicks +
-                        kTableWhole + shots("picked") + kSaveAndQuit,
+  auto result = run(kEnterGraph + chooseCurveMenuItem(5) + kPickUnderTheTable + kTableWhole +
+                        kEndPicks + kTableWhole + shots("picked") + kSaveAndQuit,
                     "LINE.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
   const json saved = info("LINE.ISO")["results"]["pointsList"];
   ASSERT_EQ(saved.size(), 1u) << saved;
   EXPECT_EQ(saved[0]["point1X"], 61.5);
 
-  result = run(kEnterGraph + chooseMenuItem(5) + kEndPicks + shots("fresh") + "key Ctrl+X\n",
+  result = run(kEnterGraph + chooseCurveMenuItem(5) + kEndPicks + shots("fresh") + "key Ctrl+X\n",
                "LINE.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
   EXPECT_TRUE(folder.read("picked-moved.png") == folder.read("fresh-moved.png"))
@@ -413,15 +400,16 @@ TEST_F(AnalysisRun, AMarkerUnderAScrolledTableLeavesNothingBehind) {
     return kMoveTable + "move 125 285\nwait 100\n" + kCloseTable + kRestInThePlot + "shot " +
            (folder / name).string() + "\n";
   };
-  auto result = run(kEnterGraph + chooseMenuItem(5) + kPickUnderTheTable + clickAtColumn(562) +
+  auto result = run(kEnterGraph + chooseCurveMenuItem(5) + kPickUnderTheTable + clickAtColumn(562) +
                         clickAtColumn(525) + clickAtColumn(123) + kEndPicks + scroll +
                         closed("picked.png") + kSaveAndQuit,
                     "LINE.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
   ASSERT_EQ(info("LINE.ISO")["results"]["pointsList"].size(), 4u);
 
-  result = run(kEnterGraph + chooseMenuItem(5) + kEndPicks + closed("fresh.png") + "key Ctrl+X\n",
-               "LINE.ISO");
+  result =
+      run(kEnterGraph + chooseCurveMenuItem(5) + kEndPicks + closed("fresh.png") + "key Ctrl+X\n",
+          "LINE.ISO");
   ASSERT_EQ(result.status, 0) << result.errors;
   EXPECT_TRUE(folder.read("picked.png") == folder.read("fresh.png"));
 }

@@ -6,6 +6,7 @@
 
 namespace {
 
+using menu_script::kEnterGraph;
 using menu_script::pixel;
 using test_support::runProgram;
 using test_support::TempFolder;
@@ -22,7 +23,6 @@ class CurveMenuRun : public ::testing::Test {
   TempFolder folder;
 };
 
-const std::string kEnterGraph = "wait 500\nmove 200 100\nwait 50\nclick left\nwait 300\n";
 // A short right click at (300, 400): the Ax menu hangs up from there, "Parameters" at the
 // bottom, its items 21 rows apart, "Close Win" the seventh and "Line" the eighth.
 const std::string kOpenMenu =

@@ -6,6 +6,7 @@
 
 namespace {
 
+using menu_script::kEnterGraph;
 using menu_script::pixel;
 using test_support::runProgram;
 using test_support::TempFolder;
@@ -27,8 +28,7 @@ class GraphRun : public ::testing::Test {
 // zoomed to A 23 … 33 and Π 20 … 50 the grid lies at column 108 and the curve is out of view.
 const std::string kWholeView = pixel(134, 100, 8) + pixel(108, 100, 3) + pixel(143, 100, 14);
 const std::string kZoomedView = pixel(108, 100, 8) + pixel(134, 100, 3) + pixel(143, 100, 3);
-// A click in the plot hands it the pointer.
-const std::string kEnterGraph = "wait 500\nmove 200 100\nwait 50\nclick left\nwait 300\n";
+// From where kEnterGraph leaves the pointer.
 const std::string kZoomDrag =
     "press left\nwait 50\nmove 201 101\nwait 50\nmove 350 300\nwait 50\nrelease left\n"
     "wait 1500\n";

@@ -21,6 +21,24 @@ inline const std::string kOpenFileMenu = "wait 300\nmove 300 100\nwait 100\nkey 
 // menu chain is drawn back.
 inline const std::string kLeaveGraph = "move 300 479\nwait 800\n";
 
+// From the start: a click in the plot hands the graph window the pointer.
+inline const std::string kEnterGraph = "wait 500\nmove 200 100\nwait 50\nclick left\nwait 300\n";
+
+// A short right click at (300, 400) opens the curve menu upward from there; its items stand
+// 21 rows apart from "Parameters", the first, at the bottom. The item of the number is chosen.
+inline std::string chooseCurveMenuItem(int item) {
+  return "move 300 400\nwait 50\npress right\nwait 50\nrelease right\nwait 500\nmove 306 " +
+         std::to_string(405 - 21 * item) + "\nwait 100\nclick left\nwait 800\n";
+}
+
+// A right click ends the picks of an analysis.
+inline const std::string kEndPicks = "click right\nwait 500\n";
+
+// File → Save from the main bar, back in the graph window after it.
+inline const std::string kSaveFromBar =
+    "move 300 479\nwait 800\nkey Enter\nwait 300\nkey Up\nwait 100\nkey Enter\nwait 800\n"
+    "key Esc\nwait 300\n";
+
 // Up in the File pull-down, from "Open" to the item of the index, and Enter.
 inline std::string runFileItem(int index) {
   std::string keys;

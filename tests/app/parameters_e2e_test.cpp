@@ -12,26 +12,23 @@
 
 #include "files/curve_record.h"
 #include "tests/app/menu_script.h"
+#include "tests/support/record_info.h"
 
 namespace {
 
+using menu_script::chooseCurveMenuItem;
+using menu_script::kEnterGraph;
 using menu_script::pixel;
 using test_support::runProgram;
 using test_support::TempFolder;
 
-const std::string kEnterGraph = "wait 500\nmove 200 100\nwait 50\nclick left\nwait 300\n";
 const std::string kQuit = "move 300 479\nwait 800\nkey Ctrl+X\nwait 300\n";
 
-// A short right click at (300, 400) opens the curve menu upward from there; its items, from
-// "Parameters" at the bottom, are 21 rows apart.
-std::string chooseCurveItem(int index) {
-  return "move 300 400\nwait 50\npress right\nwait 50\nrelease right\nwait 500\nmove 306 " +
-         std::to_string(400 - 22 - 21 * index + 6) + "\nwait 100\nclick left\nwait 800\n";
-}
-constexpr int kParameters = 0;
-constexpr int kAxMenuEdit = 8;
-constexpr int kKDepMenuEdit = 6;
-constexpr int kGeneralMenuEdit = 5;
+// Items of the curve menus, counted from "Parameters" as the first.
+constexpr int kParameters = 1;
+constexpr int kAxMenuEdit = 9;
+constexpr int kKDepMenuEdit = 7;
+constexpr int kGeneralMenuEdit = 6;
 
 // Points at a value box long enough for the form's field scan to reach it, clicks, and types.
 std::string editAt(int x, int y, const std::string& keys) {
@@ -53,14 +50,7 @@ class ParametersRun : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   std::string info(const std::string& name) const {
-    const std::string command = "'" LBTROUGH_BINARY "' info '" + (folder / name).string() + "'";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-      pclose(pipe);
-    }
-    return out;
+    return test_support::recordInfoText(folder, name);
   }
   TempFolder folder;
 };
@@ -73,7 +63,7 @@ std::string groupAt(int x, int y) {
 TEST_F(ParametersRun, TheIsothermFormStandsWhereItsGroupsBelong) {
   const auto result =
       run("STEARIC.ISO",
-          kEnterGraph + chooseCurveItem(kAxMenuEdit) + groupAt(10, 35) + groupAt(10, 106) +
+          kEnterGraph + chooseCurveMenuItem(kAxMenuEdit) + groupAt(10, 35) + groupAt(10, 106) +
               groupAt(10, 177) + groupAt(215, 35) + groupAt(215, 175) + groupAt(415, 35) +
               groupAt(10, 269) + pixel(566, 271, 1) +  // "Comentary" is 559 wide
               pixel(12, 20, 1) +                       // the title bar above the first group
@@ -83,10 +73,10 @@ TEST_F(ParametersRun, TheIsothermFormStandsWhereItsGroupsBelong) {
 
 TEST_F(ParametersRun, TheHysteresisAndDepositionFormsMoveTheCommentary) {
   const std::string leave = "move 300 470\nwait 100\nkey Esc\nwait 500\n" + kQuit;
-  auto result = run("CYCLES.HYS", kEnterGraph + chooseCurveItem(kGeneralMenuEdit) +
+  auto result = run("CYCLES.HYS", kEnterGraph + chooseCurveMenuItem(kGeneralMenuEdit) +
                                       groupAt(10, 292) + pixel(12, 271, 7) + leave);
   EXPECT_EQ(result.status, 0) << result.errors;
-  result = run("DIPS.DPS", kEnterGraph + chooseCurveItem(kKDepMenuEdit) + groupAt(10, 248) +
+  result = run("DIPS.DPS", kEnterGraph + chooseCurveMenuItem(kKDepMenuEdit) + groupAt(10, 248) +
                                groupAt(10, 388) + leave);
   EXPECT_EQ(result.status, 0) << result.errors;
 }
@@ -102,8 +92,8 @@ TEST_F(ParametersRun, AnEditedTextAndNumberAreSavedIntoTheFile) {
   const std::string save =
       "move 300 479\nwait 800\nkey Enter\nwait 300\nkey Up\nwait 100\n"
       "key Enter\nwait 1500\n";
-  const auto result = run("STEARIC.ISO", kEnterGraph + chooseCurveItem(kAxMenuEdit) + edits + save +
-                                             "key Esc\nwait 300\nkey Ctrl+X\nwait 300\n");
+  const auto result = run("STEARIC.ISO", kEnterGraph + chooseCurveMenuItem(kAxMenuEdit) + edits +
+                                             save + "key Esc\nwait 300\nkey Ctrl+X\nwait 300\n");
   EXPECT_EQ(result.status, 0) << result.errors;
 
   const std::string json = info("STEARIC.ISO");
@@ -158,7 +148,7 @@ TEST_P(TimeZeroRun, ATypedTimeZeroIsSnappedAndSaved) {
   const TimeZeroCase& c = GetParam();
   // The panel lists S0 in a sixth row.
   const auto result =
-      run("RELAX.P_T", kEnterGraph + chooseCurveItem(kParameters) + pixel(470, 288, 15) +
+      run("RELAX.P_T", kEnterGraph + chooseCurveMenuItem(kParameters) + pixel(470, 288, 15) +
                            kRightClickParam + groupAt(380, 175) + typeTimeZero(c.typed) + kSave);
   EXPECT_EQ(result.status, 0) << result.errors;
   const std::string json = info("RELAX.P_T");
@@ -176,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Times, TimeZeroRun,
 TEST_F(ParametersRun, OnAnIsothermWindowTheParamPanelOpensNoTechParam) {
   // Five rows: nothing stands where a sixth would show its value box.
   const auto result =
-      run("STEARIC.ISO", kEnterGraph + chooseCurveItem(kParameters) + groupAt(395, 145) +
+      run("STEARIC.ISO", kEnterGraph + chooseCurveMenuItem(kParameters) + groupAt(395, 145) +
                              pixel(470, 265, 15) + pixel(470, 288, 3) + kRightClickParam +
                              pixel(386, 186, 3) + kQuit);
   EXPECT_EQ(result.status, 0) << result.errors;

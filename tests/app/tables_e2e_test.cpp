@@ -2,15 +2,19 @@
 // substrate area saved and read back, the show toggle, and markers that leave nothing behind.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "tests/app/menu_script.h"
 #include "tests/support/curve_files.h"
+#include "tests/support/record_info.h"
 
 namespace {
 
 using curve::PointValues;
+using menu_script::chooseCurveMenuItem;
+using menu_script::kEndPicks;
+using menu_script::kEnterGraph;
+using menu_script::kSaveFromBar;
 using menu_script::pixel;
 using nlohmann::json;
 using test_support::runProgram;
@@ -42,31 +46,12 @@ class TablesRun : public ::testing::Test {
   test_support::ProgramRun run(const std::string& script, const std::string& file) {
     return runProgram(folder, script, {file});
   }
-  json info(const std::string& file) {
-    const std::string command =
-        "'" LBTROUGH_BINARY "' info '" + (folder / file).string() + "' 2>/dev/null";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-      pclose(pipe);
-    }
-    return out.empty() ? json() : json::parse(out);
-  }
+  json info(const std::string& file) { return test_support::recordInfo(folder, file); }
   TempFolder folder;
 };
 
-const std::string kEnterGraph = "wait 500\nmove 200 100\nwait 50\nclick left\nwait 300\n";
-// The curve menu of a deposition run from (300, 400); "K dep" is its third item.
-const std::string kKdep =
-    "move 300 400\nwait 50\npress right\nwait 50\nrelease right\nwait 500\nmove 306 342\n"
-    "wait 100\nclick left\nwait 800\n";
-const std::string kEndPicks = "click right\nwait 500\n";
-
-// File → Save from the main bar.
-const std::string kSave =
-    "move 300 479\nwait 800\nkey Enter\nwait 300\nkey Up\nwait 100\nkey Enter\nwait 800\n"
-    "key Esc\nwait 300\n";
+// "K dep" is the third item of a deposition run's curve menu.
+const std::string kKdep = chooseCurveMenuItem(3);
 const std::string kQuit = "key Ctrl+X\nwait 300\n";
 // The pointer rests in the plot, off the table, so that both readouts show the same values.
 const std::string kRest = "move 320 300\nwait 200\n";
@@ -82,7 +67,7 @@ TEST_F(TablesRun, TypingSsubFiveGivesKdepHalfAndTheRowComesBackAfterSaving) {
                         "move 540 194\nwait 100\nclick left\n"
                         "wait 300\n" +
                         clear + "type 5.0\nwait 100\nkey Enter\nwait 300\n" + kRest + "shot " +
-                        edited + "\n" + kSave + kQuit,
+                        edited + "\n" + kSaveFromBar + kQuit,
                     "RUN.DPS");
   ASSERT_EQ(result.status, 0) << result.errors;
   const json saved = info("RUN.DPS")["results"]["depositionList"];
@@ -108,7 +93,7 @@ TEST_F(TablesRun, TheShowToggleHidesARowsMarkersAndTheChoiceStaysWithTheCurve) {
               "click left\nwait 300\n" + kRest + pixel(172, 95, 3) + pixel(289, 187, 3) +
               // closed and opened again, the table keeps the row hidden
               "move 400 158\nwait 100\nclick right\nwait 300\n" + kKdep + kEndPicks + kRest +
-              pixel(172, 95, 3) + kSave + kQuit,
+              pixel(172, 95, 3) + kSaveFromBar + kQuit,
           "RUN.DPS");
   ASSERT_EQ(result.status, 0) << result.errors;
   const json saved = info("RUN.DPS")["results"]["depositionList"];
@@ -138,7 +123,7 @@ TEST_F(TablesRun, MarkersLeaveNothingBehind) {
               "wait 300\npress right\nwait 300\nrelease right\nwait 300\n"
               // the table closed
               "move 200 300\nwait 100\nclick right\nwait 300\n" +
-              kRedraw + kRest + "shot " + worked + "\n" + kSave + kQuit,
+              kRedraw + kRest + "shot " + worked + "\n" + kSaveFromBar + kQuit,
           "RUN.DPS");
   ASSERT_EQ(result.status, 0) << result.errors;
   const json saved = info("RUN.DPS")["results"]["depositionList"];
