@@ -10,7 +10,7 @@
 #include "graph/graph_state.h"
 #include "graph/quantity_bar.h"
 #include "platform/machine.h"
-#include "ui/input.h"
+#include "tests/support/script_machine.h"
 
 namespace graph {
 namespace {
@@ -18,11 +18,7 @@ namespace {
 class Readout : public ::testing::Test {
  protected:
   void SetUp() override {
-    g = &platform::installMachine(std::make_unique<platform::NullBackend>()).graphics;
-    g->initGraph();
-    g->setTextStyle(5);
-    g->setTextJustify(platform::HorizontalJustify::kLeft, platform::VerticalJustify::kCentre);
-    ui::resetInputState();
+    g = &test_support::installQuietMachine();
     app::resetProgramState();
     bar.addField("\x14", 0);
     bar.draw();

@@ -15,6 +15,7 @@
 #include "graph/window_switching.h"
 #include "platform/machine.h"
 #include "tests/support/curve_builder.h"
+#include "tests/support/script_machine.h"
 #include "ui/input.h"
 
 namespace graph {
@@ -24,11 +25,7 @@ namespace graph {
 class PlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g = &platform::installMachine(std::make_unique<platform::NullBackend>()).graphics;
-    g->initGraph();
-    g->setTextStyle(5);
-    g->setTextJustify(platform::HorizontalJustify::kLeft, platform::VerticalJustify::kCentre);
-    ui::resetInputState();
+    g = &test_support::installQuietMachine();
     disposeWindowList();
     app::resetProgramState();
   }
