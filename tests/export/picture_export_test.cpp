@@ -33,15 +33,6 @@ namespace {
 
 using Page = platform::Page;
 
-curve::PointValues point(float a, float p) {
-  curve::PointValues values;
-  values.area = a;
-  values.pressure = p;
-  values.troughArea = 200;
-  values.temperature = 20;
-  return values;
-}
-
 // The pixels of a full-screen 4-plane PCX file, or nothing when its header or data do not
 // fit that layout.
 std::unique_ptr<Page> decodePcx(const std::string& file) {
@@ -120,7 +111,7 @@ class PictureExport : public ::testing::Test {
     curve::Curve& curve = graph::newWindowWithCurve();
     curve.fileName = path;
     curve.header.troughAreaRef = 200;
-    test_support::fillPoints(curve, {point(90, 0), point(50, 10), point(20, 45)},
+    test_support::fillPoints(curve, test_support::threePointIsotherm(),
                              graph::currentWindow()->xQuantity, graph::currentWindow()->yQuantity);
     documents::buildCurvePanels(curve);
     // A shown range with steps, so that the axes get ticks or grid lines.

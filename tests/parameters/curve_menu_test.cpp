@@ -29,17 +29,6 @@ namespace {
 
 using parameters::runCurveMenu;
 
-curve::PointValues point(float a, float p) {
-  curve::PointValues values;
-  values.area = a;
-  values.pressure = p;
-  values.troughArea = 200;
-  values.temperature = 20;
-  return values;
-}
-
-const std::vector<curve::PointValues> kPoints = {point(90, 0), point(50, 10), point(20, 45)};
-
 // A plot pixel painted over by any redraw.
 constexpr int kMarkX = 101;
 constexpr int kMarkY = 51;
@@ -68,7 +57,7 @@ class CurveMenu : public ::testing::Test {
                                     : appendCurve(*currentWindow());
     curve.fileName = path;
     curve.header.troughAreaRef = 200;
-    test_support::fillPoints(curve, kPoints, currentWindow()->xQuantity,
+    test_support::fillPoints(curve, test_support::threePointIsotherm(), currentWindow()->xQuantity,
                              currentWindow()->yQuantity);
     documents::buildCurvePanels(curve);
     return curve;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "curve/curve.h"
@@ -46,6 +47,21 @@ inline std::vector<curve::PointValues> isothermPoints(int count = 200) {
     p.pressure = 50 * s * s;
     p.time = 3 * static_cast<float>(i);
     p.troughArea = 300 - 200 * s;
+    p.temperature = 20;
+    points.push_back(p);
+  }
+  return points;
+}
+
+// Three points of an isotherm, A 90 to 20 Å² while Π rises from 0 to 45 mN/m, on a trough of
+// 200 cm² at 20 °C.
+inline std::vector<curve::PointValues> threePointIsotherm() {
+  std::vector<curve::PointValues> points;
+  for (const auto& [area, pressure] : {std::pair{90.0f, 0.0f}, {50.0f, 10.0f}, {20.0f, 45.0f}}) {
+    curve::PointValues p;
+    p.area = area;
+    p.pressure = pressure;
+    p.troughArea = 200;
     p.temperature = 20;
     points.push_back(p);
   }
