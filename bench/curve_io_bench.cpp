@@ -103,6 +103,18 @@ const std::string& benchFile(std::size_t layout) {
   return made[layout];
 }
 
+// Loads the record at path as Curve Load reads it, once an iteration.
+void timeLoads(benchmark::State& state, const std::string& path) {
+  files::HostFileStore store;
+  const files::CurveReadRequest request = requestFor(path);
+  for (auto _ : state) {
+    curve::Curve curve(path);
+    const auto problem = files::readCurveData(curve, request, store);
+    if (problem) state.SkipWithError(problem->c_str());
+    benchmark::DoNotOptimize(curve);
+  }
+}
+
 void PlainRead(benchmark::State& state, std::size_t layout) {
   const std::string& path = benchFile(layout);
   std::vector<char> buffer(1 << 20);
@@ -184,14 +196,7 @@ void MinimalLoad(benchmark::State& state, std::size_t layout) {
 
 void Load(benchmark::State& state, std::size_t layout) {
   const std::string& path = benchFile(layout);
-  files::HostFileStore store;
-  const files::CurveReadRequest request = requestFor(path);
-  for (auto _ : state) {
-    curve::Curve curve(path);
-    const auto problem = files::readCurveData(curve, request, store);
-    if (problem) state.SkipWithError(problem->c_str());
-    benchmark::DoNotOptimize(curve.ranges);
-  }
+  timeLoads(state, path);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
 }
 
@@ -226,14 +231,7 @@ void LoadLongLists(benchmark::State& state) {
     files::HostFileStore store;
     files::writeBytesSafely(store, path, files::serializeCurveRecord(record), problem);
   }
-  files::HostFileStore store;
-  const files::CurveReadRequest request = requestFor(path);
-  for (auto _ : state) {
-    curve::Curve curve(path);
-    const auto problem = files::readCurveData(curve, request, store);
-    if (problem) state.SkipWithError(problem->c_str());
-    benchmark::DoNotOptimize(curve.axList.count);
-  }
+  timeLoads(state, path);
 }
 
 // A million-point isotherm with one Ax stretch whose count is forced to 65534, as one damaged
@@ -263,14 +261,7 @@ void LoadDamagedCount(benchmark::State& state) {
                  (bytes.size() - pointOffset) % files::kRecordBytes % files::kPointBytes);
     files::writeBytesSafely(store, path, bytes, problem);
   }
-  files::HostFileStore store;
-  const files::CurveReadRequest request = requestFor(path);
-  for (auto _ : state) {
-    curve::Curve curve(path);
-    const auto problem = files::readCurveData(curve, request, store);
-    if (problem) state.SkipWithError(problem->c_str());
-    benchmark::DoNotOptimize(curve.axList.count);
-  }
+  timeLoads(state, path);
 }
 
 }  // namespace
