@@ -58,6 +58,29 @@ void showReadouts(curve::Curve& curve, float x, float y) {
   readoutValue(y, window.yQuantity, false, bar);
 }
 
+// The dragged marker, highlighted, at its new plotted point, and the readouts showing it.
+void showDraggedMarker(curve::Curve& curve, ResultMarker& marker, float x, float y) {
+  hideMarker(marker);
+  placeMarker(marker, x, y);
+  marker.highlighted = true;
+  showMarker(marker, true);
+  showReadouts(curve, x, y);
+}
+
+// While the left button is held, calls moved with each new pointer column and whether the
+// pointer went left to reach it.
+template <typename Moved>
+void followHeldPointer(Moved moved) {
+  int lastColumn = ui::pointerX(mouse());
+  while (leftHeld()) {
+    const int px = ui::pointerX(mouse());
+    if (px == lastColumn) continue;
+    const bool left = px < lastColumn;
+    lastColumn = px;
+    moved(px, left);
+  }
+}
+
 // A point of the curve by its place in the recording.
 struct PointPlace {
   PointBlock* block = nullptr;
@@ -127,13 +150,8 @@ class PointDrag {
       }
     } while (stepForward(at));
     if (found) snap(at);
-    int lastColumn = ui::pointerX(mouse());
-    while (leftHeld()) {
-      const int px = ui::pointerX(mouse());
-      if (px == lastColumn) continue;
-      const bool left = px < lastColumn;
-      lastColumn = px;
-      if (!found) continue;
+    followHeldPointer([&](int px, bool left) {
+      if (!found) return;
       const float goal = targetOf(clampedColumn(px));
       // Leftwards means towards smaller x: later points over A, earlier ones over Π.
       const bool forward = left != am_;
@@ -147,24 +165,19 @@ class PointDrag {
           break;
         }
       } while (forward ? stepForward(search) : stepBackward(search, curve_.firstBlock));
-    }
+    });
   }
 
  private:
   void snap(const PointPlace& at) {
     const Plotted p = plotted(curve_, at);
     const auto k = static_cast<std::size_t>(at.index);
-    ResultMarker& marker = second_ ? entry_.marker2 : entry_.marker1;
-    hideMarker(marker);
     const float storedX = at.block->xColumn[k];
     // An Am entry keeps Π and the area per molecule, not the product.
     const float storedY = am_ ? at.block->area[k] : at.block->yColumn[k];
     (second_ ? entry_.point2X : entry_.point1X) = storedX;
     (second_ ? entry_.point2Y : entry_.point1Y) = storedY;
-    placeMarker(marker, p.x, p.y);
-    marker.highlighted = true;
-    showMarker(marker, true);
-    showReadouts(curve_, p.x, p.y);
+    showDraggedMarker(curve_, second_ ? entry_.marker2 : entry_.marker1, p.x, p.y);
     current_ = at;
   }
 
@@ -210,14 +223,9 @@ void dragStrokeEnd(curve::Curve& curve, ResultEntry& entry, bool second, int col
   std::size_t current = 0;
   const std::vector<Candidate> candidates = strokeCandidates(curve, targetOf(column), current);
   if (candidates.empty()) return;
-  int lastColumn = ui::pointerX(mouse());
-  while (leftHeld()) {
-    const int px = ui::pointerX(mouse());
-    if (px == lastColumn) continue;
-    const bool left = px < lastColumn;
-    lastColumn = px;
+  followHeldPointer([&](int px, bool left) {
     const float goal = targetOf(clampedColumn(px));
-    if (goal > curve.ranges.timeMax) continue;
+    if (goal > curve.ranges.timeMax) return;
     std::size_t found = candidates.size();
     if (left) {
       for (std::size_t i = current + 1; i-- > 0;) {
@@ -234,19 +242,14 @@ void dragStrokeEnd(curve::Curve& curve, ResultEntry& entry, bool second, int col
         }
       }
     }
-    if (found == candidates.size()) continue;
+    if (found == candidates.size()) return;
     current = found;
     const Candidate& c = candidates[found];
-    ResultMarker& marker = second ? entry.marker2 : entry.marker1;
-    hideMarker(marker);
     (second ? entry.time2 : entry.time1) = c.time;
     (second ? entry.point2Y : entry.point1Y) = c.storedY;
-    const float y = window.yTransform(c.storedY);
-    placeMarker(marker, c.time, y);
-    marker.highlighted = true;
-    showMarker(marker, true);
-    showReadouts(curve, c.time, y);
-  }
+    showDraggedMarker(curve, second ? entry.marker2 : entry.marker1, c.time,
+                      window.yTransform(c.storedY));
+  });
 }
 
 // After a drag: the result is formed again from its moved point and the kind's table, if
