@@ -8,6 +8,7 @@
 #include "analysis/line_fit.h"
 #include "analysis/recompute.h"
 #include "curve/point_appender.h"
+#include "tests/support/curve_builder.h"
 #include "tests/support/print_case.h"
 
 namespace {
@@ -26,13 +27,7 @@ void fill(Curve& curve, const std::vector<PointValues>& points) {
 constexpr float kA0 = 60;
 constexpr float kSlope = 1.5f;
 std::vector<PointValues> idealIsotherm() {
-  std::vector<PointValues> points;
-  for (int i = 0; i <= 160; ++i) {
-    const float area = 100.0f - 0.5f * static_cast<float>(i);
-    const float pressure = area < kA0 ? kSlope * (kA0 - area) : 0.0f;
-    points.push_back({area, pressure, static_cast<float>(i), 0, 20});
-  }
-  return points;
+  return test_support::linearIsotherm(kA0, kSlope);
 }
 
 float pressureAt(float area) {

@@ -26,12 +26,7 @@ using test_support::TempFolder;
 constexpr float kA0 = 110;
 constexpr float kSlope = 0.5f;
 std::vector<PointValues> linearIsotherm() {
-  std::vector<PointValues> points;
-  for (int i = 0; i <= 160; ++i) {
-    const float area = 100.0f - 0.5f * static_cast<float>(i);
-    points.push_back({area, kSlope * (kA0 - area), static_cast<float>(i), 0, 20});
-  }
-  return points;
+  return test_support::linearIsotherm(kA0, kSlope);
 }
 
 class AnalysisRun : public ::testing::Test {

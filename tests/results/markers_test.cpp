@@ -73,7 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
                     EdgeCase{"BottomInside", 1, 4, true}, EdgeCase{"BottomEdge", 1, 5, false}),
     [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
-class Markers : public TableTest {};
+class Markers : public TableTest {
+ protected:
+  // The first row of the points list at (area, pressure), stored as a pick stores it and
+  // shown, with the points table open at (320, 165).
+  static ResultEntry& shownPointsRow(curve::Curve& curve, float area, float pressure) {
+    ResultEntry& entry = curve.pointsList.first();
+    entry.point1X = entry.result1 = area;
+    entry.point1Y = entry.result2 = pressure;
+    entry.shown = true;
+    entry.holdsResult = true;
+    openTable(curve, ResultKind::points, 320, 165);
+    return entry;
+  }
+};
 
 TEST_F(Markers, AnAmMarkerForPi20AndA50StandsAtThePlottedHeight10) {
   curve::Curve& curve = isotherm("", bentIsotherm());
@@ -116,12 +129,7 @@ TEST_F(Markers, ThePointerOnTheLeftEdgeLeavesTheMarkerAndOneMoreHighlightsIt) {
                    moveTo(x + 1, y) + "pixel " + std::to_string(x + 5) + " " + std::to_string(y) +
                    " 15\n" + kLeave,
                bentIsotherm());
-  ResultEntry& entry = curve.pointsList.first();
-  entry.point1X = 50;
-  entry.point1Y = 10;
-  entry.shown = true;
-  entry.holdsResult = true;
-  openTable(curve, ResultKind::points, 320, 165);
+  ResultEntry& entry = shownPointsRow(curve, 50, 10);
   redraw();
   ASSERT_EQ(entry.marker1.x, x);
   ASSERT_EQ(entry.marker1.y, y);
@@ -138,12 +146,7 @@ TEST_F(Markers, AMarkerUnderATableDoesNotReactSoTheTableKeepsItsPixels) {
   const int y = row(30, 50);
   curve::Curve& curve =
       isotherm(moveTo(x + 3, y) + "wait 200\n" + moveTo(400, 320) + kLeave, bentIsotherm());
-  ResultEntry& entry = curve.pointsList.first();
-  entry.point1X = area;
-  entry.point1Y = 30;
-  entry.shown = true;
-  entry.holdsResult = true;
-  openTable(curve, ResultKind::points, 320, 165);
+  ResultEntry& entry = shownPointsRow(curve, area, 30);
   redraw();
   ASSERT_EQ(entry.marker1.x, 300);
   ASSERT_EQ(entry.marker1.y, y);
@@ -161,12 +164,7 @@ TEST_F(Markers, AMarkerDraggedUnderATableEndsUnderIt) {
   const int y = row(25, 50);
   curve::Curve& curve =
       isotherm(dragMarker(column(20, 100), y, 400) + moveTo(200, 400) + kLeave, flat);
-  ResultEntry& entry = curve.pointsList.first();
-  entry.point1X = entry.result1 = 20;
-  entry.point1Y = entry.result2 = 25;
-  entry.shown = true;
-  entry.holdsResult = true;
-  openTable(curve, ResultKind::points, 320, 165);
+  ResultEntry& entry = shownPointsRow(curve, 20, 25);
   redraw();
   const std::vector<std::uint8_t> before = screenPixels();
   interact();
@@ -316,12 +314,7 @@ TEST_F(Markers, AMarkerStaysOnItsPointWhileThePointerStaysOnItsSideOfTheNextPoin
   curve::Curve& curve = isotherm(moveTo(x + 3, y) + "press left\nwait 100\n" + moveTo(x + 2, y) +
                                      moveTo(x + 1, y) + "release left\nwait 200\n" + kLeave,
                                  sparseIsotherm());
-  ResultEntry& entry = curve.pointsList.first();
-  entry.point1X = entry.result1 = 50;
-  entry.point1Y = entry.result2 = 22;
-  entry.shown = true;
-  entry.holdsResult = true;
-  openTable(curve, ResultKind::points, 320, 165);
+  ResultEntry& entry = shownPointsRow(curve, 50, 22);
   redraw();
   interact();
   EXPECT_EQ(entry.point1X, 50);

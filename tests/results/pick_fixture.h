@@ -35,13 +35,7 @@ inline std::optional<results::PlottedPoint> timeTroughArea(const results::PointR
 inline constexpr float kA0 = 60;
 inline constexpr float kSlope = 1.5f;
 inline std::vector<PointValues> linearIsotherm() {
-  std::vector<PointValues> points;
-  for (int i = 0; i <= 160; ++i) {
-    const float area = 100.0f - 0.5f * static_cast<float>(i);
-    const float pressure = area < kA0 ? kSlope * (kA0 - area) : 0.0f;
-    points.push_back({area, pressure, static_cast<float>(i), 0, 20});
-  }
-  return points;
+  return test_support::linearIsotherm(kA0, kSlope);
 }
 
 // The point of a curve whose area is the value (the first one).

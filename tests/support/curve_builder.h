@@ -53,6 +53,18 @@ inline std::vector<curve::PointValues> isothermPoints(int count = 200) {
   return points;
 }
 
+// A compression isotherm Π = slope·(a0 − A) recorded from A 100 down to 20 in steps of 0.5,
+// one a second at 20 °C, flat at 0 above a0.
+inline std::vector<curve::PointValues> linearIsotherm(float a0, float slope) {
+  std::vector<curve::PointValues> points;
+  for (int i = 0; i <= 160; ++i) {
+    const float area = 100.0f - 0.5f * static_cast<float>(i);
+    const float pressure = area < a0 ? slope * (a0 - area) : 0.0f;
+    points.push_back({area, pressure, static_cast<float>(i), 0, 20});
+  }
+  return points;
+}
+
 // Three points of an isotherm, A 90 to 20 Å² while Π rises from 0 to 45 mN/m, on a trough of
 // 200 cm² at 20 °C.
 inline std::vector<curve::PointValues> threePointIsotherm() {
