@@ -33,6 +33,18 @@ std::string countText(int count) {
   return "Number " + std::string(text);
 }
 
+// The title bar in the colour, with the title in its colour and the row count in white.
+void paintTitleBar(const ResultsTable& table, int barColour, int titleColour) {
+  platform::Graphics& g = gfx();
+  g.setFillStyle(platform::FillPattern::kSolid, barColour);
+  g.bar(table.x, table.y, table.x + table.dataWidth - 1, table.y + 17);
+  g.setColor(titleColour);
+  ui::drawText(table.x + 3, table.y + 4, titleColour, table.caption);
+  g.setColor(platform::kWhite);
+  ui::drawText(table.x + table.dataWidth - 84, table.y + 4, platform::kWhite,
+               countText(table.rowCount));
+}
+
 }  // namespace
 
 ResultsTable::ResultsTable(std::string_view title, int x, int y, ResultKind kind,
@@ -152,26 +164,15 @@ void ResultsTable::hide() {
 
 void ResultsTable::highlight() {
   if (!visibleForCurrentWindow()) return;
-  platform::Graphics& g = gfx();
   ui::hidePointer(ui::mouseState());
-  g.setFillStyle(platform::FillPattern::kSolid, platform::kBlue);
-  g.bar(x, y, x + dataWidth - 1, y + 17);
-  g.setColor(platform::kYellow);
-  ui::drawText(x + 3, y + 4, platform::kYellow, caption);
-  g.setColor(platform::kWhite);
-  ui::drawText(x + dataWidth - 84, y + 4, platform::kWhite, countText(rowCount));
+  paintTitleBar(*this, platform::kBlue, platform::kYellow);
   ui::showPointer(ui::mouseState());
 }
 
 void ResultsTable::unhighlight() {
   if (!visibleForCurrentWindow()) return;
-  platform::Graphics& g = gfx();
   ui::hidePointer(ui::mouseState());
-  g.setFillStyle(platform::FillPattern::kSolid, platform::kLightGrey);
-  g.bar(x, y, x + dataWidth - 1, y + 17);
-  g.setColor(platform::kWhite);
-  ui::drawText(x + 3, y + 4, platform::kWhite, caption);
-  ui::drawText(x + dataWidth - 84, y + 4, platform::kWhite, countText(rowCount));
+  paintTitleBar(*this, platform::kLightGrey, platform::kWhite);
 }
 
 void ResultsTable::moved(int& a, int& b) {
