@@ -8,7 +8,7 @@
 
 #include "tests/app/menu_script.h"
 #include "tests/support/curve_files.h"
-#include "tests/support/record_info.h"
+#include "tests/support/record_run.h"
 
 namespace {
 
@@ -19,8 +19,6 @@ using menu_script::kEnterGraph;
 using menu_script::kSaveFromBar;
 using menu_script::pixel;
 using nlohmann::json;
-using test_support::runProgram;
-using test_support::TempFolder;
 
 // An isotherm on the line Π = a·(A0 − A), compressed from A 100 to 20 in steps of 0.5.
 constexpr float kA0 = 110;
@@ -29,14 +27,9 @@ std::vector<PointValues> linearIsotherm() {
   return test_support::linearIsotherm(kA0, kSlope);
 }
 
-class AnalysisRun : public ::testing::Test {
+class AnalysisRun : public test_support::RecordRun {
  protected:
-  void SetUp() override { folder.write("mofrel.cfg", "C:\\*.ISO\r\n"); }
-  test_support::ProgramRun run(const std::string& script, const std::string& file) {
-    return runProgram(folder, script, {file});
-  }
-  json info(const std::string& file) { return test_support::recordInfo(folder, file); }
-  TempFolder folder;
+  AnalysisRun() : RecordRun("C:\\*.ISO") {}
 };
 
 // A Volmer isotherm Π·(A − Am) = kT/n at 22 °C, compressed from A 200 to 50.

@@ -12,7 +12,7 @@
 
 #include "files/curve_record.h"
 #include "tests/app/menu_script.h"
-#include "tests/support/record_info.h"
+#include "tests/support/record_run.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "tests/app/menu_script.h"
 #include "tests/support/curve_files.h"
-#include "tests/support/record_info.h"
+#include "tests/support/record_run.h"
 
 namespace {
 
@@ -17,7 +17,6 @@ using menu_script::kEnterGraph;
 using menu_script::kSaveFromBar;
 using menu_script::pixel;
 using nlohmann::json;
-using test_support::runProgram;
 using test_support::TempFolder;
 
 // A deposition run over 0 … 1000 s whose trough area falls from 200 to 0 cm², shown over
@@ -40,14 +39,9 @@ void writeRun(const TempFolder& folder, const std::string& name, float time2, fl
   });
 }
 
-class TablesRun : public ::testing::Test {
+class TablesRun : public test_support::RecordRun {
  protected:
-  void SetUp() override { folder.write("mofrel.cfg", "C:\\*.DPS\r\n"); }
-  test_support::ProgramRun run(const std::string& script, const std::string& file) {
-    return runProgram(folder, script, {file});
-  }
-  json info(const std::string& file) { return test_support::recordInfo(folder, file); }
-  TempFolder folder;
+  TablesRun() : RecordRun("C:\\*.DPS") {}
 };
 
 // "K dep" is the third item of a deposition run's curve menu.
