@@ -86,6 +86,18 @@ class Markers : public TableTest {
     openTable(curve, ResultKind::points, 320, 165);
     return entry;
   }
+
+  // The first row of the Ax list from (x1, y1) to (x2, y2), fitted as a stored row is.
+  static ResultEntry& fittedAxRow(curve::Curve& curve, float x1, float y1, float x2, float y2) {
+    ResultEntry& entry = curve.axList.first();
+    entry.point1X = x1;
+    entry.point1Y = y1;
+    entry.point2X = x2;
+    entry.point2Y = y2;
+    entry.holdsResult = true;
+    analysis::recomputeAx(curve);
+    return entry;
+  }
 };
 
 TEST_F(Markers, AnAmMarkerForPi20AndA50StandsAtThePlottedHeight10) {
@@ -267,13 +279,7 @@ TEST_F(Markers, DraggingAnAxMarkerRefitsTheRow) {
   curve::Curve& curve =
       isotherm(dragMarker(column(left.area, 100), row(left.pressure, 50), column(25, 100)) + kLeave,
                bentIsotherm());
-  ResultEntry& entry = curve.axList.first();
-  entry.point1X = right.area;
-  entry.point1Y = right.pressure;
-  entry.point2X = left.area;
-  entry.point2Y = left.pressure;
-  entry.holdsResult = true;
-  analysis::recomputeAx(curve);
+  ResultEntry& entry = fittedAxRow(curve, right.area, right.pressure, left.area, left.pressure);
   entry.shown = true;
   const float before = entry.result1;
   openTable(curve, ResultKind::ax, 340, 155);
@@ -285,13 +291,8 @@ TEST_F(Markers, DraggingAnAxMarkerRefitsTheRow) {
   curve::Curve check("C:\\T\\CHECK.ISO");
   test_support::fillPoints(check, bentIsotherm(), curve::QuantityCode::area,
                            curve::QuantityCode::pressure);
-  ResultEntry& expected = check.axList.first();
-  expected.point1X = entry.point1X;
-  expected.point1Y = entry.point1Y;
-  expected.point2X = entry.point2X;
-  expected.point2Y = entry.point2Y;
-  expected.holdsResult = true;
-  analysis::recomputeAx(check);
+  const ResultEntry& expected =
+      fittedAxRow(check, entry.point1X, entry.point1Y, entry.point2X, entry.point2Y);
   EXPECT_NE(entry.result1, before);
   EXPECT_EQ(entry.result1, expected.result1);
   EXPECT_EQ(entry.result2, expected.result2);
@@ -336,13 +337,7 @@ TEST_F(Markers, ADragThatLeavesNoStretchToFitKeepsTheRowsValues) {
   curve::Curve& curve =
       isotherm(dragMarker(column(30.4f, 100), row(44.8f, 50), column(40, 100)) + kLeave,
                isothermWithAStep());
-  ResultEntry& entry = curve.axList.first();
-  entry.point1X = 40;
-  entry.point1Y = 24;
-  entry.point2X = 30.4f;
-  entry.point2Y = 44.8f;
-  entry.holdsResult = true;
-  analysis::recomputeAx(curve);
+  ResultEntry& entry = fittedAxRow(curve, 40, 24, 30.4f, 44.8f);
   entry.shown = true;
   const ResultEntry before = entry;
   ASSERT_NE(before.result1, 0);
