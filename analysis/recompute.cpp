@@ -20,7 +20,7 @@ namespace {
 // list with many entries (a damaged count) in proportion to points + entries.
 class ColumnValues {
  public:
-  ColumnValues(curve::Curve& curve, const std::vector<float> curve::PointBlock::*column) {
+  ColumnValues(curve::Curve& curve, const curve::Column curve::PointBlock::*column) {
     curve::forEachPoint(curve, [&](const curve::PointBlock& block, int i) {
       const float value = (block.*column)[static_cast<std::size_t>(i)];
       if (!std::isnan(value)) bits_.insert(keyOf(value));

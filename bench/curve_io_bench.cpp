@@ -1,13 +1,22 @@
 // Loading and writing a curve of 1,000,000 points in each binary layout. PlainRead reads the
-// same file sequentially in 1 MB pieces (from the page cache after the first run) and is the
-// yardstick for Load, which reads it the way the program opens it.
+// same file sequentially in 1 MB pieces (from the page cache after the first run) into one
+// buffer. MinimalLoad is the yardstick for Load, which reads it the way the program opens it:
+// the least a loader must do, reading the file in the same pieces and scattering the points
+// into five fresh float columns with their minimum and maximum.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "curve/curve.h"
@@ -59,12 +68,12 @@ files::CurveReadRequest requestFor(const std::string& path) {
   return request;
 }
 
-// A curve of kPoints points set up and filled for path.
-std::unique_ptr<curve::Curve> bigCurve(const std::string& path) {
+// A curve of points points set up and filled for path.
+std::unique_ptr<curve::Curve> bigCurve(const std::string& path, std::size_t points = kPoints) {
   auto curve = std::make_unique<curve::Curve>(path);
   const files::CurveReadRequest request = requestFor(path);
   curve::PointAppender appender(*curve, request.xQuantity, request.yQuantity);
-  for (std::size_t i = 0; i < kPoints; ++i) {
+  for (std::size_t i = 0; i < points; ++i) {
     const float t = static_cast<float>(i) * 0.1f;
     appender.add({100.0f - t * 1e-4f, t * 5e-5f, t, 300.0f - t * 2e-4f, 20.0f});
   }
@@ -103,6 +112,72 @@ void PlainRead(benchmark::State& state, std::size_t layout) {
     for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;) total += got;
     ::close(fd);
     benchmark::DoNotOptimize(total);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
+}
+
+void MinimalLoad(benchmark::State& state, std::size_t layout) {
+  const std::string& path = benchFile(layout);
+  std::size_t pointOffset = 0;
+  {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    std::vector<std::uint8_t> head(1 << 16);
+    const ssize_t got = ::read(fd, head.data(), head.size());
+    ::close(fd);
+    files::CurveRecord record;
+    record.kind = kLayouts[layout].kind;
+    head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    if (files::parseRecordHead(head, record, pointOffset) != files::RecordProblem::none) {
+      state.SkipWithError("unreadable head");
+      return;
+    }
+  }
+  constexpr std::size_t kPiece = files::kRecordBytes * 2000;
+  std::vector<std::uint8_t> buffer(kPiece);
+  for (auto _ : state) {
+    std::array<std::unique_ptr<float[]>, 5> columns;
+    for (auto& column : columns) column = std::make_unique_for_overwrite<float[]>(kPoints);
+    std::array<float, 5> low, high;
+    low.fill(std::numeric_limits<float>::max());
+    high.fill(std::numeric_limits<float>::lowest());
+    std::size_t count = 0;
+    const auto scatter = [&](const std::uint8_t* bytes) {
+      float values[5];
+      std::memcpy(values, bytes, sizeof values);
+      for (std::size_t c = 0; c < 5; ++c) {
+        columns[c][count] = values[c];
+        low[c] = std::min(low[c], values[c]);
+        high[c] = std::max(high[c], values[c]);
+      }
+      ++count;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ::lseek(fd, static_cast<off_t>(pointOffset), SEEK_SET);
+    for (;;) {
+      std::size_t filled = 0;
+      for (ssize_t got;
+           filled < kPiece && (got = ::read(fd, buffer.data() + filled, kPiece - filled)) > 0;) {
+        filled += static_cast<std::size_t>(got);
+      }
+      const std::size_t records = filled / files::kRecordBytes;
+      for (std::size_t r = 0; r < records && count + files::kPointsPerRecord <= kPoints; ++r) {
+        for (std::size_t i = 0; i < files::kPointsPerRecord; ++i) {
+          scatter(buffer.data() + r * files::kRecordBytes + i * files::kPointBytes);
+        }
+      }
+      if (filled < kPiece) {
+        for (std::size_t at = records * files::kRecordBytes;
+             at + files::kPointBytes <= filled && count < kPoints; at += files::kPointBytes) {
+          scatter(buffer.data() + at);
+        }
+        break;
+      }
+    }
+    ::close(fd);
+    if (count != kPoints) state.SkipWithError("not every point was read");
+    benchmark::DoNotOptimize(columns);
+    benchmark::DoNotOptimize(low);
+    benchmark::DoNotOptimize(high);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
 }
@@ -200,10 +275,33 @@ void LoadDamagedCount(benchmark::State& state) {
 
 }  // namespace
 
+// curve_io_bench --make-record PATH POINTS writes a record of that many points (the layout
+// of PATH's extension) and ends, for measuring other commands on it (bench/info_rss).
+int makeRecord(const std::string& path, std::size_t points) {
+  const std::optional<CurveKind> kind = curve::kindOfPath(path);
+  if (!kind) return 2;
+  const std::unique_ptr<curve::Curve> curve = bigCurve(path, points);
+  files::HostFileStore store;
+  std::string problem;
+  const auto produce = [&](files::ByteSink& sink) {
+    return files::writeCurveBytes(*curve, *kind, sink);
+  };
+  if (!store.writeSafely(path, produce, problem)) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string_view(argv[1]) == "--make-record") {
+    return makeRecord(argv[2], std::stoull(argv[3]));
+  }
   for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
     const std::string kind(curve::extensionOf(kLayouts[i].kind).substr(1));
     benchmark::RegisterBenchmark(("PlainRead/" + kind).c_str(), PlainRead, i)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("MinimalLoad/" + kind).c_str(), MinimalLoad, i)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Load/" + kind).c_str(), Load, i)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Write/" + kind).c_str(), Write, i)

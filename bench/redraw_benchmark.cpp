@@ -1,6 +1,7 @@
 // Redraw time of one graph window holding a million points, drawn as lines and as dots, for
 // a smooth curve (most points fall on the pixel drawn last) and a noisy one (almost every
-// point moves the pen). Reported as milliseconds per million points.
+// point moves the pen). Reported as milliseconds per million points. The yardstick, barePass,
+// maps the two plotted columns of the same window to pixels and does nothing else.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -64,6 +65,31 @@ void redraw(benchmark::State& state, bool pointsOnly, double noise) {
   graph::disposeWindowList();
 }
 
+void barePass(benchmark::State& state) {
+  setUpWindow(false, 2);
+  curve::Curve& curve = *graph::currentWindow()->currentCurve;
+  const graph::AxisRange& v = graph::viewRange;
+  const float xScale = static_cast<float>(graph::plotWidth) / (v.xMax - v.xMin);
+  const float yScale = static_cast<float>(graph::plotHeight) / (v.yMax - v.yMin);
+  double milliseconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::int64_t sum = 0;
+    for (const curve::PointBlock* b = curve.firstBlock; b->next != nullptr; b = b->next.get()) {
+      for (int i = 0; i <= b->lastIndex; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        sum += static_cast<int>((b->xColumn[k] - v.xMin) * xScale + 0.5f) +
+               static_cast<int>((b->yColumn[k] - v.yMin) * yScale + 0.5f) * 640;
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+    milliseconds +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["ms_per_Mpoint"] =
+      milliseconds / static_cast<double>(state.iterations()) / (kPoints / 1e6);
+  graph::disposeWindowList();
+}
 void linesSmooth(benchmark::State& state) {
   redraw(state, false, 0);
 }
@@ -77,6 +103,7 @@ void dotsNoisy(benchmark::State& state) {
   redraw(state, true, 2);
 }
 
+BENCHMARK(barePass)->Unit(benchmark::kMillisecond);
 BENCHMARK(linesSmooth)->Unit(benchmark::kMillisecond);
 BENCHMARK(linesNoisy)->Unit(benchmark::kMillisecond);
 BENCHMARK(dotsSmooth)->Unit(benchmark::kMillisecond);

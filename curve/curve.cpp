@@ -28,9 +28,14 @@ std::unique_ptr<analysis::ResultList> makeDepositionList() {
 
 void allocateColumns(Curve& curve) {
   PointBlock& block = *curve.cursorBlock;
-  for (std::vector<float>* column :
+  for (Column* column :
        {&block.pressure, &block.area, &block.time, &block.troughArea, &block.temperature}) {
-    column->assign(kBlockPoints, 0.0f);
+    // New columns are not zeroed: the points are written before they are read.
+    if (column->empty()) {
+      column->resize(kBlockPoints);
+    } else {
+      column->assign(kBlockPoints, 0.0f);
+    }
   }
 }
 
@@ -38,22 +43,6 @@ void bindBlockColumns(Curve& curve, QuantityCode xQuantity, QuantityCode yQuanti
   PointBlock& block = *curve.cursorBlock;
   if (namesColumn(xQuantity)) block.xColumn = columnFor(block, xQuantity);
   if (namesColumn(yQuantity)) block.yColumn = columnFor(block, yQuantity);
-}
-
-void notePoint(CurveRanges& r, const PointValues& p) {
-  // Choices rather than conditional stores, so that they compile to min and max
-  // instructions: every point of every record passes here. A value without a number (NaN)
-  // leaves both extremes as they are.
-  const auto widen = [](float value, float& maximum, float& minimum) {
-    maximum = value > maximum ? value : maximum;
-    minimum = value < minimum ? value : minimum;
-  };
-  widen(p.pressure, r.pressureMax, r.pressureMin);
-  widen(p.area, r.areaMax, r.areaMin);
-  widen(p.time, r.timeMax, r.timeMin);
-  widen(p.troughArea, r.troughAreaMax, r.troughAreaMin);
-  widen(p.temperature, r.temperatureMax, r.temperatureMin);
-  widen(pressureAreaProduct(p.pressure, p.area), r.productMax, r.productMin);
 }
 
 void notePoint(Curve& curve, int i) {

@@ -98,8 +98,22 @@ void allocateColumns(Curve& curve);
 void bindBlockColumns(Curve& curve, QuantityCode xQuantity, QuantityCode yQuantity);
 // Widens the curve's ranges by point i of the block at cursorBlock.
 void notePoint(Curve& curve, int i);
-// Widens ranges by one point's values.
-void notePoint(CurveRanges& ranges, const PointValues& point);
+// Widens ranges by one point's values (inline: the readers note every point).
+inline void notePoint(CurveRanges& r, const PointValues& p) {
+  // Choices rather than conditional stores, so that they compile to min and max
+  // instructions: every point of every record passes here. A value without a number (NaN)
+  // leaves both extremes as they are.
+  const auto widen = [](float value, float& maximum, float& minimum) {
+    maximum = value > maximum ? value : maximum;
+    minimum = value < minimum ? value : minimum;
+  };
+  widen(p.pressure, r.pressureMax, r.pressureMin);
+  widen(p.area, r.areaMax, r.areaMin);
+  widen(p.time, r.timeMax, r.timeMin);
+  widen(p.troughArea, r.troughAreaMax, r.troughAreaMin);
+  widen(p.temperature, r.temperatureMax, r.temperatureMin);
+  widen(pressureAreaProduct(p.pressure, p.area), r.productMax, r.productMin);
+}
 // Closes the block at cursorBlock and links a new empty block (without columns) after it,
 // which becomes lastBlock and cursorBlock.
 void appendBlock(Curve& curve);

@@ -7,16 +7,9 @@ PointAppender::PointAppender(Curve& curve, QuantityCode xQuantity, QuantityCode 
   giveColumns();
 }
 
-void PointAppender::add(const PointValues& point) {
-  PointBlock& block = *curve_.cursorBlock;
-  if (!block.hasColumns()) giveColumns();
-  block.storePoint(index_, point);
-  block.lastIndex = static_cast<std::int16_t>(index_);
-  notePoint(curve_.ranges, point);
-  if (++index_ == kBlockPoints) {
-    appendBlock(curve_);
-    index_ = 0;
-  }
+void PointAppender::nextBlock() {
+  appendBlock(curve_);
+  index_ = 0;
 }
 
 void PointAppender::finish() {

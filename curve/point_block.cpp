@@ -11,7 +11,7 @@ std::ostream& operator<<(std::ostream& out, const PointValues& p) {
 
 namespace {
 
-float* dataOf(std::vector<float>& column) {
+float* dataOf(Column& column) {
   return column.empty() ? nullptr : column.data();
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "curve/quantity_code.h"
@@ -26,6 +28,32 @@ struct PointValues {
 
 std::ostream& operator<<(std::ostream& out, const PointValues& point);
 
+// An allocator that leaves new floats as they are instead of zeroing them: a block's column
+// is written point by point before any point is read, so a new block costs no zero-fill.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  UninitialisedAllocator() = default;
+  template <class U>
+  explicit UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
+
+  template <class U, class... Args>
+  void construct(U* place, Args&&... args) {
+    if constexpr (sizeof...(Args) == 0) {
+      ::new (static_cast<void*>(place)) U;
+    } else {
+      ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+  }
+};
+
+// One column of a block: kBlockPoints values, of which those up to the block's lastIndex
+// hold points; the others are unspecified.
+using Column = std::vector<float, UninitialisedAllocator<float>>;
+
 // One chunk of a curve's points, stored column by column. A block owns the block after it;
 // the chain starts and ends with a sentinel block without columns.
 struct PointBlock {
@@ -33,11 +61,11 @@ struct PointBlock {
   PointBlock* prev = nullptr;
   float* yColumn = nullptr;  // the column bound to the y axis, or none
   float* xColumn = nullptr;  // the column bound to the x axis, or none
-  std::vector<float> pressure;
-  std::vector<float> area;
-  std::vector<float> time;
-  std::vector<float> troughArea;
-  std::vector<float> temperature;
+  Column pressure;
+  Column area;
+  Column time;
+  Column troughArea;
+  Column temperature;
   // Index of the last point stored, 0..15999; −1 while the block holds none.
   std::int16_t lastIndex = -1;
 

@@ -138,21 +138,20 @@ std::optional<std::string> readBinary(curve::Curve& curve, CurveKind kind, ByteS
   // Six points from every full record; whole points from what is left at the end.
   curve::PointAppender appender(curve, request.xQuantity, request.yQuantity);
   for (;;) {
-    while (buffer.unread().size() >= kRecordBytes) {
-      const std::span<const std::uint8_t> full = buffer.unread().first(kRecordBytes);
-      for (std::size_t i = 0; i < kPointsPerRecord; ++i) {
-        appender.add(storedPointAt(full, i));
-      }
-      buffer.consume(kRecordBytes);
-    }
+    const std::size_t records = buffer.unread().size() / kRecordBytes;
+    const std::uint8_t* const bytes = buffer.unread().data();
+    appender.addEach(records * kPointsPerRecord, [bytes](std::size_t i) {
+      return storedPoint(bytes + i / kPointsPerRecord * kRecordBytes +
+                         i % kPointsPerRecord * kPointBytes);
+    });
+    buffer.consume(records * kRecordBytes);
     if (buffer.atEnd()) break;
     if (!buffer.fill(readProblem)) return readProblem;
   }
   const std::span<const std::uint8_t> tail = buffer.unread();
   if (endsInPartialPoint(tail.size())) return describeProblem(RecordProblem::partialPoint);
-  for (std::size_t i = 0; i < tail.size() / kPointBytes; ++i) {
-    appender.add(storedPointAt(tail, i));
-  }
+  appender.addEach(tail.size() / kPointBytes,
+                   [&tail](std::size_t i) { return storedPoint(tail.data() + i * kPointBytes); });
   appender.finish();
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -101,6 +102,13 @@ inline constexpr std::size_t kPointsPerRecord = 6;
 std::size_t storedPointCount(std::size_t pointDataBytes);
 bool endsInPartialPoint(std::size_t pointDataBytes);
 curve::PointValues storedPointAt(std::span<const std::uint8_t> pointData, std::size_t index);
+// The point whose kPointBytes bytes start at bytes.
+inline curve::PointValues storedPoint(const std::uint8_t* bytes) {
+  float values[5];
+  static_assert(sizeof values == kPointBytes);
+  std::memcpy(values, bytes, sizeof values);
+  return {values[0], values[1], values[2], values[3], values[4]};
+}
 
 // Writes everything before the points.
 void serializeRecordHead(const CurveRecord& record, std::vector<std::uint8_t>& out);

@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "curve/curve.h"
@@ -193,15 +195,64 @@ ordered_json describe(curve::Curve& curve, const std::string& path, CurveKind fi
   j["ranges"] = rangesOf(curve);
   if (withPoints) {
     j["pointColumns"] = {"area", "pressure", "time", "troughArea", "temperature"};
-    ordered_json points = ordered_json::array();
-    curve::forEachPoint(curve, [&](const curve::PointBlock& block, int i) {
-      const curve::PointValues p = block.pointAt(i);
-      points.push_back({number(p.area), number(p.pressure), number(p.time), number(p.troughArea),
-                        number(p.temperature)});
-    });
-    j["points"] = points;
+    // Left empty here: writeDescription streams the points into it.
+    j["points"] = ordered_json::array();
   }
   return j;
+}
+
+// The text the tree gives number(value), made without a tree node: the single's shortest
+// text read back as a double (from_chars rounds as strtod does), printed by the JSON
+// library's own number formatter. That formatter does not always find a double's shortest
+// text (100.68994 prints as 100.68994000000001), so the single's text is not written as it
+// is: the output stays byte for byte what the tree gives.
+void appendNumber(std::string& out, float value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char text[32];
+  const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, value);
+  double read = 0;
+  std::from_chars(text, shortest.ptr, read);
+  char printed[64];
+  const char* const end = nlohmann::detail::to_chars(printed, printed + sizeof printed, read);
+  out.append(printed, static_cast<std::size_t>(end - printed));
+}
+
+// Writes the dumped description and, in place of its empty "points" array, every point of
+// the curve: as the tree would print them, a block of text at a time.
+void writeDescription(std::ostream& out, const std::string& dumped, curve::Curve& curve,
+                      bool withPoints) {
+  constexpr std::string_view kEmptyEnd = "[]\n}";
+  if (!withPoints || !dumped.ends_with(kEmptyEnd) || curve::pointCount(curve) == 0) {
+    out << dumped << "\n";
+    return;
+  }
+  out.write(dumped.data(), static_cast<std::streamsize>(dumped.size() - kEmptyEnd.size()));
+  std::string text = "[";
+  bool first = true;
+  curve::forEachPoint(curve, [&](const curve::PointBlock& block, int i) {
+    const curve::PointValues p = block.pointAt(i);
+    text += first ? "\n    [\n      " : ",\n    [\n      ";
+    first = false;
+    appendNumber(text, p.area);
+    text += ",\n      ";
+    appendNumber(text, p.pressure);
+    text += ",\n      ";
+    appendNumber(text, p.time);
+    text += ",\n      ";
+    appendNumber(text, p.troughArea);
+    text += ",\n      ";
+    appendNumber(text, p.temperature);
+    text += "\n    ]";
+    if (text.size() > (1 << 16)) {
+      out.write(text.data(), static_cast<std::streamsize>(text.size()));
+      text.clear();
+    }
+  });
+  text += "\n  ]\n}\n";
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace
@@ -240,9 +291,10 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     // Host names need not be UTF-8 (a Latin-1 "café.ISO"): bytes that are not are shown as
     // U+FFFD.
-    out << describe(*curve, path, *curve::kindOfPath(path), withPoints)
-               .dump(2, ' ', false, ordered_json::error_handler_t::replace)
-        << "\n";
+    writeDescription(out,
+                     describe(*curve, path, *curve::kindOfPath(path), withPoints)
+                         .dump(2, ' ', false, ordered_json::error_handler_t::replace),
+                     *curve, withPoints);
   }
   return status;
 }

@@ -1,5 +1,7 @@
 // drawCurve: one curve of the current window as dots or as a line clipped to the plot.
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "graph/curve_display.h"
 #include "graph/display_settings.h"
@@ -9,6 +11,7 @@
 #include "graph/plot_area.h"
 #include "graph/quantity_functions.h"
 #include "graph/redraw_request.h"
+#include "graph/resolved_transform.h"
 #include "platform/machine.h"
 #include "ui/input.h"
 
@@ -29,22 +32,58 @@ struct PlottedPoint {
   bool inside = false;
 };
 
-Pixel pixelOf(const PlottedPoint& point) {
-  const AxisRange& v = viewRange;
-  const std::int16_t px = toPixelX(point.x, v.xMax - v.xMin, v.xMin, plotWidth);
-  const std::int16_t py = toPixelY(point.y, v.yMax - v.yMin, v.yMin, plotHeight);
-  return {px, py};
+// The points of one block as plotted: values, pixels mapped ahead, and the view.
+struct BlockPoints {
+  const float* x;
+  const float* y;
+  const std::int16_t* columns;
+  const std::int16_t* rows;
+  const AxisRange& view;
+};
+
+// toPixelX and toPixelY of the view for many points; the pixel mapped last goes to
+// plotPoint when the pass ends, as mapping one by one would leave it.
+class PointMapping {
+ public:
+  explicit PointMapping(const AxisRange& v)
+      : x_(Axis::x, v.xMax - v.xMin, v.xMin, plotWidth),
+        y_(Axis::y, v.yMax - v.yMin, v.yMin, plotHeight) {}
+  ~PointMapping() {
+    if (!mapped_) return;
+    plotPoint.x = last_.x;
+    plotPoint.y = last_.y;
+  }
+  PointMapping(const PointMapping&) = delete;
+  PointMapping& operator=(const PointMapping&) = delete;
+
+  Pixel operator()(const PlottedPoint& point) { return note({x_(point.x), y_(point.y)}); }
+  // A pixel mapped ahead (by mapAll) as it is taken.
+  Pixel note(Pixel pixel) {
+    last_ = pixel;
+    mapped_ = true;
+    return pixel;
+  }
+  const AxisMapping& x() const { return x_; }
+  const AxisMapping& y() const { return y_; }
+
+ private:
+  AxisMapping x_;
+  AxisMapping y_;
+  Pixel last_;
+  bool mapped_ = false;
+};
+
+bool insideView(const AxisRange& v, float x, float y) {
+  return v.xMin <= x && x <= v.xMax && v.yMin <= y && y <= v.yMax;
 }
 
-bool insideView(float x, float y) {
-  const AxisRange& v = viewRange;
-  return v.xMin <= x && x <= v.xMax && v.yMin <= y && y <= v.yMax;
+bool insideView(const BlockPoints& p, std::size_t k) {
+  return insideView(p.view, p.x[k], p.y[k]);
 }
 
 // Both points lie at or beyond the same edge of the view, so no part of the segment
 // between them can be seen.
-bool beyondSameEdge(const PlottedPoint& a, const PlottedPoint& b) {
-  const AxisRange& v = viewRange;
+bool beyondSameEdge(const AxisRange& v, const PlottedPoint& a, const PlottedPoint& b) {
   return (a.x >= v.xMax && b.x >= v.xMax) || (a.x <= v.xMin && b.x <= v.xMin) ||
          (a.y >= v.yMax && b.y >= v.yMax) || (a.y <= v.yMin && b.y <= v.yMin);
 }
@@ -52,20 +91,88 @@ bool beyondSameEdge(const PlottedPoint& a, const PlottedPoint& b) {
 // Dots: one pixel per screen position, skipping a point that maps to the pixel put last.
 class DotPen {
  public:
-  explicit DotPen(platform::Graphics& g) : g_(g) {}
+  DotPen(platform::Graphics& g, PointMapping& map) : g_(g), map_(map) {}
 
-  void add(const PlottedPoint& point, int colour) {
+  void add(const PlottedPoint& point, Pixel mapped, int colour) {
     if (!point.inside) return;
-    const Pixel pixel = pixelOf(point);
+    const Pixel pixel = map_.note(mapped);
     if (pixel == last_) return;
     g_.putPixel(pixel.x, pixel.y, colour);
     plotPoint.put = 1;
     last_ = pixel;
   }
+  // Passes over the points from k on that add would only take note of (points outside the
+  // view and points on the pixel put last), in a loop of its own; returns the first other.
+  std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int) {
+    const Pixel last = last_;
+    bool noted = false;
+    for (; k < count; ++k) {
+      if (!insideView(p, k)) continue;
+      if (p.columns[k] != last.x || p.rows[k] != last.y) break;
+      noted = true;
+    }
+    if (noted) map_.note(last);
+    return k;
+  }
+  void finish() {}
 
  private:
   platform::Graphics& g_;
+  PointMapping& map_;
   Pixel last_;
+};
+
+// Solid thin segments of one colour, drawn so that a chain of segments along one column or
+// one row becomes a single line: the pixels such a line covers are the union of theirs.
+// Everything pending is drawn before the colour changes and at finish.
+class SegmentRuns {
+ public:
+  explicit SegmentRuns(platform::Graphics& g) : g_(g) {}
+
+  void add(Pixel a, Pixel b) {
+    if (a.x == b.x && extend(Run::column, a.x, a.y, b.y)) return;
+    if (a.y == b.y && extend(Run::row, a.y, a.x, b.x)) return;
+    flush();
+    if (a.x == b.x) {
+      start(Run::column, a.x, a.y, b.y);
+    } else if (a.y == b.y) {
+      start(Run::row, a.y, a.x, b.x);
+    } else {
+      g_.line(a.x, a.y, b.x, b.y);
+    }
+  }
+
+  void flush() {
+    if (run_ == Run::column) g_.line(at_, low_, at_, high_);
+    if (run_ == Run::row) g_.line(low_, at_, high_, at_);
+    run_ = Run::none;
+  }
+
+ private:
+  enum class Run { none, column, row };
+
+  // Widens the pending run by the segment from → to on its line when they touch.
+  bool extend(Run run, int at, int from, int to) {
+    if (run != run_ || at != at_) return false;
+    const int low = std::min(from, to);
+    const int high = std::max(from, to);
+    if (low > high_ + 1 || high < low_ - 1) return false;
+    low_ = std::min(low_, low);
+    high_ = std::max(high_, high);
+    return true;
+  }
+  void start(Run run, int at, int from, int to) {
+    run_ = run;
+    at_ = at;
+    low_ = std::min(from, to);
+    high_ = std::max(from, to);
+  }
+
+  platform::Graphics& g_;
+  Run run_ = Run::none;
+  int at_ = 0;
+  int low_ = 0;
+  int high_ = 0;
 };
 
 // Lines in plot-relative pixels; the viewport clips the segments that cross its border.
@@ -73,44 +180,63 @@ class DotPen {
 // segments between two outside points are drawn unless both lie beyond the same edge.
 class LinePen {
  public:
-  explicit LinePen(platform::Graphics& g) : g_(g) {}
+  LinePen(platform::Graphics& g, PointMapping& map, const AxisRange& view)
+      : g_(g), map_(map), view_(view), runs_(g) {}
 
-  void add(const PlottedPoint& point, int colour) {
+  void add(const PlottedPoint& point, Pixel mapped, int colour) {
     if (!started_) {
       last_ = point;
       started_ = true;
     }
     if (!down_) previous_ = last_;
     if (colour != colour_) {
+      runs_.flush();
       g_.setColor(colour);
       colour_ = colour;
     }
     if (point.inside) {
-      const Pixel pixel = pixelOf(point);
+      const Pixel pixel = map_.note(mapped);
       if (!down_) {
-        pen_ = pixelOf(previous_);
+        pen_ = map_(previous_);
         down_ = true;
-        line(pixel, pen_);
+        runs_.add(pixel, pen_);
         pen_ = pixel;
       } else if (pixel != drawn_) {
-        line(pixel, pen_);
+        runs_.add(pixel, pen_);
         pen_ = drawn_ = pixel;
       }
     } else if (down_) {
       down_ = false;
-      line(pen_, pixelOf(point));
-    } else if (!beyondSameEdge(previous_, point)) {
-      const Pixel pixel = pixelOf(point);
-      line(pixelOf(previous_), pixel);
+      runs_.add(pen_, map_.note(mapped));
+    } else if (!beyondSameEdge(view_, previous_, point)) {
+      const Pixel pixel = map_.note(mapped);
+      runs_.add(map_(previous_), pixel);
       pen_ = pixel;
     }
     last_ = point;
   }
+  // Passes over the points from k on that add would only remember (inside the view, on the
+  // pixel drawn last, in the pen's colour, while the pen is down), in a loop of its own;
+  // returns the first other.
+  std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int colour) {
+    if (!down_ || colour != colour_) return k;
+    const std::size_t from = k;
+    while (k < count && insideView(p, k) && p.columns[k] == drawn_.x && p.rows[k] == drawn_.y) {
+      ++k;
+    }
+    if (k > from) {
+      last_ = {p.x[k - 1], p.y[k - 1], true};
+      map_.note(drawn_);
+    }
+    return k;
+  }
+  void finish() { runs_.flush(); }
 
  private:
-  void line(Pixel from, Pixel to) { g_.line(from.x, from.y, to.x, to.y); }
-
   platform::Graphics& g_;
+  PointMapping& map_;
+  const AxisRange& view_;
+  SegmentRuns runs_;
   bool started_ = false;
   bool down_ = false;
   PlottedPoint previous_;
@@ -120,35 +246,71 @@ class LinePen {
   int colour_ = -1;
 };
 
-// Walks the points of the curve (the current curve of the current window) with pointIndex
-// and cursorBlock on each, handing every plotted point and its colour to the pen.
+// Walks the points of the curve (the current curve of the current window) as walkPoints
+// does, block by block, with cursorBlock on each block and pointIndex left on the last point
+// of each, handing every plotted point, its pixel and its colour to the pen. The transforms
+// are resolved once (the walk changes nothing they read) and a block's points are mapped
+// together.
 template <class Pen>
-void plotPoints(curve::Curve& curve, int colour, Pen& pen) {
+void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view,
+                const PointMapping& map) {
   const GraphWindow& window = *currentWindow();
-  const ValueTransform xTransform = window.xTransform;
-  const ValueTransform yTransform = window.yTransform;
+  const curve::PointBlock& first = *curve.firstBlock;
+  // The transforms are resolved only when a point is walked, as their first call would be.
+  if (first.lastIndex < 0 || first.next == nullptr) return;
+  const ResolvedTransform xTransform(window.xTransform, curve);
+  const ResolvedTransform yTransform(window.yTransform, curve);
   // A hysteresis curve changes colour after its split time. Each point's time tells, unless
   // time is on an axis: then every point counts as time 0.
   const bool hysteresis = curve.isHysteresis;
   const bool timeOnAxis =
       window.xQuantity == QuantityCode::time || window.yQuantity == QuantityCode::time;
+  const ResolvedTransform timeTransform(relativeTimeTransform, curve);
   const double splitTime = curve.header.hysSplitTime;
   const int splitColour = colour == platform::kYellow ? platform::kLightBlue : platform::kBlue;
-  curve::forEachPoint(curve, [&](curve::PointBlock& block, int i) {
-    if (block.xColumn == nullptr || block.yColumn == nullptr) return;
-    pointIndex = static_cast<std::int16_t>(i);
-    const auto k = static_cast<std::size_t>(i);
-    PlottedPoint point;
-    point.x = xTransform(block.xColumn[k]);
-    point.y = yTransform(block.yColumn[k]);
-    point.inside = insideView(point.x, point.y);
-    int pointColour = colour;
-    if (hysteresis) {
-      const double tv = timeOnAxis ? 0.0 : relativeTimeTransform(block.time[k]);
-      if (tv > splitTime) pointColour = splitColour;
+
+  std::vector<float> xValues(curve::kBlockPoints);
+  std::vector<float> yValues(curve::kBlockPoints);
+  std::vector<std::int16_t> columns(curve::kBlockPoints);
+  std::vector<std::int16_t> rows(curve::kBlockPoints);
+  // The plotted values of a column: the column itself when the transform is the identity.
+  const auto plotted = [](const ResolvedTransform& transform, curve::PointBlock& block,
+                          const float* column, std::size_t count, std::vector<float>& values) {
+    if (transform.isIdentity()) return column;
+    for (std::size_t k = 0; k < count; ++k) {
+      pointIndex = static_cast<std::int16_t>(k);
+      values[k] = transform(column[k], block, k);
     }
-    pen.add(point, pointColour);
-  });
+    return static_cast<const float*>(values.data());
+  };
+  curve.cursorBlock = curve.firstBlock;
+  while (curve.cursorBlock != nullptr && curve.cursorBlock->next != nullptr) {
+    curve::PointBlock& block = *curve.cursorBlock;
+    const auto count = static_cast<std::size_t>(block.lastIndex + 1);
+    if (block.xColumn != nullptr && block.yColumn != nullptr && count > 0) {
+      const float* const xs = plotted(xTransform, block, block.xColumn, count, xValues);
+      const float* const ys = plotted(yTransform, block, block.yColumn, count, yValues);
+      pointIndex = static_cast<std::int16_t>(count - 1);
+      map.x().mapAll(xs, count, columns.data());
+      map.y().mapAll(ys, count, rows.data());
+      const BlockPoints points{xs, ys, columns.data(), rows.data(), view};
+      for (std::size_t k = 0; k < count;) {
+        PlottedPoint point{xs[k], ys[k], insideView(points, k)};
+        int pointColour = colour;
+        if (hysteresis) {
+          const double tv = timeOnAxis ? 0.0 : timeTransform(block.time[k], block, k);
+          if (tv > splitTime) pointColour = splitColour;
+        }
+        pen.add(point, {columns[k], rows[k]}, pointColour);
+        ++k;
+        // Runs of points that change nothing, where every point has the curve's colour.
+        if (!hysteresis) k = pen.skipQuiet(k, count, points, colour);
+      }
+    }
+    if (!block.isFull()) break;
+    curve.cursorBlock = block.next.get();
+  }
+  pen.finish();
 }
 
 }  // namespace
@@ -165,15 +327,20 @@ void drawCurve(curve::Curve& curve, int colour) {
   const GraphWindow* window = currentWindow();
   if (bound && window != nullptr && window->xTransform != nullptr &&
       window->yTransform != nullptr) {
+    const AxisRange view = viewRange;
     if (curve.pointsOnly) {
-      DotPen pen(g);
-      plotPoints(curve, colour, pen);
+      PointMapping map(view);
+      DotPen pen(g, map);
+      plotPoints(curve, colour, pen, view, map);
     } else {
       viewportRelative = true;
       g.setViewPort(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, true);
       g.setLineStyle(platform::LineStyle::kSolid, platform::LineThickness::kNormal);
-      LinePen pen(g);
-      plotPoints(curve, colour, pen);
+      {
+        PointMapping map(view);
+        LinePen pen(g, map, view);
+        plotPoints(curve, colour, pen, view, map);
+      }
       viewportRelative = false;
       g.setViewPort(0, 0, g.getMaxX(), g.getMaxY(), true);
     }

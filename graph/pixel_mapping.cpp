@@ -1,5 +1,6 @@
 #include "graph/pixel_mapping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +28,11 @@ std::int16_t held(double pixel) {
   return static_cast<std::int16_t>(pixel);
 }
 
+int originOf(Axis axis) {
+  if (axis == Axis::x) return viewportRelative ? 0 : 50;
+  return viewportRelative ? kMaxY - 22 : kMaxY - 18;
+}
+
 }  // namespace
 
 std::int16_t toPixelX(float value, float rangeWidth, float minimum, int pixels) {
@@ -39,6 +45,53 @@ std::int16_t toPixelY(float value, float rangeWidth, float minimum, int pixels) 
   const double offset = scaledOffset(value, rangeWidth, minimum, pixels);
   plotPoint.y = held((viewportRelative ? kMaxY - 22 : kMaxY - 18) - offset);
   return plotPoint.y;
+}
+
+AxisMapping::AxisMapping(Axis axis, float rangeWidth, float minimum, int pixels)
+    : rangeWidth_(rangeWidth),
+      minimum_(minimum),
+      pixels_(pixels),
+      reciprocal_(1.0 / static_cast<double>(rangeWidth)),
+      quick_(rangeWidth != 0 && std::isfinite(rangeWidth)),
+      origin_(originOf(axis)),
+      direction_(axis == Axis::x ? 1 : -1) {}
+
+void AxisMapping::mapAll(const float* values, std::size_t count, std::int16_t* pixels) const {
+  if (!quick_) {
+    for (std::size_t i = 0; i < count; ++i) pixels[i] = exact(values[i]);
+    return;
+  }
+  // The quick mapping of operator() without branches, for the values less than 30000 pixels
+  // off the origin (whose pixels need no holding to 16 bits) and more than 2^-20 off a
+  // half-integer (far more than the product's error there). The others are marked and then
+  // mapped one by one.
+  const double origin = static_cast<double>(origin_);
+  const double direction = static_cast<double>(direction_);
+  const auto scaledOf = [this](float value) {
+    return pixels_ * (static_cast<double>(value) - minimum_) * reciprocal_;
+  };
+  const auto settles = [](double scaled, double rounded) {
+    return (std::fabs(scaled) < 30000.0) & (std::fabs(scaled - rounded) < 0.5 - 0x1p-20);
+  };
+  bool unsettled = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double scaled = scaledOf(values[i]);
+    const double rounded = (scaled + 0x1.8p52) - 0x1.8p52;
+    const bool settled = settles(scaled, rounded);
+    pixels[i] =
+        static_cast<std::int16_t>(static_cast<int>(settled ? origin + direction * rounded : 0.0));
+    unsettled |= !settled;
+  }
+  if (!unsettled) return;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double scaled = scaledOf(values[i]);
+    if (!settles(scaled, (scaled + 0x1.8p52) - 0x1.8p52)) pixels[i] = (*this)(values[i]);
+  }
+}
+
+std::int16_t AxisMapping::exact(float value) const {
+  const double offset = scaledOffset(value, rangeWidth_, minimum_, pixels_);
+  return graph::held(static_cast<double>(origin_) + static_cast<double>(direction_) * offset);
 }
 
 }  // namespace graph

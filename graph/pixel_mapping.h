@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+
+#include "graph/quantity.h"
 
 namespace graph {
 
@@ -12,5 +16,46 @@ std::int16_t toPixelX(float value, float rangeWidth, float minimum, int pixels);
 // The screen row: maxY − 18 minus that integer, or maxY − 22 minus it while viewportRelative
 // is set. Stored in plotPoint.
 std::int16_t toPixelY(float value, float rangeWidth, float minimum, int pixels);
+
+// toPixelX or toPixelY for one axis with its range, pixel count and viewportRelative fixed,
+// for mapping many values: the same pixels, without storing plotPoint. The quotient is
+// formed with the reciprocal of the range width; where that product lies so close to a
+// half-integer that the division could round the other way, the division decides.
+class AxisMapping {
+ public:
+  AxisMapping(Axis axis, float rangeWidth, float minimum, int pixels);
+
+  // The pixels of values[0 … count − 1] into pixels, as operator() gives them one by one.
+  void mapAll(const float* values, std::size_t count, std::int16_t* pixels) const;
+
+  std::int16_t operator()(float value) const {
+    if (!quick_) return exact(value);
+    const double scaled = pixels_ * (static_cast<double>(value) - minimum_) * reciprocal_;
+    // NaN and values far off the screen take the division.
+    if (!(std::fabs(scaled) < 0x1p30)) return exact(value);
+    // Adding and taking away 1.5 · 2^52 rounds to an integer, halves to even.
+    const double rounded = (scaled + 0x1.8p52) - 0x1.8p52;
+    // The product differs from the quotient by less than 2 ulps: a margin of 4 ulps to the
+    // nearest half-integer keeps the rounding of both the same.
+    if (0.5 - std::fabs(scaled - rounded) <= std::fabs(scaled) * 0x1p-50) return exact(value);
+    return held(origin_ + direction_ * static_cast<std::int64_t>(rounded));
+  }
+
+ private:
+  std::int16_t exact(float value) const;
+  static std::int16_t held(std::int64_t pixel) {
+    if (pixel < INT16_MIN) return INT16_MIN;
+    if (pixel > INT16_MAX) return INT16_MAX;
+    return static_cast<std::int16_t>(pixel);
+  }
+
+  float rangeWidth_;
+  float minimum_;
+  int pixels_;
+  double reciprocal_;
+  bool quick_;
+  std::int64_t origin_;
+  std::int64_t direction_;
+};
 
 }  // namespace graph

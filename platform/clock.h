@@ -17,6 +17,8 @@ class Clock {
   std::uint32_t ticks();
   // The tick count at a time of day given in milliseconds.
   static std::uint32_t ticksAt(std::uint64_t milliseconds);
+  // The first millisecond after milliseconds at which the tick count is another.
+  static std::uint64_t nextTickAt(std::uint64_t milliseconds);
 
  private:
   Backend& backend_;

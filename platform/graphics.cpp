@@ -16,8 +16,28 @@ constexpr std::uint16_t kSolidPattern = 0xFFFF;
 // The BGI's dotted line: two pixels on, two off, beginning at the line's first end.
 constexpr std::uint16_t kDottedPattern = 0xCCCC;
 
-// Wide enough for 2 · steps · rise of a line between any two int coordinates.
-__extension__ typedef __int128 Wide;
+// floor((a · b + c) / d) and the remainder, for a, c < 2^35 and b ≤ d < 2^35: b is taken in two
+// parts so that no product leaves 64 bits. Lines on the screen take the one-division path.
+struct Quotient {
+  std::uint64_t quotient;
+  std::uint64_t remainder;
+};
+Quotient mulDiv(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d) {
+  constexpr int kLowBits = 28;
+  const std::uint64_t high = b >> kLowBits;
+  const std::uint64_t low = b & ((std::uint64_t{1} << kLowBits) - 1);
+  std::uint64_t quotient = 0;
+  std::uint64_t carried = 0;
+  if (high != 0) {
+    // a · high · 2^28 = (q · d + m) · 2^28, and m · 2^28 < 2^63 is divided once more.
+    const std::uint64_t product = a * high;
+    const std::uint64_t shifted = (product % d) << kLowBits;
+    quotient = (product / d << kLowBits) + shifted / d;
+    carried = shifted % d;
+  }
+  const std::uint64_t rest = carried + a * low + c;
+  return {quotient + rest / d, rest % d};
+}
 
 std::uint8_t colourIndex(int colour) {
   return static_cast<std::uint8_t>(colour & 0x0F);
@@ -165,9 +185,11 @@ void Graphics::drawLine(long long x1, long long y1, long long x2, long long y2,
   const long long twiceSteps = 2 * steps;
   long long remainder = 0;
   if (steps > 0) {
-    const Wide start = Wide{2} * first * rise + steps;
-    minor += minorStep * static_cast<long long>(start / twiceSteps);
-    remainder = static_cast<long long>(start % twiceSteps);
+    const Quotient start =
+        mulDiv(static_cast<std::uint64_t>(first), static_cast<std::uint64_t>(2 * rise),
+               static_cast<std::uint64_t>(steps), static_cast<std::uint64_t>(twiceSteps));
+    minor += minorStep * static_cast<long long>(start.quotient);
+    remainder = static_cast<long long>(start.remainder);
   }
 
   std::uint8_t* const pixels = active().data();

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <ctime>
 
+#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -18,8 +20,10 @@ namespace platform {
 
 namespace {
 
-constexpr int kIdlePollsBeforeWait = 8;
-constexpr int kIdleWaitMilliseconds = 4;
+constexpr int kIdlePollsBeforeWait = 3;
+// After a sleep that ended at a clock tick, polls that may come before the program reads the
+// clock.
+constexpr int kPollsForTheClock = 8;
 constexpr std::uint64_t kFrameMilliseconds = 16;
 
 std::uint64_t millisecondsSinceLocalMidnight() {
@@ -57,27 +61,40 @@ class SdlBackend final : public Backend {
     mouse_ = &mouse;
   }
 
+  // A poll that finds no input and no drawing since the one before is idle. After a few
+  // idle polls the backend sleeps until an event comes or the program could see something
+  // new without one: the next clock tick, or the time a frame still to be shown is due. A
+  // sleep that ended without an event is not followed by another until the program has read
+  // the clock (or a good many polls have passed), so that it sees each tick as it comes.
   void service() override {
     bool changed = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) changed |= handle(event);
-    if (graphics_ && graphics_->generation() != presentedGeneration_) {
-      changed = true;
-      presentIfDue();
+    if (graphics_) {
+      const std::uint64_t generation = graphics_->generation();
+      changed |= generation != polledGeneration_;
+      polledGeneration_ = generation;
+      if (generation != presentedGeneration_) presentIfDue();
     }
     if (changed) {
       idlePolls_ = 0;
       return;
     }
-    if (++idlePolls_ >= kIdlePollsBeforeWait &&
-        SDL_WaitEventTimeout(&event, kIdleWaitMilliseconds)) {
+    ++idlePolls_;
+    if (idlePolls_ < kIdlePollsBeforeWait) return;
+    if (clockUnread_ && idlePolls_ < kPollsForTheClock) return;
+    idlePolls_ = 0;
+    const std::uint64_t tick = Clock::nextTickAt(now());
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(millisecondsToSleep(tick)))) {
       handle(event);
-      idlePolls_ = 0;
+    } else {
+      clockUnread_ = now() >= tick;
     }
   }
 
   std::uint64_t milliseconds() override {
-    return startMilliseconds_ + (SDL_GetTicks64() - startTicks_);
+    clockUnread_ = false;
+    return now();
   }
 
   void startTone(int hz) override {
@@ -160,6 +177,20 @@ class SdlBackend final : public Backend {
     }
   }
 
+  std::uint64_t now() const { return startMilliseconds_ + (SDL_GetTicks64() - startTicks_); }
+
+  // Until the clock tick at tick or, with a frame waiting to be shown, until it is due; at
+  // least 1 ms.
+  std::uint64_t millisecondsToSleep(std::uint64_t tick) const {
+    const std::uint64_t at = now();
+    std::uint64_t sleep = tick > at ? tick - at : 0;
+    if (graphics_ && graphics_->generation() != presentedGeneration_) {
+      const std::uint64_t since = SDL_GetTicks64() - lastPresent_;
+      sleep = std::min(sleep, since < kFrameMilliseconds ? kFrameMilliseconds - since : 0);
+    }
+    return std::max<std::uint64_t>(sleep, 1);
+  }
+
   void presentIfDue() {
     const std::uint64_t now = SDL_GetTicks64();
     if (now - lastPresent_ < kFrameMilliseconds) return;
@@ -240,8 +271,10 @@ class SdlBackend final : public Backend {
   MouseDriver* mouse_ = nullptr;
   std::uint8_t buttons_ = 0;
   std::uint64_t presentedGeneration_ = ~0ull;
+  std::uint64_t polledGeneration_ = ~0ull;
   std::uint64_t lastPresent_ = 0;
   int idlePolls_ = 0;
+  bool clockUnread_ = false;
   SDL_AudioDeviceID audio_ = 0;
   bool audioFailed_ = false;
   int sampleRate_ = 44100;

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 
 #include "files/cp437.h"
@@ -98,6 +104,88 @@ TEST_F(InfoCommand, TextFilesAreImportedAsIsotherms) {
 TEST_F(InfoCommand, CommandLineWithoutFilesIsAUsageError) {
   EXPECT_EQ(run({}), 2);
   EXPECT_EQ(run({"--all"}), 2);
+}
+
+// The text the JSON library gives a single taken to its shortest decimal and read back as a
+// double, as the points were written when they were part of the tree.
+nlohmann::ordered_json treeNumber(float value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  if (error != std::errc()) return nullptr;
+  *end = '\0';
+  return std::strtod(text, nullptr);
+}
+
+// The streamed points against the same object built as one tree: the description without
+// points, parsed, with the points added and printed by the library.
+TEST_F(InfoCommand, StreamedPointsPrintAsTheWholeTreeWould) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const std::vector<float> special = {std::numeric_limits<float>::quiet_NaN(),
+                                      kInf,
+                                      -kInf,
+                                      0.0f,
+                                      -0.0f,
+                                      1.0f,
+                                      -20.0f,
+                                      0.1f,
+                                      1e-5f,
+                                      1e-4f,
+                                      0.001f,
+                                      123456.7f,
+                                      1e15f,
+                                      1e16f,
+                                      3.4028235e38f,
+                                      1.1754944e-38f,
+                                      std::numeric_limits<float>::denorm_min(),
+                                      1e-40f,
+                                      6.68e-43f,
+                                      16777216.0f,
+                                      99999.99f,
+                                      1e14f,
+                                      123456789012345.0f,
+                                      2.5e-3f};
+  std::mt19937 random(4);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  std::uniform_real_distribution<float> measured(-100.0f, 1000.0f);
+  const struct {
+    const char* name;
+    std::size_t points;
+  } cases[] = {{"NONE.ISO", 0}, {"ONE.ISO", 1}, {"MANY.DPS", 20'000}};
+  for (const auto& c : cases) {
+    files::CurveRecord record = test_support::sampleRecord(
+        std::string_view(c.name).ends_with("DPS") ? curve::CurveKind::DPS : curve::CurveKind::ISO,
+        0);
+    for (std::size_t i = 0; i < c.points; ++i) {
+      const auto value = [&](std::size_t column) {
+        const std::size_t k = i * 5 + column;
+        if (k < special.size()) return special[k];
+        return k % 3 == 0 ? std::bit_cast<float>(bits(random)) : measured(random);
+      };
+      record.points.push_back({value(0), value(1), value(2), value(3), value(4)});
+    }
+    const std::string path = write(c.name, files::serializeCurveRecord(record));
+    ASSERT_EQ(run({path}), 0) << err_.str();
+    nlohmann::ordered_json tree = nlohmann::ordered_json::parse(out_.str());
+    tree["pointColumns"] = {"area", "pressure", "time", "troughArea", "temperature"};
+    nlohmann::ordered_json points = nlohmann::ordered_json::array();
+    for (const curve::PointValues& p : record.points) {
+      points.push_back({treeNumber(p.area), treeNumber(p.pressure), treeNumber(p.time),
+                        treeNumber(p.troughArea), treeNumber(p.temperature)});
+    }
+    tree["points"] = points;
+    ASSERT_EQ(run({path, "--points"}), 0) << err_.str();
+    const std::string streamed = out_.str();
+    const std::string expected = tree.dump(2) + "\n";
+    EXPECT_EQ(streamed.size(), expected.size()) << c.name;
+    EXPECT_TRUE(streamed == expected) << c.name;
+    if (streamed != expected) {
+      const auto at = std::mismatch(streamed.begin(), streamed.end(), expected.begin()).first;
+      const auto offset = static_cast<std::size_t>(at - streamed.begin());
+      ADD_FAILURE() << "first difference at " << offset << ": "
+                    << streamed.substr(offset > 40 ? offset - 40 : 0, 80) << " / "
+                    << expected.substr(offset > 40 ? offset - 40 : 0, 80);
+    }
+  }
 }
 
 TEST(Cp437, BytesBecomeTheirUtf8Characters) {

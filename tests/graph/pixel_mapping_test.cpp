@@ -1,4 +1,11 @@
 #include "graph/pixel_mapping.h"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include "tests/graph/graph_fixture.h"
 
 namespace {
@@ -36,6 +43,88 @@ TEST_F(PixelMapping, DegenerateRangesAndHugeValuesStayOnDefinedPixels) {
   EXPECT_EQ(graph::toPixelY(5, 0, 5, 457), graph::kMaxY - 18);
   EXPECT_EQ(graph::toPixelX(1e30f, 1, 0, 585), 32767);
   EXPECT_EQ(graph::toPixelY(1e30f, 1, 0, 457), -32768);
+}
+
+// A range of an axis and the values to map on it.
+struct MappingRange {
+  float width, minimum;
+  int pixels;
+};
+
+// Values whose quotient lies on or next to a half-integer: for every pixel step k, the
+// single nearest to (k + ½) · width / pixels + minimum and its neighbours on either side.
+std::vector<float> nearHalves(const MappingRange& r, int steps) {
+  std::vector<float> values;
+  for (int k = -steps; k <= steps; ++k) {
+    const double exact = (k + 0.5) * static_cast<double>(r.width) / r.pixels + r.minimum;
+    float v = static_cast<float>(exact);
+    for (int i = 0; i < 3; ++i) v = std::nextafter(v, -std::numeric_limits<float>::infinity());
+    for (int i = 0; i < 7; ++i) {
+      values.push_back(v);
+      v = std::nextafter(v, std::numeric_limits<float>::infinity());
+    }
+  }
+  return values;
+}
+
+TEST_F(PixelMapping, TheMultiplyingMappingGivesThePixelsOfTheDivision) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const MappingRange ranges[] = {
+      {100, 0, 585},
+      {4, 0, 4},
+      {1, 0, 2},  // exact quotients, true ties
+      // True ties with a width whose reciprocal is inexact.
+      {3, 0, 6},
+      {342.75f, 0, 457},
+      {438.75f, -20, 585},
+      {7, -3.5f, 14},
+      {0.3f, 0.1f, 457},
+      {3e6f, -1e6f, 585},
+      {1e-30f, 1e-30f, 457},
+      {1e-44f, 0, 585},
+      {3e38f, -1e38f, 457},
+      {-50, 60, 585},  // a reversed range
+      {0, 5, 585},
+      {kInf, 0, 585},
+      {kNaN, 0, 457},
+      {7, kNaN, 457},
+      {1e38f, 3e38f, 585},
+  };
+  std::mt19937 random(18);
+  std::uniform_real_distribution<float> unit(-0.5f, 1.5f);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  for (const bool relative : {false, true}) {
+    graph::viewportRelative = relative;
+    for (const MappingRange& r : ranges) {
+      std::vector<float> values = nearHalves(r, 700);
+      for (int i = 0; i < 5000; ++i) values.push_back(r.minimum + unit(random) * r.width);
+      for (int i = 0; i < 5000; ++i) values.push_back(std::bit_cast<float>(bits(random)));
+      for (const float v :
+           {r.minimum, r.minimum + r.width, std::nextafter(r.minimum, -kInf),
+            std::nextafter(r.minimum + r.width, kInf), 0.0f, -0.0f, kInf, -kInf, kNaN,
+            std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()}) {
+        values.push_back(v);
+      }
+      const graph::AxisMapping x(graph::Axis::x, r.width, r.minimum, r.pixels);
+      const graph::AxisMapping y(graph::Axis::y, r.width, r.minimum, r.pixels);
+      std::vector<std::int16_t> columns(values.size()), rows(values.size());
+      x.mapAll(values.data(), values.size(), columns.data());
+      y.mapAll(values.data(), values.size(), rows.data());
+      int differences = 0;
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        const float v = values[i];
+        const std::int16_t column = graph::toPixelX(v, r.width, r.minimum, r.pixels);
+        const std::int16_t row = graph::toPixelY(v, r.width, r.minimum, r.pixels);
+        const bool same = x(v) == column && y(v) == row && columns[i] == column && rows[i] == row;
+        if (!same && ++differences <= 5) {
+          ADD_FAILURE() << "value " << v << " on width " << r.width << " from " << r.minimum
+                        << " over " << r.pixels << (relative ? " (relative)" : "");
+        }
+      }
+      EXPECT_EQ(differences, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -96,6 +96,37 @@ TEST_F(GraphicsPrimitivesTest, LineWithFarOffEndsKeepsItsCourse) {
   EXPECT_EQ(far, lit());
 }
 
+// Lines between ends at the limits of int: on each screen column the row Bresenham's rule
+// gives, floor((2 · i · rise + steps) / (2 · steps)) steps from the first end, worked out here
+// in 128 bits.
+TEST_F(GraphicsPrimitivesTest, LinesBetweenEndsAtTheIntLimitsKeepTheirCourse) {
+  __extension__ typedef __int128 Wide;
+  const struct {
+    int x1, y1, x2, y2;
+  } cases[] = {
+      {INT_MIN, INT_MIN / 3, INT_MAX, INT_MAX / 3 + 200},
+      {INT_MIN, INT_MIN + 300, INT_MAX, INT_MAX - 300},
+      {INT_MIN, INT_MAX - 100, INT_MAX, INT_MIN + 1100},
+      {-2'000'000'001, 2'000'000'400, 1'999'999'999, -1'999'999'000},
+  };
+  for (const auto& c : cases) {
+    g->initGraph();
+    g->line(c.x1, c.y1, c.x2, c.y2);
+    const Wide steps = Wide{c.x2} - c.x1;
+    const Wide delta = Wide{c.y2} - c.y1;
+    const Wide rise = delta < 0 ? -delta : delta;
+    Pixels expected;
+    for (int x = 0; x <= 639; ++x) {
+      const Wide i = Wide{x} - c.x1;
+      const Wide across = (2 * i * rise + steps) / (2 * steps);
+      const Wide y = c.y1 + (delta < 0 ? -across : across);
+      if (y >= 0 && y <= 479) expected.insert({x, static_cast<int>(y)});
+    }
+    EXPECT_GE(expected.size(), 400u);
+    EXPECT_EQ(lit(), expected) << c.x1 << ", " << c.y1;
+  }
+}
+
 TEST_F(GraphicsPrimitivesTest, DottedLineRepeatsTwoOnTwoOffFromItsFirstEnd) {
   g->setLineStyle(LineStyle::kDotted, LineThickness::kNormal);
   g->line(0, 0, 9, 0);
