@@ -10,6 +10,7 @@
 #include "graph/marker_windows.h"
 #include "graph/markers.h"
 #include "graph/pixel_mapping.h"
+#include "graph/quantity_functions.h"
 #include "graph/readout.h"
 #include "results/results_table.h"
 #include "ui/input.h"
@@ -239,7 +240,7 @@ void dragStrokeEnd(curve::Curve& curve, ResultEntry& entry, bool second, int col
     const Candidate& c = candidates[found];
     ResultMarker& marker = second ? entry.marker2 : entry.marker1;
     hideMarker(marker);
-    (second ? entry.time2 : entry.time1) = c.time;
+    (second ? entry.time2 : entry.time1) = recordedTime(c.time);
     (second ? entry.point2Y : entry.point1Y) = c.storedY;
     const float y = window.yTransform(c.storedY);
     placeMarker(marker, c.time, y);
