@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,19 @@ struct ConfigurationLine {
 };
 
 ConfigurationLine splitConfigurationLine(std::string_view line);
+
+// The line as the program's paths hold it: a line written as UTF-8 (by a host editor) in
+// code page 437 when every character has one there; any other line as it stands.
+std::string configurationText(std::string_view line);
+
+// What is written back at the end: nothing while the directory and extension are still
+// those read (so the file keeps its bytes), and the directory read in place of the one the
+// program fell back to when that directory could not be used, until the user chooses
+// another. Without a line read, the line for the directory and extension in use.
+std::optional<std::string> lineToWriteBack(const std::optional<ConfigurationLine>& read,
+                                           std::string_view fallbackDirectory,
+                                           std::string_view dataDirectory,
+                                           std::string_view dataExtension);
 
 // The line written back: the directory, "*" and the extension.
 std::string configurationLineFor(std::string_view dataDirectory, std::string_view dataExtension);

@@ -100,7 +100,8 @@ void runMainLoop() {
   ui::showPointer(mouse());
   state.memoryBaseline = platform::machine().files.freeHeap();
 
-  while (ui::lastKey != kCtrlX) {
+  // A close request ends the program here, once the loops it came through have unwound.
+  while (ui::lastKey != kCtrlX && !ui::closeRequested()) {
     pollBar(bar);
     switch (ui::lastKey) {
       case 'm':

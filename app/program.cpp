@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -29,14 +30,17 @@ std::unique_ptr<platform::Backend> makeBackend(const CommandLine& line, int& sta
     }
     return backend;
   }
-  std::ifstream in(line.script, std::ios::binary);
-  if (!in) {
+  // A folder opens like a file here and reads as nothing, so it is refused by its kind.
+  std::error_code error;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(line.script, error)) in.open(line.script, std::ios::binary);
+  std::ostringstream text;
+  if (in.is_open() && in.peek() != std::ifstream::traits_type::eof()) text << in.rdbuf();
+  if (!in.is_open() || in.bad()) {
     std::cerr << "lbtrough: cannot read the script " << line.script << '\n';
     status = 2;
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   try {
     auto backend =
         std::make_unique<platform::ScriptBackend>(platform::parseScript(text.str(), line.script),

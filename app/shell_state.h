@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/configuration.h"
 #include "ui/menu.h"
 #include "ui/menu_definition.h"
 
@@ -18,6 +20,10 @@ struct ShellState {
   std::string dataDirectory;
   // The file dialog's extension filter with its dot, for example ".ISO" (at most 4).
   std::string dataExtension;
+  // The configuration as read (none without one) and, when its directory could not be used,
+  // the directory the program started in instead (empty otherwise).
+  std::optional<ConfigurationLine> configured;
+  std::string fallbackDirectory;
   // The text of the last change of directory made at start-up.
   std::string startDirectoryText;
   // One caption per drive found at start, for example "c:\".

@@ -74,16 +74,19 @@ std::optional<std::string> readConfigurationLine(const std::string& path) {
   return line;
 }
 
-void makeDataDirectoryCurrent() {
+// Makes the data directory current; false when a change of directory it needed failed.
+bool makeDataDirectoryCurrent() {
   ShellState& state = shell();
   const DirectoryChanges changes = directoryChangesFor(state.dataDirectory);
-  files().changeDirectory(changes.drive);
+  bool usable =
+      files().changeDirectory(changes.drive) == platform::DosError::none || changes.drive.empty();
   files().changeDirectory("\\");
   state.startDirectoryText = changes.drive;
   if (!changes.belowRoot.empty()) {
-    files().changeDirectory(changes.belowRoot);
+    usable = files().changeDirectory(changes.belowRoot) == platform::DosError::none && usable;
     state.startDirectoryText = changes.belowRoot.substr(0, 255);
   }
+  return usable;
 }
 
 }  // namespace
@@ -135,10 +138,11 @@ bool readConfiguration() {
   if (!holdsConfiguration(state.configPath)) {
     showNoticeUntilKey("Not Found \"mofrel.cfg\". Press any key");
   } else if (const auto line = readConfigurationLine(state.configPath)) {
-    const ConfigurationLine parts = splitConfigurationLine(*line);
+    const ConfigurationLine parts = splitConfigurationLine(configurationText(*line));
     curve::currentPath = parts.currentPath;
     state.dataDirectory = parts.dataDirectory;
     state.dataExtension = parts.dataExtension;
+    state.configured = parts;
   } else {
     showNoticeUntilKey("Read error of \"mofrel.cfg\". Press any key");
   }
@@ -146,17 +150,27 @@ bool readConfiguration() {
   gfx().putPixel(0, 0, platform::kLightBlue);
   ui::xorBrush() = gfx().getImage(0, 0, 1, 1);
   ui::setPointer(ui::mouseState(), 20, gfx().getMaxY() - 40);
-  makeDataDirectoryCurrent();
+  if (!makeDataDirectoryCurrent()) {
+    state.fallbackDirectory = files().currentDirectory();
+    if (!state.fallbackDirectory.ends_with('\\')) state.fallbackDirectory += '\\';
+    showNoticeUntilKey("Can't use folder \"" + state.dataDirectory + "\". Press any key");
+  }
   return true;
 }
 
 void writeConfiguration() {
   const ShellState& state = shell();
+  const std::optional<std::string> line = lineToWriteBack(state.configured, state.fallbackDirectory,
+                                                          state.dataDirectory, state.dataExtension);
+  if (!line) {
+    ui::flushKeyboard();
+    return;
+  }
   auto [error, replacement] = files().replace(state.configPath);
   bool written = error == platform::DosError::none;
   if (written) {
     platform::TextWriter writer(replacement.file());
-    writer.writeLine(configurationLineFor(state.dataDirectory, state.dataExtension));
+    writer.writeLine(*line);
     written = replacement.commit() == platform::DosError::none;
   }
   if (!written) {

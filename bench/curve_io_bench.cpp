@@ -161,6 +161,43 @@ void LoadLongLists(benchmark::State& state) {
   }
 }
 
+// A million-point isotherm with one Ax stretch whose count is forced to 65534, as one damaged
+// byte gives: a megabyte of points is read as Ax stretches, each recomputed on the load.
+void LoadDamagedCount(benchmark::State& state) {
+  const std::string path = (directory() / "DAMAGED.ISO").string();
+  {
+    std::unique_ptr<curve::Curve> curve = bigCurve(path);
+    // The stretch between the areas of points 1000 and 5000, as bigCurve makes them.
+    const auto areaOf = [](int i) { return 100.0f - static_cast<float>(i) * 0.1f * 1e-4f; };
+    analysis::ResultEntry& stretch = curve->axList.first();
+    stretch.point1X = areaOf(1000), stretch.point1Y = 0.5f;
+    stretch.point2X = areaOf(5000), stretch.point2Y = 2.5f;
+    stretch.holdsResult = true;
+    std::vector<std::uint8_t> bytes = files::curveFileBytes(*curve, CurveKind::ISO);
+    std::string problem;
+    files::HostFileStore store;
+    const std::size_t countAt = files::headerSize(CurveKind::ISO);
+    bytes[countAt] = 0xFE;
+    bytes[countAt + 1] = 0xFF;
+    // The points now start elsewhere: the end is cut back to whole points.
+    files::CurveRecord head;
+    head.kind = CurveKind::ISO;
+    std::size_t pointOffset = 0;
+    files::parseRecordHead(bytes, head, pointOffset);
+    bytes.resize(bytes.size() -
+                 (bytes.size() - pointOffset) % files::kRecordBytes % files::kPointBytes);
+    files::writeBytesSafely(store, path, bytes, problem);
+  }
+  files::HostFileStore store;
+  const files::CurveReadRequest request = requestFor(path);
+  for (auto _ : state) {
+    curve::Curve curve(path);
+    const auto problem = files::readCurveData(curve, request, store);
+    if (problem) state.SkipWithError(problem->c_str());
+    benchmark::DoNotOptimize(curve.axList.count);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,6 +210,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("LoadLongLists", LoadLongLists)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LoadDamagedCount", LoadDamagedCount)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

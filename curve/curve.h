@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "analysis/result_list.h"
 #include "curve/curve_ranges.h"
 #include "curve/experiment_header.h"
+#include "curve/host_file.h"
 #include "curve/point_block.h"
 
 namespace curve {
@@ -44,6 +46,9 @@ class Curve {
   PointBlock* firstBlock = nullptr;
   PointBlock* lastBlock = nullptr;
   std::string fileName;
+  // The host file the curve was read from, where File -> Save writes it back whatever its
+  // DOS name stands for by then; none for curves without one (a text import, a new curve).
+  std::optional<HostFile> hostFile;
   PointBlock* cursorBlock = nullptr;
   std::unique_ptr<Curve> nextCurve;
   Curve* prevCurve = nullptr;

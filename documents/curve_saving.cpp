@@ -1,6 +1,6 @@
 #include "documents/curve_saving.h"
 
-#include <optional>
+#include <functional>
 
 #include "curve/path_split.h"
 #include "files/curve_writer.h"
@@ -19,16 +19,15 @@ struct KeepFileDateReset {
   ~KeepFileDateReset() { keepFileDate = false; }
 };
 
-}  // namespace
+// How a write reaches its file: through the path, or to the host file itself.
+using Write = std::function<bool(const files::ByteProducer& produce, std::string& problem)>;
 
-bool writeCurveFile(const std::string& path) {
+// Writes the current curve with the notices, in the layout path's extension names.
+bool writeWithNotices(const std::string& path, const Write& write) {
   const KeepFileDateReset reset;
   curve::Curve* curve = graph::currentCurve();
   if (curve == nullptr) return false;
   const std::string shown = curve::quotedFileName(path);
-  files::FileStore& store = files::fileStore();
-  const std::optional<files::FileStamp> oldStamp =
-      keepFileDate ? store.fileStamp(path) : std::optional<files::FileStamp>();
   files::FileNotices& notices = files::fileNotices();
   notices.showBusy("Save file " + shown + ". Wait...");
 
@@ -42,14 +41,70 @@ bool writeCurveFile(const std::string& path) {
   const auto produce = [&](files::ByteSink& sink) {
     return files::writeCurveBytes(*curve, *kind, sink);
   };
-  if (!store.writeSafely(path, produce, problem)) {
+  if (!write(produce, problem)) {
     notices.showMessage("Can't save file " + shown + ": " + problem);
     notices.closeBusy();
     return false;
   }
-  if (oldStamp) store.setFileStamp(path, *oldStamp);
   notices.closeBusy();
   return true;
+}
+
+// A save through a path whose old stamp is kept when keepFileDate is set.
+bool writeThroughPath(files::FileStore& store, const std::string& path,
+                      const files::ByteProducer& produce, std::string& problem) {
+  const std::optional<files::FileStamp> oldStamp =
+      keepFileDate ? store.fileStamp(path) : std::optional<files::FileStamp>();
+  if (!store.writeSafely(path, produce, problem)) return false;
+  if (oldStamp) store.setFileStamp(path, *oldStamp);
+  return true;
+}
+
+// After a write to path: a curve read from the file written there now knows the new file.
+void noteRewrittenFile(files::FileStore& store, const std::string& path) {
+  curve::Curve* curve = graph::currentCurve();
+  const std::optional<curve::HostFile> written = store.hostFileOf(path);
+  if (curve && curve->hostFile && written && written->path == curve->hostFile->path) {
+    curve->hostFile = written;
+  }
+}
+
+}  // namespace
+
+bool writeCurveFile(const std::string& path) {
+  files::FileStore& store = files::fileStore();
+  return writeWithNotices(path, [&](const files::ByteProducer& produce, std::string& problem) {
+    return writeThroughPath(store, path, produce, problem);
+  });
+}
+
+bool writeCurveFile(const std::string& path, const std::optional<curve::HostFile>& chosen) {
+  files::FileStore& store = files::fileStore();
+  const bool written =
+      writeWithNotices(path, [&](const files::ByteProducer& produce, std::string& problem) {
+        const std::optional<curve::HostFile> now = store.hostFileOf(path);
+        const bool same = now.has_value() == chosen.has_value() &&
+                          (!now || (now->path == chosen->path && now->sameFile(*chosen)));
+        if (!same) {
+          problem = files::kOtherFileNow;
+          return false;
+        }
+        return writeThroughPath(store, path, produce, problem);
+      });
+  if (written) noteRewrittenFile(store, path);
+  return written;
+}
+
+bool saveCurrentCurve() {
+  curve::Curve* curve = graph::currentCurve();
+  if (curve == nullptr) return false;
+  if (!curve->hostFile) return writeCurveFile(curve->fileName);
+  files::FileStore& store = files::fileStore();
+  const bool keepStamp = keepFileDate;
+  return writeWithNotices(
+      curve->fileName, [&](const files::ByteProducer& produce, std::string& problem) {
+        return store.replaceHostFile(*curve->hostFile, produce, keepStamp, problem);
+      });
 }
 
 }  // namespace documents

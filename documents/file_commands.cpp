@@ -37,8 +37,7 @@ void save(ui::Menu& menu) {
     return;
   }
   documents::keepFileDate = true;
-  const std::string path = curve->fileName;
-  withChainHidden(menu, [&] { documents::writeCurveFile(path); });
+  withChainHidden(menu, [] { documents::saveCurrentCurve(); });
 }
 
 void closeAll(ui::Menu& menu) {

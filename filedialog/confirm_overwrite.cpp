@@ -19,6 +19,9 @@ std::uint8_t askingControl(DialogMode mode, bool withSubdirectories) {
 
 bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubdirectories) {
   const auto existing = platform::machine().files.lookUp(path);
+  // The file the user is asked about; the save is refused if the name stands for another
+  // one by the time it is written.
+  const std::optional<curve::HostFile> chosen = files::fileStore().hostFileOf(path);
   documents::keepFileDate = false;
   if (existing.ok()) {
     ui::MessageBoxRecord record;
@@ -36,7 +39,7 @@ bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubd
     return true;
   }
   dialog.remove();
-  documents::writeCurveFile(path);
+  documents::writeCurveFile(path, chosen);
   return true;
 }
 

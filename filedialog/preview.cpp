@@ -1,5 +1,6 @@
 #include "filedialog/preview.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "curve/current_file.h"
@@ -71,7 +72,8 @@ std::string fittedNumber(float value, int box, int decimals) {
   return text;
 }
 
-// Enough for the head of any ordinary record; a larger head is read whole.
+// Enough for the head of any ordinary record; a larger head is read up to the most a head
+// can take, never by the size the file claims.
 constexpr std::size_t kFirstRead = 64 * 1024;
 
 std::vector<std::uint8_t> readStart(const std::string& path, std::size_t limit) {
@@ -81,14 +83,6 @@ std::vector<std::uint8_t> readStart(const std::string& path, std::size_t limit) 
   const auto got = file.read(bytes);
   bytes.resize(got.ok() ? got.value : 0);
   return bytes;
-}
-
-std::optional<PreviewTexts> readPreview(const std::string& path, curve::CurveKind kind,
-                                        std::uint32_t size) {
-  std::vector<std::uint8_t> bytes = readStart(path, kFirstRead);
-  std::optional<PreviewTexts> texts = previewTexts(bytes, kind);
-  if (!texts && size > bytes.size()) texts = previewTexts(readStart(path, size), kind);
-  return texts;
 }
 
 void drawBoxes(const PreviewTexts& texts) {
@@ -152,6 +146,17 @@ std::optional<PreviewTexts> previewTexts(std::span<const std::uint8_t> bytes,
     texts[9] = fittedNumber(h.substrateSize, kBoxes[9].width, 2);
   }
   texts[10] = fittedText(record.texts[kCommentText], kBoxes[10].width);
+  return texts;
+}
+
+std::optional<PreviewTexts> readPreview(const std::string& path, curve::CurveKind kind,
+                                        std::uint32_t size) {
+  std::vector<std::uint8_t> bytes = readStart(path, kFirstRead);
+  std::optional<PreviewTexts> texts = previewTexts(bytes, kind);
+  if (!texts && size > bytes.size()) {
+    const std::size_t limit = std::min<std::size_t>(size, files::kLargestRecordHead);
+    texts = previewTexts(readStart(path, limit), kind);
+  }
   return texts;
 }
 

@@ -31,6 +31,11 @@ std::optional<curve::CurveKind> previewKind(std::string_view path);
 std::optional<PreviewTexts> previewTexts(std::span<const std::uint8_t> bytes,
                                          curve::CurveKind kind);
 
+// previewTexts for the file at path (a DOS path) of size bytes, reading its start and, when
+// that does not hold the head, at most what a record's head can take.
+std::optional<PreviewTexts> readPreview(const std::string& path, curve::CurveKind kind,
+                                        std::uint32_t size);
+
 // Draws the panel with its labels and frames; closePreviewPanel puts the screen back.
 void openPreviewPanel(ui::TitledPanel& panel);
 void closePreviewPanel(ui::TitledPanel& panel);

@@ -257,6 +257,7 @@ std::optional<std::string> readInto(curve::Curve& curve, const CurveReadRequest&
     if (source == nullptr) return problem;
     curve.fromText = false;
     if (auto failure = readBinary(curve, *kind, *source, request)) return failure;
+    curve.hostFile = source->hostFile();
   }
   postProcess(curve, path, request.fileDate);
   return std::nullopt;

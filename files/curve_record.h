@@ -77,6 +77,11 @@ const char* describeProblem(RecordProblem problem);
 // Header size of a kind: 84 bytes for ISO, 92 for the others.
 std::size_t headerSize(curve::CurveKind kind);
 
+// The most bytes everything before the points can take in any layout: the largest header,
+// every list at the greatest count its 16-bit count can give, all texts and the deposition
+// section. What reads a record's head never needs more.
+inline constexpr std::size_t kLargestRecordHead = 6 * 1024 * 1024;
+
 // Reads everything before the points into record (whose kind names the layout). On success
 // pointOffset is where the point data begins. Nothing is allocated for a list beyond what the
 // bytes can hold.

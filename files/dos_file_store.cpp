@@ -44,4 +44,14 @@ bool DosFileStore::setFileStamp(const std::string& path, FileStamp stamp) {
   return host && host_.setFileStamp(*host, stamp);
 }
 
+std::optional<curve::HostFile> DosFileStore::hostFileOf(const std::string& path) {
+  const std::optional<std::string> host = hostPathOf(dos_(), path);
+  return host ? host_.hostFileOf(*host) : std::nullopt;
+}
+
+bool DosFileStore::replaceHostFile(curve::HostFile& file, const ByteProducer& produce,
+                                   bool keepStamp, std::string& problem) {
+  return host_.replaceHostFile(file, produce, keepStamp, problem);
+}
+
 }  // namespace files

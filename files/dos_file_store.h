@@ -21,6 +21,9 @@ class DosFileStore : public FileStore {
                    std::string& problem) override;
   std::optional<FileStamp> fileStamp(const std::string& path) override;
   bool setFileStamp(const std::string& path, FileStamp stamp) override;
+  std::optional<curve::HostFile> hostFileOf(const std::string& path) override;
+  bool replaceHostFile(curve::HostFile& file, const ByteProducer& produce, bool keepStamp,
+                       std::string& problem) override;
 
  private:
   std::function<platform::DosFileSystem&()> dos_;

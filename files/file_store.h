@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "curve/host_file.h"
+
 namespace files {
 
 // The date and time stamp of a file.
@@ -21,6 +23,8 @@ class ByteSource {
   // Fills the front of buffer with the next bytes of the file and sets got to their number,
   // 0 at the end of the file. False, with the reason in problem, when the file cannot be read.
   virtual bool read(std::span<std::uint8_t> buffer, std::size_t& got, std::string& problem) = 0;
+  // The host file being read; none when the store has no host files.
+  virtual std::optional<curve::HostFile> hostFile() const { return std::nullopt; }
 };
 
 // Where a safe write puts the bytes of the new file, piece by piece.
@@ -49,6 +53,16 @@ class FileStore {
                            std::string& problem) = 0;
   virtual std::optional<FileStamp> fileStamp(const std::string& path) = 0;
   virtual bool setFileStamp(const std::string& path, FileStamp stamp) = 0;
+
+  // The host file path names now; none when it names no existing file, or the store has no
+  // host files (the defaults below are those of such a store).
+  virtual std::optional<curve::HostFile> hostFileOf(const std::string& path);
+  // Replaces the host file itself, as writeSafely does, with its stamp kept when keepStamp
+  // is set. Refused, with nothing written, when its path now holds another file than the one
+  // met before (file's identity): a save must reach the file it came from. On success file
+  // gets the identity of the new file.
+  virtual bool replaceHostFile(curve::HostFile& file, const ByteProducer& produce, bool keepStamp,
+                               std::string& problem);
 };
 
 // Host files through std::filesystem; a safe write goes to a temporary file in the same
@@ -61,7 +75,13 @@ class HostFileStore : public FileStore {
                    std::string& problem) override;
   std::optional<FileStamp> fileStamp(const std::string& path) override;
   bool setFileStamp(const std::string& path, FileStamp stamp) override;
+  std::optional<curve::HostFile> hostFileOf(const std::string& path) override;
+  bool replaceHostFile(curve::HostFile& file, const ByteProducer& produce, bool keepStamp,
+                       std::string& problem) override;
 };
+
+// The problem a save names when the file is no longer the one the user chose.
+inline constexpr const char* kOtherFileNow = "the name now stands for another file";
 
 // The whole file, or none with the reason in problem.
 std::optional<std::vector<std::uint8_t>> readWholeFile(FileStore& store, const std::string& path,

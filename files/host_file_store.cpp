@@ -24,7 +24,7 @@ struct Descriptor {
 
 class HostByteSource : public ByteSource {
  public:
-  explicit HostByteSource(int fd) : file_{fd} {}
+  HostByteSource(int fd, curve::HostFile file) : file_{fd}, hostFile_(std::move(file)) {}
   bool read(std::span<std::uint8_t> buffer, std::size_t& got, std::string& problem) override {
     got = 0;
     while (got < buffer.size()) {
@@ -39,16 +39,31 @@ class HostByteSource : public ByteSource {
     }
     return true;
   }
+  std::optional<curve::HostFile> hostFile() const override { return hostFile_; }
 
  private:
   Descriptor file_;
+  curve::HostFile hostFile_;
 };
+
+std::string absolutePath(const std::string& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+curve::HostFile hostFileFrom(const std::string& path, const struct stat& status) {
+  return {absolutePath(path), static_cast<std::uint64_t>(status.st_dev),
+          static_cast<std::uint64_t>(status.st_ino)};
+}
 
 }  // namespace
 
 std::unique_ptr<ByteSource> HostFileStore::openForReading(const std::string& path,
                                                           std::string& problem) {
-  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  // Non-blocking, so that a pipe named like a record cannot hold the open for ever; it is
+  // refused below, and the flag is taken off again for the file's reads.
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   struct stat status {};
   if (file.fd < 0 || ::fstat(file.fd, &status) != 0) {
     problem = platform::hostErrorText(errno);
@@ -58,7 +73,12 @@ std::unique_ptr<ByteSource> HostFileStore::openForReading(const std::string& pat
     problem = S_ISDIR(status.st_mode) ? "is a directory" : "is not a regular file";
     return nullptr;
   }
-  auto source = std::make_unique<HostByteSource>(file.fd);
+  const int flags = ::fcntl(file.fd, F_GETFL);
+  if (flags < 0 || ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    problem = platform::hostErrorText(errno);
+    return nullptr;
+  }
+  auto source = std::make_unique<HostByteSource>(file.fd, hostFileFrom(path, status));
   file.fd = -1;
   return source;
 }
@@ -116,6 +136,26 @@ bool HostFileStore::writeSafely(const std::string& path, const ByteProducer& pro
   return true;
 }
 
+std::optional<curve::HostFile> HostFileStore::hostFileOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return hostFileFrom(path, status);
+}
+
+bool HostFileStore::replaceHostFile(curve::HostFile& file, const ByteProducer& produce,
+                                    bool keepStamp, std::string& problem) {
+  const std::optional<curve::HostFile> now = hostFileOf(file.path);
+  if (now && !now->sameFile(file)) {
+    problem = kOtherFileNow;
+    return false;
+  }
+  const std::optional<FileStamp> stamp = keepStamp ? fileStamp(file.path) : std::nullopt;
+  if (!writeSafely(file.path, produce, problem)) return false;
+  if (stamp) setFileStamp(file.path, *stamp);
+  if (const std::optional<curve::HostFile> written = hostFileOf(file.path)) file = *written;
+  return true;
+}
+
 std::optional<FileStamp> HostFileStore::fileStamp(const std::string& path) {
   std::error_code error;
   const FileStamp stamp = fs::last_write_time(path, error);
@@ -148,6 +188,15 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(FileStore& store, const s
     bytes.resize(filled + got);
   }
   return bytes;
+}
+
+std::optional<curve::HostFile> FileStore::hostFileOf(const std::string&) {
+  return std::nullopt;
+}
+
+bool FileStore::replaceHostFile(curve::HostFile&, const ByteProducer&, bool, std::string& problem) {
+  problem = "no host files here";
+  return false;
 }
 
 namespace {

@@ -220,7 +220,7 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
   }
   if (paths.empty()) {
-    err << "usage: lbtrough info FILE... [--points]\n";
+    err << "usage: lbtrough info [--points] FILE...\n";
     return 2;
   }
 
@@ -238,7 +238,11 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
       status = 1;
       continue;
     }
-    out << describe(*curve, path, *curve::kindOfPath(path), withPoints).dump(2) << "\n";
+    // Host names need not be UTF-8 (a Latin-1 "café.ISO"): bytes that are not are shown as
+    // U+FFFD.
+    out << describe(*curve, path, *curve::kindOfPath(path), withPoints)
+               .dump(2, ' ', false, ordered_json::error_handler_t::replace)
+        << "\n";
   }
   return status;
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "graph/graph_state.h"
+#include "graph/readout.h"
 #include "ui/input.h"
 
 namespace graph {
@@ -103,6 +105,10 @@ void showChildWindows(ChildWindowList& list) {
       node.shown = true;
       node.window->draw();
       if (!node.front) node.window->unhighlight();
+      const GraphWindow* window = currentWindow();
+      if (node.window.get() == &list.quantityBar() && window != nullptr) {
+        showTimeReadouts(list.quantityBar(), window->xQuantity, window->yQuantity);
+      }
     }
     node.redraw = true;
   }

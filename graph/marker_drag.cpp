@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/recompute.h"
+#include "graph/child_window_list.h"
 #include "graph/curve_screen.h"
 #include "graph/graph_state.h"
 #include "graph/markers.h"
@@ -135,15 +136,16 @@ class PointDrag {
       const float goal = targetOf(clampedColumn(px));
       // Leftwards means towards smaller x: later points over A, earlier ones over Π.
       const bool forward = left != am_;
+      // The search starts on the marker's own point: it stays there while that point is
+      // still the first one on the pointer's side.
       PointPlace search = current_;
-      while (forward ? stepForward(search) : stepBackward(search, curve_.firstBlock)) {
+      do {
         const Plotted p = plotted(curve_, search);
-        if (!insideView(p.x, p.y)) continue;
-        if (left ? p.x <= goal : p.x >= goal) {
+        if (insideView(p.x, p.y) && (left ? p.x <= goal : p.x >= goal)) {
           snap(search);
           break;
         }
-      }
+      } while (forward ? stepForward(search) : stepBackward(search, curve_.firstBlock));
     }
   }
 
@@ -285,6 +287,32 @@ void redrawMarker(ResultMarker& marker, bool highlighted) {
   ui::showPointer(mouse());
 }
 
+// A marker that a shown child window covers, even in part, does not react: drawing it again
+// would put the plot under it back over the window.
+bool coveredByChildWindow(const ChildWindowList& list, const ResultMarker& marker) {
+  for (const ChildWindowList::Node& node : list.nodes()) {
+    if (!node.shown) continue;
+    const ui::Button& w = *node.window;
+    if (w.x - 1 <= marker.x + 29 && marker.x <= w.x + w.width && w.y - 1 <= marker.y + 5 &&
+        marker.y - 3 <= w.y + w.height) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A marker let go where a shown child window covers it is drawn again under the windows, as
+// every marker stands, so that neither the windows nor the marker keep the other's pixels.
+void putUnderChildWindows(curve::Curve& curve, ResultMarker& marker) {
+  ChildWindowList* list = childWindowsOf(curve);
+  if (list == nullptr || !marker.shown || !coveredByChildWindow(*list, marker)) return;
+  hideMarker(marker);
+  hideChildWindows(*list);
+  marker.highlighted = false;
+  showMarker(marker, true);
+  showChildWindows(*list);
+}
+
 // While the pointer rests on the marker: highlighted, and dragged with the left button.
 void hover(curve::Curve& curve, ResultEntry& entry, bool second, ResultKind kind,
            const ChildWindowList::Node& visited) {
@@ -299,6 +327,7 @@ void hover(curve::Curve& curve, ResultEntry& entry, bool second, ResultKind kind
     } else {
       PointDrag(curve, entry, second, kind).run(column);
     }
+    putUnderChildWindows(curve, *marker);
     updateAfterDrag(curve, entry, kind, visited);
     // The recompute may have swapped the entry's points with their markers: both lose the
     // highlight, and the pointer must come to a marker anew.
@@ -308,6 +337,10 @@ void hover(curve::Curve& curve, ResultEntry& entry, bool second, ResultKind kind
     return;
   }
   if (marker->shown) redrawMarker(*marker, false);
+}
+
+bool reacts(const ChildWindowList& list, const ResultMarker& marker, int px, int py) {
+  return pointerOnMarker(marker, px, py) && !coveredByChildWindow(list, marker);
 }
 
 bool blockHasColumns(const PointBlock* block) {
@@ -336,11 +369,11 @@ void trackMarkers() {
     list->cursor = &node;
     const bool both = kind != ResultKind::collapse && kind != ResultKind::points;
     for (ResultEntry& entry : *results) {
-      if (pointerOnMarker(entry.marker1, px, py)) {
+      if (reacts(*list, entry.marker1, px, py)) {
         hover(*curve, entry, false, kind, node);
         return;
       }
-      if (both && pointerOnMarker(entry.marker2, px, py)) {
+      if (both && reacts(*list, entry.marker2, px, py)) {
         hover(*curve, entry, true, kind, node);
         return;
       }

@@ -1,5 +1,7 @@
 #include "graph/readout.h"
 
+#include <cstdlib>
+
 #include "graph/display_settings.h"
 #include "graph/tick_label.h"
 #include "platform/machine.h"
@@ -21,6 +23,20 @@ void readoutValue(float value, QuantityCode code, bool raw, ui::FieldGroup& bar)
   field.valueText = texts.valueText;
   g.outTextXY(left + 11, field.y + 4, texts.shown);
   bar.cursor = &bar.fieldAfter(field);
+}
+
+void showTimeReadouts(ui::FieldGroup& bar, QuantityCode x, QuantityCode y) {
+  ui::EditField* const cursor = bar.cursor;
+  const QuantityCode codes[] = {x, y};
+  ui::EditField* field = &bar.first();
+  for (const QuantityCode code : codes) {
+    if (code == QuantityCode::time) {
+      bar.cursor = field;
+      readoutValue(std::strtof(field->valueText.c_str(), nullptr), code, false, bar);
+    }
+    field = &bar.fieldAfter(*field);
+  }
+  bar.cursor = cursor;
 }
 
 }  // namespace graph

@@ -11,4 +11,9 @@ namespace graph {
 // after the last to the first.
 void readoutValue(float value, QuantityCode code, bool raw, ui::FieldGroup& bar);
 
+// Writes the time readouts of a bar just drawn again in the time unit: the bar's own drawing
+// shows the number its fields keep, which for a time is in seconds. x and y are the
+// quantities of its first and second field.
+void showTimeReadouts(ui::FieldGroup& bar, QuantityCode x, QuantityCode y);
+
 }  // namespace graph

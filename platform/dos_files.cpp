@@ -105,7 +105,7 @@ DosFileSystem::Resolved DosFileSystem::resolve(std::string_view path) const {
     return target;
   }
   for (std::size_t i = 0; i < location.names.size(); ++i) {
-    const DosResult<FolderListing> listing = FolderListing::read(host);
+    const DosResult<FolderListing> listing = FolderListing::read(host, heldNames_);
     if (!listing.ok()) {
       target.error = DosError::pathNotFound;
       return target;
@@ -163,7 +163,7 @@ std::optional<std::string> DosFileSystem::dosPath(const std::filesystem::path& h
   for (const std::filesystem::path& part : bestRest) {
     const std::string hostName = part.string();
     if (hostName.empty() || hostName == ".") continue;
-    const DosResult<FolderListing> listing = FolderListing::read(folder);
+    const DosResult<FolderListing> listing = FolderListing::read(folder, heldNames_);
     const FolderEntry* found = listing.ok() ? listing.value.findHost(hostName) : nullptr;
     if (found) {
       location.names.push_back(found->dosName);
@@ -190,7 +190,7 @@ DirectorySearch DosFileSystem::findFirst(std::string_view pattern, std::uint8_t 
   const Resolved folder = resolve(folderPart);
   if (folder.error != DosError::none) return {folder.error, {}};
   if (!folder.entry || !folder.entry->isDirectory()) return {DosError::pathNotFound, {}};
-  const DosResult<FolderListing> listing = FolderListing::read(folder.host);
+  const DosResult<FolderListing> listing = FolderListing::read(folder.host, heldNames_);
   if (!listing.ok()) return {listing.error, {}};
 
   const std::uint8_t wanted =

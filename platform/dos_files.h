@@ -11,6 +11,7 @@
 #include "platform/dos_binary_file.h"
 #include "platform/dos_dir_entry.h"
 #include "platform/dos_error.h"
+#include "platform/dos_folder.h"
 #include "platform/dos_search.h"
 #include "platform/dos_time.h"
 
@@ -114,6 +115,8 @@ class DosFileSystem {
   bool holdsCurrentDirectory(const Resolved& directory) const;
 
   std::array<std::optional<std::filesystem::path>, 26> roots_;
+  // The DOS names the folders read so far gave out; reading a folder again keeps them.
+  mutable HeldFolderNames heldNames_;
   std::array<std::vector<std::string>, 26> currentNames_;
   char currentDrive_ = 'C';
   std::uint32_t heapBudget_ = 0;

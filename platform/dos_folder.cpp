@@ -39,7 +39,8 @@ std::optional<DirEntry> describeHostEntry(const std::filesystem::path& path, std
   return entry;
 }
 
-DosResult<FolderListing> FolderListing::read(const std::filesystem::path& folder) {
+DosResult<FolderListing> FolderListing::read(const std::filesystem::path& folder,
+                                             HeldFolderNames& held) {
   std::error_code error;
   std::filesystem::directory_iterator it(folder, error);
   if (error) {
@@ -51,7 +52,8 @@ DosResult<FolderListing> FolderListing::read(const std::filesystem::path& folder
   for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
     hostNames.push_back(it->path().filename().string());
   }
-  const std::vector<std::string> dosNames = assignShortNames(hostNames);
+  const std::vector<std::string> dosNames =
+      assignShortNames(hostNames, held[folder.lexically_normal()]);
 
   FolderListing listing;
   listing.folder_ = folder;
@@ -64,6 +66,11 @@ DosResult<FolderListing> FolderListing::read(const std::filesystem::path& folder
   return {DosError::none, std::move(listing)};
 }
 
+DosResult<FolderListing> FolderListing::read(const std::filesystem::path& folder) {
+  HeldFolderNames none;
+  return read(folder, none);
+}
+
 const FolderEntry* FolderListing::find(std::string_view name) const {
   const auto byDosName = [this](const std::string& upper) -> const FolderEntry* {
     const auto it = std::lower_bound(
@@ -72,7 +79,19 @@ const FolderEntry* FolderListing::find(std::string_view name) const {
     return it != entries_.end() && it->dosName == upper ? &*it : nullptr;
   };
   const std::string upper = asciiUpper(name);
-  if (isShortName(name)) return byDosName(upper);
+  if (isShortName(name)) {
+    if (const FolderEntry* entry = byDosName(upper)) return entry;
+    if (upper.find('~') == std::string::npos) return nullptr;
+    // A name in the earlier alias form names the first host name (in name order) that had it.
+    const FolderEntry* earlier = nullptr;
+    for (const FolderEntry& entry : entries_) {
+      if ((earlier == nullptr || entry.hostName < earlier->hostName) &&
+          earlierAlias(entry.hostName) == upper) {
+        earlier = &entry;
+      }
+    }
+    return earlier;
+  }
   for (const FolderEntry& entry : entries_) {
     if (asciiUpper(utf8ToCp437(entry.hostName)) == upper) return &entry;
   }

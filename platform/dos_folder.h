@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "platform/dos_dir_entry.h"
 #include "platform/dos_error.h"
+#include "platform/dos_names.h"
 
 namespace platform {
 
@@ -23,11 +25,17 @@ struct FolderEntry {
   std::string hostName;
 };
 
+// The DOS names each host folder read so far has given out, by folder.
+using HeldFolderNames = std::map<std::filesystem::path, HeldNames>;
+
 // The names of one host folder as a DOS directory, sorted by DOS name (8.3 names and
-// aliases, see assignShortNames). "." and ".." are not part of it. Only names are read, so
-// resolving a path through large folders stays cheap; describe() looks at one entry.
+// aliases, see assignShortNames, keeping the names held for the folder). "." and ".." are not part
+// of it. Only names are read, so resolving a path through large folders stays cheap; describe()
+// looks at one entry.
 class FolderListing {
  public:
+  static DosResult<FolderListing> read(const std::filesystem::path& folder, HeldFolderNames& held);
+  // The folder read afresh, as if for the first time.
   static DosResult<FolderListing> read(const std::filesystem::path& folder);
 
   const std::filesystem::path& folder() const { return folder_; }
@@ -35,7 +43,8 @@ class FolderListing {
 
   // The entry a DOS program means by name: its DOS name (in any case); failing that, a
   // host name equal to it but for case (so long names typed in full still work); failing
-  // that, the name DOS would cut it to.
+  // that, the name DOS would cut it to; failing that, the entry the name was the alias of in
+  // earlier versions of the program.
   const FolderEntry* find(std::string_view name) const;
   const FolderEntry* findHost(std::string_view hostName) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <numeric>
 #include <set>
 
@@ -54,21 +55,39 @@ AliasBasis aliasBasis(const std::string& hostName) {
   return basis;
 }
 
-// The alias is the first two characters of the name, four hex digits of a hash of the
-// whole host name and "~1". It depends on nothing but the name itself, so an alias that the
-// program holds (a current directory, the path of the file last chosen) keeps naming the
-// same host file when other files appear beside it. Only two names of one folder with the
-// same start and hash share the form; they count on with ~2, ~3, … in host-name order.
+// The alias is the first character of the name, five base-36 digits of a hash of the whole
+// host name and "~1": about 60 million forms for each first character, so that two names of
+// one folder rarely share one (with four hex digits, a folder of 10,000 similar names had
+// hundreds of pairs). Names that do share a form count on with ~2, ~3, … in host-name order;
+// which host file an alias already given out names is kept by the folder's held aliases.
 std::string aliasName(const AliasBasis& basis, const std::string& hostName, int number) {
   std::uint32_t hash = 2166136261u;
   for (const char c : hostName) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string stem = basis.name.substr(0, 2);
-  for (int shift = 12; shift >= 0; shift -= 4) stem += kHex[(hash >> shift) & 0xF];
+  static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::string stem = basis.name.substr(0, 1);
+  std::string digits;
+  for (int i = 0; i < 5; ++i, hash /= 36) digits += kDigits[hash % 36];
+  stem.append(digits.rbegin(), digits.rend());
   std::string tail(1, '~');
   tail += std::to_string(number);
   std::string name = stem.substr(0, 8 - tail.size());
   name += tail;
+  if (!basis.extension.empty()) {
+    name += '.';
+    name += basis.extension;
+  }
+  return name;
+}
+
+// The alias earlier versions gave a name that had its form to itself: the first two
+// characters, four hex digits of the same hash and "~1".
+std::string earlierAliasName(const AliasBasis& basis, const std::string& hostName) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : hostName) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string name = basis.name.substr(0, 2);
+  for (int shift = 12; shift >= 0; shift -= 4) name += kHex[(hash >> shift) & 0xF];
+  name += "~1";
   if (!basis.extension.empty()) {
     name += '.';
     name += basis.extension;
@@ -134,7 +153,8 @@ std::optional<std::string> truncateToShortName(std::string_view name) {
   return out;
 }
 
-std::vector<std::string> assignShortNames(const std::vector<std::string>& hostNames) {
+std::vector<std::string> assignShortNames(const std::vector<std::string>& hostNames,
+                                          HeldNames& held) {
   std::vector<std::size_t> order(hostNames.size());
   std::iota(order.begin(), order.end(), 0);
   std::sort(order.begin(), order.end(),
@@ -142,8 +162,14 @@ std::vector<std::string> assignShortNames(const std::vector<std::string>& hostNa
 
   std::vector<std::string> names(hostNames.size());
   std::set<std::string> taken;
-  // Plain names first, so that no alias can take the name of a file that has its own.
+  // Names given out before keep naming their files, whatever has appeared beside them.
   for (const std::size_t i : order) {
+    const auto before = held.find(hostNames[i]);
+    if (before != held.end() && taken.insert(before->second).second) names[i] = before->second;
+  }
+  // Plain names next, so that no new alias can take the name of a file that has its own.
+  for (const std::size_t i : order) {
+    if (!names[i].empty()) continue;
     const std::optional<std::string> converted = utf8ToCp437Exact(hostNames[i]);
     if (!converted || !isShortName(*converted)) continue;
     std::string upper = asciiUpper(*converted);
@@ -160,7 +186,18 @@ std::vector<std::string> assignShortNames(const std::vector<std::string>& hostNa
       }
     }
   }
+  held.clear();
+  for (std::size_t i = 0; i < hostNames.size(); ++i) held.emplace(hostNames[i], names[i]);
   return names;
+}
+
+std::string earlierAlias(const std::string& hostName) {
+  return earlierAliasName(aliasBasis(hostName), hostName);
+}
+
+std::vector<std::string> assignShortNames(const std::vector<std::string>& hostNames) {
+  HeldNames none;
+  return assignShortNames(hostNames, none);
 }
 
 bool matchesPattern(std::string_view pattern, std::string_view name) {

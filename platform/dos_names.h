@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +27,22 @@ std::optional<std::string> truncateToShortName(std::string_view name);
 // The DOS names of the entries of one host folder, in the order of hostNames. A host name
 // that is a valid 8.3 name (after conversion to code page 437) shows as itself upper case;
 // every other one, and the later of two names that differ only in case, gets an alias like
-// LONGNA~1.ISO. The result depends only on the set of names, not on their order, so the
-// aliases of a folder stay the same from one reading to the next.
+// L3KZ7Q~1.ISO. The result depends only on the set of names, not on their order.
 std::vector<std::string> assignShortNames(const std::vector<std::string>& hostNames);
+
+// The DOS name each host name of a folder was given at its last reading.
+using HeldNames = std::map<std::string, std::string>;
+
+// assignShortNames for a folder read before: a name still present keeps the DOS name held for
+// it, so files that appear beside it never change the file a name the program holds (a
+// current directory, a chosen path) stands for. held becomes this reading's names; names no
+// longer present are dropped from it.
+std::vector<std::string> assignShortNames(const std::vector<std::string>& hostNames,
+                                          HeldNames& held);
+
+// The alias earlier versions of the program gave hostName (two characters, four hex digits,
+// "~1"), so that paths they wrote (the configuration, for one) still lead to their files.
+std::string earlierAlias(const std::string& hostName);
 
 // DOS wildcard matching on the 8 + 3 fields: "?" matches any character or none at the end
 // of a field, "*" fills the rest of its field with "?", case does not count. So "*.*"

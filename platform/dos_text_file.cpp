@@ -23,14 +23,20 @@ bool TextReader::atEnd() {
 }
 
 std::optional<std::string> TextReader::readLine() {
+  // The LF of a CR LF whose CR ended the line before.
+  if (afterCarriageReturn_ && fill() && buffer_[position_] == '\n') ++position_;
+  afterCarriageReturn_ = false;
   if (!fill()) return std::nullopt;
   std::string line;
   while (fill()) {
     const std::uint8_t byte = buffer_[position_++];
     if (byte == '\n') break;
+    if (byte == '\r') {
+      afterCarriageReturn_ = true;
+      break;
+    }
     line += static_cast<char>(byte);
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
 

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// Reads an open file as DOS text: lines end in CR LF or a bare LF (the CR is dropped), and
+// Reads an open file as DOS text: lines end in CR LF, a bare LF or a bare CR, and
 // a Ctrl+Z byte (1Ah) marks the end of the text, as DOS editors wrote it. The file must
 // outlive the reader; read errors are kept in the file's error().
 class TextReader {
@@ -31,6 +31,8 @@ class TextReader {
   std::size_t position_ = 0;
   std::size_t length_ = 0;
   bool finished_ = false;
+  // The last line ended in CR: an LF right after it belongs to that line end.
+  bool afterCarriageReturn_ = false;
 };
 
 // Writes DOS text to an open file: every line ends in CR LF. Write errors are kept in the

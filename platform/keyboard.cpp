@@ -6,8 +6,13 @@ namespace platform {
 
 std::optional<KeyStroke> Keyboard::peek() {
   backend_.service();
+  if (closeRequested_) return kEscStroke;
   if (head_ == tail_) return std::nullopt;
   return buffer_[head_];
+}
+
+void Keyboard::take() {
+  if (head_ != tail_) head_ = (head_ + 1) % kSlots;
 }
 
 std::uint8_t Keyboard::shiftFlags() {

@@ -21,13 +21,25 @@ class Keyboard {
  public:
   static constexpr std::uint8_t kCtrlFlag = 0x04;
   static constexpr std::uint8_t kLeftShiftMake = 0x2A;
+  // The keystroke of the Esc key.
+  static constexpr KeyStroke kEscStroke{27, 0x01};
 
   explicit Keyboard(Backend& backend) : backend_(backend) {}
 
-  // Interrupt 16h function 1: the waiting keystroke, left in the buffer.
+  // Interrupt 16h function 1: the waiting keystroke, left in the buffer. Once a close was
+  // requested, always Esc.
   std::optional<KeyStroke> peek();
+  // Interrupt 16h function 0 on a waiting key: takes the key at the head, leaving the keys
+  // typed after it.
+  void take();
   // Empties the buffer (tail := head).
   void flush() { tail_ = head_; }
+
+  // The user closed the window (or the program was told to end). From then on the keyboard
+  // holds an Esc that no read and no flush takes away, so that every loop that reads keys
+  // unwinds as Esc would; the request stays until the program ends.
+  void requestClose() { closeRequested_ = true; }
+  bool closeRequested() const { return closeRequested_; }
   // Shift flags byte; bit 2 is set while a Ctrl key is held.
   std::uint8_t shiftFlags();
   // The keyboard controller's data port: the last make code.
@@ -47,6 +59,7 @@ class Keyboard {
   std::size_t tail_ = 0;
   std::uint8_t shift_ = 0;
   std::uint8_t makeCode_ = 0;
+  bool closeRequested_ = false;
 };
 
 }  // namespace platform

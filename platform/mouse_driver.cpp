@@ -16,9 +16,15 @@ void MouseDriver::hideCursor() {
   backend_.showPointer(false);
 }
 
+std::uint8_t MouseDriver::readButtons() {
+  const auto buttons = static_cast<std::uint8_t>(buttons_ | unreadPresses_);
+  unreadPresses_ = 0;
+  return buttons;
+}
+
 MouseStatus MouseDriver::status() {
   backend_.service();
-  return {x_, y_, buttons_};
+  return {x_, y_, readButtons()};
 }
 
 void MouseDriver::setPosition(int x, int y) {
@@ -30,7 +36,7 @@ void MouseDriver::setPosition(int x, int y) {
 
 std::uint8_t MouseDriver::pressInfo(int) {
   backend_.service();
-  return buttons_;
+  return readButtons();
 }
 
 void MouseDriver::setHorizontalLimits(int minX, int maxX) {

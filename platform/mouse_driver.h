@@ -29,15 +29,23 @@ class MouseDriver {
 
   // Called by the backend for input.
   void hardwareMove(int x, int y);
-  void hardwareButtons(std::uint8_t buttons) { buttons_ = buttons; }
+  // A press is seen by the program even when its release comes before the program next
+  // reads the buttons (a quick tap): it stays down until one read has reported it.
+  void hardwareButtons(std::uint8_t buttons) {
+    unreadPresses_ |= static_cast<std::uint8_t>(buttons & ~buttons_);
+    buttons_ = buttons;
+  }
 
  private:
   void clampToLimits();
+  // The buttons as a read reports them: those held and the presses not yet reported.
+  std::uint8_t readButtons();
 
   Backend& backend_;
   int x_ = 320;
   int y_ = 240;
   std::uint8_t buttons_ = 0;
+  std::uint8_t unreadPresses_ = 0;
   bool shown_ = false;
   int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 479;
 };

@@ -31,8 +31,8 @@ void ScriptBackend::service() {
   }
 }
 
-// Loops read keys with the buffer emptied afterwards, so typed text goes in one key at a
-// time, each when the program has taken the one before, as a typist's keys would.
+// Most loops read keys with the buffer emptied afterwards, so keys go in one at a time, each
+// when the program has taken the one before, as a typist's keys would.
 bool ScriptBackend::mustWaitForProgram(const ScriptCommand& command) {
   if (!command.paced || !keyboard_ || keyboard_->bufferEmpty()) {
     pacing_ = false;
@@ -88,6 +88,9 @@ void ScriptBackend::run(const ScriptCommand& command) {
       }
       break;
     }
+    case Kind::kClose:
+      if (keyboard_) keyboard_->requestClose();
+      break;
     case Kind::kShot:
       if (!graphics_ || !writePng(command.path, graphics_->visible())) {
         throw ScriptEnded{2, "script line " + std::to_string(command.line) +

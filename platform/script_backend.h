@@ -21,7 +21,7 @@ struct ScriptEnded {
 
 // One parsed script line.
 struct ScriptCommand {
-  enum class Kind { kWait, kMove, kPress, kRelease, kKey, kHold, kFree, kShot, kPixel };
+  enum class Kind { kWait, kMove, kPress, kRelease, kKey, kHold, kFree, kShot, kPixel, kClose };
   Kind kind = Kind::kWait;
   int line = 0;
   int a = 0, b = 0, c = 0;  // wait ms; move x y; button bit; pixel x y colour

@@ -139,6 +139,7 @@ std::vector<ScriptCommand> parseScript(std::string_view text, std::string_view n
       if (!key) throw fail("unknown key");
       command.kind = ScriptCommand::Kind::kKey;
       command.key = *key;
+      command.paced = true;
       commands.push_back(command);
     } else if (verb == "hold" || verb == "free") {
       needs(1);
@@ -157,6 +158,10 @@ std::vector<ScriptCommand> parseScript(std::string_view text, std::string_view n
                                 scanCodeForCharacter(static_cast<unsigned char>(c))};
         commands.push_back(command);
       }
+    } else if (verb == "close") {
+      needs(0);
+      command.kind = ScriptCommand::Kind::kClose;
+      commands.push_back(command);
     } else if (verb == "shot") {
       needs(1);
       command.kind = ScriptCommand::Kind::kShot;

@@ -100,8 +100,9 @@ class SdlBackend final : public Backend {
   bool handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
-        // Closing the window asks the program to end as Ctrl+X does.
-        if (keyboard_) keyboard_->push({24, 0x2D});
+        // Closing the window (SDL turns SIGTERM and SIGINT into this too) asks the program
+        // to end wherever it is.
+        if (keyboard_) keyboard_->requestClose();
         return true;
       case SDL_MOUSEMOTION:
         if (mouse_) mouse_->hardwareMove(event.motion.x, event.motion.y);

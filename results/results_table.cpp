@@ -69,7 +69,8 @@ ResultsTable::ResultsTable(std::string_view title, int x, int y, ResultKind kind
 ResultsTable::~ResultsTable() {
   if (place_ != nullptr && *place_ == this) *place_ = nullptr;
   showAll = false;
-  for (analysis::ResultEntry& entry : resultList) graph::hideMarkers(entry);
+  // In the reverse order of drawing, so that markers lying over one another leave nothing.
+  graph::eraseMarkers(curve_, kind_);
 }
 
 bool ResultsTable::visibleForCurrentWindow() const {
@@ -126,7 +127,6 @@ void ResultsTable::draw() {
     g.setColor(platform::kWhite);
     ui::drawText(x + s + 6, y + 24, platform::kWhite,
                  columns.columns[static_cast<std::size_t>(j)].title);
-    if (j == 0) continue;
     g.line(x + s + 1, y + 20, x + s + 1, y + 35);
     g.setColor(platform::kDarkGrey);
     g.line(x + s, y + 20, x + s, y + 35);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis/recompute.h"
+#include "graph/curve_display.h"
 #include "graph/markers.h"
 #include "platform/machine.h"
 #include "results/pick_modes.h"
@@ -118,17 +119,25 @@ void redrawRows(ResultsTable& t) {
   t.paintRows(Paint::draw);
 }
 
-// The results of the table's kind taken off the graph and drawn again as the rows say.
-void redrawAnnotations(ResultsTable& t) {
+// The results of the table's kind taken off the graph, the change made, and the results drawn
+// again as the rows then say. The markers lie under the curve's small windows, so those are
+// off the screen meanwhile: a marker taken from under a window, or drawn over one, would put
+// the plot's pixels into the window. Put back, the table shows its rows anew.
+template <typename Change>
+void redrawAnnotations(ResultsTable& t, Change change) {
+  graph::hideChildWindows(t.owner());
   graph::eraseMarkers(t.owner(), t.kind());
+  change();
   graph::drawMarkers(t.owner(), t.kind(), true);
+  graph::showChildWindows(t.owner());
+  ui::showPointer(mouse());
 }
 
 void toggleShowAll(ResultsTable& t) {
   t.showAll = !t.showAll;
-  for (analysis::ResultEntry& entry : t.resultList) entry.shown = t.showAll;
-  redrawAnnotations(t);
-  t.paintRows(Paint::draw);
+  redrawAnnotations(t, [&t] {
+    for (analysis::ResultEntry& entry : t.resultList) entry.shown = t.showAll;
+  });
   ui::delayMs(250);
 }
 
@@ -161,11 +170,7 @@ void toggleStrokeDirections(ResultsTable& t, ResultsTable::Row from) {
 }
 
 void deleteRow(ResultsTable& t) {
-  graph::eraseMarkers(t.owner(), t.kind());
-  t.paintRows(Paint::erase);
-  t.removeRow();
-  graph::drawMarkers(t.owner(), t.kind(), true);
-  t.paintRows(Paint::draw);
+  redrawAnnotations(t, [&t] { t.removeRow(); });
   t.highlight();
 }
 
@@ -282,9 +287,7 @@ void handleTablePointer(ResultsTable& t) {
     if ((buttons & 1) == 0) continue;
     takePress();
     if (cell->column == 0) {
-      cell->row->shown = !cell->row->shown;
-      redrawAnnotations(t);
-      t.paintRows(Paint::draw);
+      redrawAnnotations(t, [&cell] { cell->row->shown = !cell->row->shown; });
       ui::delayMs(50);
       return;
     }

@@ -33,13 +33,14 @@ bool leftButtonDown() {
 
 enum class Input { kKey, kLeftButton };
 
-// Blinks the caret, about half a second on and half off, until pollKey takes a key or the
-// left button is down. A key erases the caret; the button leaves it as it is.
+// Blinks the caret, about half a second on and half off, until a key is taken or the left
+// button is down. A key erases the caret; the button leaves it as it is. Keys are taken one
+// at a time and those typed ahead stay, so quick typing loses nothing.
 Input waitWithCaret(int caretX, int y) {
   for (;;) {
     toggleCaret(caretX, y);
     for (int i = 0; i < kPollsPerHalfBlink; ++i) {
-      if (pollKey()) {
+      if (pollOneKey()) {
         toggleCaret(caretX, y);
         return Input::kKey;
       }
@@ -48,7 +49,7 @@ Input waitWithCaret(int caretX, int y) {
     }
     toggleCaret(caretX, y);
     for (int i = 0; i < kPollsPerHalfBlink; ++i) {
-      if (pollKey()) return Input::kKey;
+      if (pollOneKey()) return Input::kKey;
       if (leftButtonDown()) return Input::kLeftButton;
       delayMs(1);
     }

@@ -34,17 +34,25 @@ void hidePointer(MouseState& mouse) {
   mouse.pointerShown = false;
 }
 
+bool closeRequested() {
+  return platform::machine().keyboard.closeRequested();
+}
+
 int pointerX(MouseState&) {
-  return platform::machine().mouse.status().x;
+  const int x = platform::machine().mouse.status().x;
+  return closeRequested() ? -1 : x;
 }
 int pointerY(MouseState&) {
-  return platform::machine().mouse.status().y;
+  const int y = platform::machine().mouse.status().y;
+  return closeRequested() ? -1 : y;
 }
 int buttonsHeld(MouseState&) {
-  return platform::machine().mouse.status().buttons;
+  const int buttons = platform::machine().mouse.status().buttons;
+  return closeRequested() ? 0 : buttons;
 }
 int buttonState(MouseState&) {
-  return platform::machine().mouse.pressInfo(1);
+  const int buttons = platform::machine().mouse.pressInfo(1);
+  return closeRequested() ? 0 : buttons;
 }
 
 void setPointer(MouseState&, int x, int y) {
@@ -74,8 +82,10 @@ std::uint8_t readKeyNow() {
   return key->character != 0 ? key->character : key->scan;
 }
 
-bool pollKey() {
-  auto& keyboard = platform::machine().keyboard;
+namespace {
+
+// Takes the waiting key into lastKey, keyAvailable and extendedKey; false when none waits.
+bool noteWaitingKey(platform::Keyboard& keyboard) {
   const auto key = keyboard.peek();
   if (!key) {
     keyAvailable = false;
@@ -84,11 +94,26 @@ bool pollKey() {
   lastKey = key->character;
   keyAvailable = true;
   extendedKey = false;
-  keyboard.flush();
   if (key->character == 0) {
     extendedKey = true;
     lastKey = key->scan;
   }
+  return true;
+}
+
+}  // namespace
+
+bool pollKey() {
+  auto& keyboard = platform::machine().keyboard;
+  if (!noteWaitingKey(keyboard)) return false;
+  keyboard.flush();
+  return true;
+}
+
+bool pollOneKey() {
+  auto& keyboard = platform::machine().keyboard;
+  if (!noteWaitingKey(keyboard)) return false;
+  keyboard.take();
   return true;
 }
 
@@ -97,7 +122,9 @@ void flushKeyboard() {
 }
 
 bool ctrlDown() {
-  return (platform::machine().keyboard.shiftFlags() & platform::Keyboard::kCtrlFlag) != 0;
+  const bool held =
+      (platform::machine().keyboard.shiftFlags() & platform::Keyboard::kCtrlFlag) != 0;
+  return held || closeRequested();
 }
 
 bool leftShiftWasLast() {

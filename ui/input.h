@@ -36,6 +36,8 @@ bool keyPressed();
 // Never waits: 0 when no key is waiting, else the key's code; the whole buffer is emptied.
 std::uint8_t readKeyNow();
 bool pollKey();
+// pollKey that takes only the key it reads: keys typed after it stay for the next poll.
+bool pollOneKey();
 void flushKeyboard();
 bool ctrlDown();
 // True when the last key the keyboard controller saw was the left Shift key.
@@ -47,6 +49,13 @@ void delayMs(std::int32_t ms);
 void soundOn(std::uint16_t hz);
 void soundOff();
 void beep(std::uint16_t hz, std::int32_t ms);
+
+// The user asked the program to end (closed its window). Every loop then unwinds as on Esc
+// without doing anything of its own: the keyboard gives Esc at every read, no button is
+// held, the pointer is off the screen (-1, -1), so no place is under it, and Ctrl counts as
+// held, so the graph hands control back to the main bar, which ends the program as Ctrl+X
+// does. A loop that waits for anything else must end when this is set.
+bool closeRequested();
 
 // Puts every loop-shared value of this module back to its start value.
 void resetInputState();

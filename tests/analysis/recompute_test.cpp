@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
 
+#include "analysis/line_fit.h"
 #include "analysis/recompute.h"
 #include "curve/point_appender.h"
 #include "tests/support/print_case.h"
@@ -240,6 +243,112 @@ TEST(DepositionRecompute, StrokeWithoutEndKeepsTypedValuesAndOtherKindsAreLeftAl
   isotherm.depositionList->first().substrateArea = 10;
   analysis::recomputeDeposition(isotherm);
   EXPECT_EQ(isotherm.depositionList->first().transferRatio, 0);
+}
+
+// The recompute as one walk per entry: each stretch from the first point on until a point at
+// its far end. The lists must come out exactly as this gives them, however they are computed.
+void walkEveryEntry(Curve& curve) {
+  for (analysis::ResultEntry& entry : curve.axList) {
+    if (entry.point1X < entry.point2X) entry.swapPoints();
+    const float xR = entry.point1X, xL = entry.point2X;
+    analysis::LineSums<double> sums;
+    curve::walkPoints(curve, [&](const curve::PointBlock& block, int i) {
+      const float x = block.area[static_cast<std::size_t>(i)];
+      if (!(x >= xL && x <= xR)) return false;
+      sums.add(x, block.pressure[static_cast<std::size_t>(i)]);
+      if (x > xL) return false;
+      analysis::storeAxFit(entry, sums, xR, entry.point1Y, xL, entry.point2Y);
+      return true;
+    });
+  }
+  for (analysis::ResultEntry& entry : curve.amList) {
+    if (entry.point1X > entry.point2X) entry.swapPoints();
+    const float xL = entry.point1X, xH = entry.point2X;
+    analysis::LineSums<long double> sums;
+    curve::walkPoints(curve, [&](const curve::PointBlock& block, int i) {
+      const auto k = static_cast<std::size_t>(i);
+      const float x = block.pressure[k];
+      if (!(x >= xL && x <= xH)) return false;
+      sums.add(x, curve::pressureAreaProduct(x, block.area[k]));
+      if (x < xH) return false;
+      analysis::storeAmFit(entry, sums, xL, entry.point1Y, xH, entry.point2Y,
+                           curve.subphaseTemperature);
+      return true;
+    });
+  }
+}
+
+TEST(RecomputeManyEntries, GivesExactlyWhatAWalkPerEntryGives) {
+  // A compression and expansion with noise, over more than one block, and lists of stretches
+  // between recorded values (closed), between values no point has (never closed), repeated,
+  // reversed and with NaN ends, as a damaged count reads them.
+  std::vector<PointValues> points;
+  std::uint32_t seed = 12345;
+  const auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+  for (int i = 0; i < 20000; ++i) {
+    const float phase = i < 12500 ? static_cast<float>(i) : static_cast<float>(25000 - i);
+    const float area = 100.0f - phase * 0.003f + static_cast<float>(next() % 100) * 1e-3f;
+    const float pressure = 0.002f * phase + static_cast<float>(next() % 50) * 1e-3f;
+    points.push_back({area, pressure, static_cast<float>(i), 0, 20});
+  }
+  const auto put = [](analysis::ResultEntry& e, float x1, float y1, float x2, float y2) {
+    e.point1X = x1, e.point1Y = y1, e.point2X = x2, e.point2Y = y2;
+    e.holdsResult = true;  // as read from a file
+  };
+  const auto fillLists = [&](Curve& curve) {
+    std::uint32_t pick = 99;
+    const auto any = [&] { return points[(pick = pick * 69069u + 1u) % points.size()]; };
+    for (int i = 0; i < 3000; ++i) {
+      analysis::ResultEntry& ax = i == 0 ? curve.axList.first() : curve.axList.appendEntry();
+      analysis::ResultEntry& am = i == 0 ? curve.amList.first() : curve.amList.appendEntry();
+      const PointValues a = any(), b = any();
+      switch (i % 5) {
+        case 0:  // recorded ends
+        case 1:
+          put(ax, a.area, a.pressure, b.area, b.pressure);
+          put(am, a.pressure, a.area, b.pressure, b.area);
+          break;
+        case 2:  // ends no point has
+          put(ax, a.area + 1e-5f, 1, b.area + 3e-5f, 2);
+          put(am, a.pressure + 1e-6f, 1, b.pressure + 2e-6f, 2);
+          break;
+        case 3:  // the entry before again
+          ax = *std::prev(curve.axList.end(), 2);
+          am = *std::prev(curve.amList.end(), 2);
+          break;
+        default:
+          put(ax, std::nanf(""), 1, a.area, 2);
+          put(am, a.pressure, 1, std::nanf(""), 2);
+          break;
+      }
+    }
+  };
+  Curve walked("W.ISO"), computed("C.ISO");
+  for (Curve* curve : {&walked, &computed}) {
+    fill(*curve, points);
+    fillLists(*curve);
+    curve->subphaseTemperature = 21.5f;
+  }
+  walkEveryEntry(walked);
+  analysis::recomputeAx(computed);
+  analysis::recomputeAm(computed);
+
+  const auto same = [](const analysis::ResultList& a, const analysis::ResultList& b) {
+    auto i = a.begin();
+    auto j = b.begin();
+    int closed = 0;
+    for (; i != a.end() && j != b.end(); ++i, ++j) {
+      const float fieldsA[] = {i->point1X, i->point1Y, i->point2X, i->point2Y,
+                               i->result1, i->result2, i->result3, i->result4};
+      const float fieldsB[] = {j->point1X, j->point1Y, j->point2X, j->point2Y,
+                               j->result1, j->result2, j->result3, j->result4};
+      if (std::memcmp(fieldsA, fieldsB, sizeof fieldsA) != 0) return -1;
+      if (i->result1 != 0) ++closed;
+    }
+    return closed;
+  };
+  EXPECT_GT(same(walked.axList, computed.axList), 100) << "-1: an entry differs";
+  EXPECT_GT(same(walked.amList, computed.amList), 100) << "-1: an entry differs";
 }
 
 }  // namespace

@@ -164,6 +164,28 @@ TEST_F(AnalysisRun, AnAmPickOnAVolmerIsothermGivesAmNAndACorrelationOfOne) {
   EXPECT_NEAR(saved[0]["result3"].get<double>(), 1, 1e-5);
 }
 
+// "Add" in the Calc Am table (its menu opens upward from row 1, "Add" at the top) appends a
+// row and starts the Am pick mode, as it does in the tables of the other kinds.
+TEST_F(AnalysisRun, AddInTheAmTableStartsTheAmPickMode) {
+  test_support::writeCurveFile(
+      folder, "VOLMER.ISO", curve::CurveKind::ISO, volmerIsotherm(),
+      [](curve::Curve& c) { c.texts[curve::kSubphaseTemperatureText] = "22"; });
+  const std::string addFromTheTable =
+      "move 360 197\nwait 300\nclick right\nwait 300\nmove 376 163\nwait 100\nclick left\n"
+      "wait 800\n";
+  const auto result = run(kEnterGraph + kAmWindow + chooseMenuItem(3) + clickAtColumn(167) +
+                              clickAtColumn(518) + kEndPicks + addFromTheTable +
+                              clickAtColumn(250) + clickAtColumn(400) + kEndPicks + kSaveAndQuit,
+                          "VOLMER.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("VOLMER.ISO")["results"]["amList"];
+  ASSERT_EQ(saved.size(), 2u) << saved;
+  EXPECT_LT(saved[1]["point1X"].get<double>(), saved[1]["point2X"].get<double>());
+  EXPECT_GT(saved[1]["point1X"].get<double>(), saved[0]["point1X"].get<double>());
+  EXPECT_NEAR(saved[1]["result1"].get<double>(), kAm, 1e-2);
+  EXPECT_NEAR(saved[1]["result2"].get<double>(), kN, 1e-3);
+}
+
 class StrokePickRun : public AnalysisRun, public ::testing::WithParamInterface<bool> {};
 
 // The run's window shows 0 … 300 s over the plot, 1.95 columns a second: column 206 stands
@@ -240,6 +262,40 @@ TEST_F(AnalysisRun, LeavingAfterOneClickDropsTheHalfMadeRow) {
   EXPECT_EQ(saved.size(), 1u);
 }
 
+// The linear isotherm with a plateau: Π stays 13 from A 84 down to 68 (columns 518 and 401)
+// and rises as Π = 47 − A/2 below it.
+std::vector<PointValues> plateauIsotherm() {
+  std::vector<PointValues> points = linearIsotherm();
+  for (PointValues& p : points) {
+    if (p.area <= 84) p.pressure = p.area >= 68 ? 13 : 47 - 0.5f * p.area;
+  }
+  return points;
+}
+
+// Row 357 is Π 13, on the plateau; a marker's arrow runs right of its point. After the
+// dropped pair the cross-hair stands on A 68 (column 401) again: its bars, put with XOR, turn
+// the cyan around the point light red.
+const std::string kPlateauMarkersGone =
+    pixel(526, 357, 3) + pixel(409, 357, 14) + pixel(397, 358, 12) + pixel(406, 358, 12) +
+    pixel(402, 353, 12) + pixel(401, 362, 12) + pixel(396, 358, 3) + pixel(402, 363, 3);
+
+// Two picks on the plateau share their Π: the pair is dropped without a result, both its
+// markers go, and the next pair fills the same row.
+TEST_F(AnalysisRun, APairAtTheSamePressureIsDroppedAndTheRowTakesTheNextPair) {
+  test_support::writeCurveFile(folder, "FLAT.ISO", curve::CurveKind::ISO, plateauIsotherm());
+  const auto result = run(kEnterGraph + chooseMenuItem(3) + clickAtColumn(518) +
+                              pixel(526, 357, 0) + clickAtColumn(401) + kPlateauMarkersGone +
+                              clickAtColumn(284) + clickAtColumn(167) + kEndPicks + kSaveAndQuit,
+                          "FLAT.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("FLAT.ISO")["results"]["axList"];
+  ASSERT_EQ(saved.size(), 1u) << saved;
+  EXPECT_EQ(saved[0]["number"], 1);
+  EXPECT_EQ(saved[0]["point1X"], 52);
+  EXPECT_EQ(saved[0]["point2X"], 36);
+  EXPECT_NEAR(saved[0]["result1"].get<double>(), 94, 1e-3);
+}
+
 TEST_F(AnalysisRun, ThreeCollapseClicksLeaveThreeRowsTheNewestLast) {
   test_support::writeCurveFile(folder, "LINE.ISO", curve::CurveKind::ISO, linearIsotherm());
   const auto result = run(kEnterGraph + chooseMenuItem(4) + clickAtColumn(401) +
@@ -252,6 +308,26 @@ TEST_F(AnalysisRun, ThreeCollapseClicksLeaveThreeRowsTheNewestLast) {
   EXPECT_EQ(saved[1]["point1X"], 52);
   EXPECT_EQ(saved[2]["point1X"], 36);
   EXPECT_EQ(saved[2]["number"], 3);
+}
+
+// The isotherm ends at A 23, right of the axis start at A 20: Collapse chosen from a curve
+// menu at the left edge has no point at or left of the pointer and ends at once, so the next
+// right click opens the menu again, for Calc Ax.
+TEST_F(AnalysisRun, ACollapsePickWithoutAPointLeftOfThePointerEndsAtOnce) {
+  std::vector<PointValues> points = linearIsotherm();
+  points.resize(155);
+  test_support::writeCurveFile(folder, "EDGE.ISO", curve::CurveKind::ISO, points);
+  const std::string collapseAtTheEdge =
+      "move 60 400\nwait 50\npress right\nwait 50\nrelease right\nwait 500\nmove 66 " +
+      std::to_string(405 - 21 * 4) + "\nwait 100\nclick left\nwait 800\n";
+  const auto result = run(kEnterGraph + collapseAtTheEdge + chooseMenuItem(3) + clickAtColumn(284) +
+                              clickAtColumn(167) + kEndPicks + kSaveAndQuit,
+                          "EDGE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("EDGE.ISO")["results"];
+  EXPECT_TRUE(saved["collapseList"].empty()) << saved;
+  ASSERT_EQ(saved["axList"].size(), 1u) << saved;
+  EXPECT_EQ(saved["axList"][0]["point1X"], 52);
 }
 
 // Strokes at 80–140, 140–190 and 190–240 s (columns 206, 323, 420 and 518).

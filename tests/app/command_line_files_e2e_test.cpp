@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <numbers>
@@ -104,6 +105,7 @@ std::string noticeUp(const std::string& text) {
 struct UnreadableCase {
   const char* name;
   const char* content;  // none: the file is missing
+  bool pipe = false;    // a pipe named like a record, which nothing writes into
 };
 
 class UnreadableFile : public Folder, public ::testing::WithParamInterface<UnreadableCase> {};
@@ -114,6 +116,9 @@ void PrintTo(const UnreadableCase& c, std::ostream* os) {
 
 TEST_P(UnreadableFile, GetsItsNoticeAndTheNextFileOpens) {
   if (GetParam().content != nullptr) folder.write("BAD.ISO", GetParam().content);
+  if (GetParam().pipe) {
+    ASSERT_EQ(::mkfifo((folder / "BAD.ISO").c_str(), 0600), 0);
+  }
   // The notice's grey title strip lies across the middle of the screen whatever its text.
   const auto run = runProgram(folder,
                               "wait 300\n" + pixel(319, 234, 7) + pixel(342, 347, 0) +
@@ -124,7 +129,8 @@ TEST_P(UnreadableFile, GetsItsNoticeAndTheNextFileOpens) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableFile,
                          ::testing::Values(UnreadableCase{"missing", nullptr},
-                                           UnreadableCase{"shorterThanItsHeader", "12345"}),
+                                           UnreadableCase{"shorterThanItsHeader", "12345"},
+                                           UnreadableCase{"pipe", nullptr, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Folder, AFileOfAnotherKindSoundsTheFailureToneAndIsLeftOut) {

@@ -67,6 +67,50 @@ INSTANTIATE_TEST_SUITE_P(Directories, DirectoryChangeSteps,
                                            ChangeCase{"C:\\LAB\\RUNS\\", "C:", "LAB\\RUNS"},
                                            ChangeCase{"D:\\", "D:", ""}, ChangeCase{"", "", ""}));
 
+TEST(ConfigurationText, AUtf8LineIsReadInCodePage437) {
+  EXPECT_EQ(configurationText("C:\\DATA\\*.ISO"), "C:\\DATA\\*.ISO");
+  EXPECT_EQ(configurationText("C:\\Donn\xC3\xA9\x65s\\*.ISO"), "C:\\Donn\x82\x65s\\*.ISO");
+  EXPECT_EQ(configurationText("C:\\M\x9ALLER\\*.ISO"), "C:\\M\x9ALLER\\*.ISO")
+      << "code page 437 as DOS wrote it stays";
+}
+
+struct WriteBackCase {
+  const char* what;
+  std::optional<ConfigurationLine> read;
+  std::string fallback;
+  std::string directory;
+  std::string extension;
+  std::optional<std::string> written;
+};
+
+void PrintTo(const WriteBackCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class WriteBack : public ::testing::TestWithParam<WriteBackCase> {};
+
+TEST_P(WriteBack, WritesOnlyWhatTheUserChanged) {
+  const WriteBackCase& c = GetParam();
+  EXPECT_EQ(lineToWriteBack(c.read, c.fallback, c.directory, c.extension), c.written);
+}
+
+const ConfigurationLine kData = splitConfigurationLine("C:\\DATA\\*.ISO");
+const ConfigurationLine kMissing = splitConfigurationLine("C:\\MISSING\\*.ISO");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteBack,
+    ::testing::Values(
+        WriteBackCase{"Unchanged", kData, "", "C:\\DATA\\", ".ISO", std::nullopt},
+        WriteBackCase{"OtherCase", kData, "", "c:\\data\\", ".iso", std::nullopt},
+        WriteBackCase{"OtherFolder", kData, "", "C:\\RUNS\\", ".ISO", "C:\\RUNS\\*.ISO"},
+        WriteBackCase{"OtherExtension", kData, "", "C:\\DATA\\", ".DPS", "C:\\DATA\\*.DPS"},
+        WriteBackCase{"FellBack", kMissing, "C:\\", "C:\\", ".ISO", std::nullopt},
+        WriteBackCase{"FellBackOtherExtension", kMissing, "C:\\", "C:\\", ".P_T",
+                      "C:\\MISSING\\*.P_T"},
+        WriteBackCase{"FellBackThenChose", kMissing, "C:\\", "C:\\RUNS\\", ".ISO",
+                      "C:\\RUNS\\*.ISO"},
+        WriteBackCase{"NoneRead", std::nullopt, "", "", "", "*"}));
+
 struct FolderCase {
   std::string name;
   bool startHoldsFile;

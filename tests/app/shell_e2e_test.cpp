@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "tests/support/program_run.h"
 
 namespace {
@@ -70,8 +73,68 @@ TEST_P(Configured, WritesTheSameLineBack) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, Configured,
                          ::testing::Values(ConfiguredStart{"D:\\DATA\\*.ISO"},
-                                           ConfiguredStart{"D:\\*.DPS"},
-                                           ConfiguredStart{"D:\\MISSING\\*.P_T"}));
+                                           ConfiguredStart{"D:\\*.DPS"}));
+
+// Start-up with a configuration file of the bytes given; the dialog is opened and left with
+// Esc before the program ends, so its directory is what gets written back.
+struct ConfigurationFile {
+  const char* what;
+  std::string bytes;
+  const char* unusableFolder;  // the folder the notice names, or none
+};
+
+void PrintTo(const ConfigurationFile& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class ConfigurationKept : public ::testing::TestWithParam<ConfigurationFile> {};
+
+TEST_P(ConfigurationKept, StartsThereOrSaysSoAndWritesTheFileBackUnchanged) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "data/DATA");
+  std::filesystem::create_directories(folder / "data/Données");
+  folder.write("start/mofrel.cfg", GetParam().bytes);
+  std::string script = "wait 300\n";
+  if (GetParam().unusableFolder) {
+    const std::string notice =
+        "Can't use folder \"" + std::string(GetParam().unusableFolder) + "\". Press any key";
+    script += NoticeBox(static_cast<int>(notice.size())).greyAt() + "key Esc\nwait 200\n";
+  } else {
+    script += NoticeBox(31).absent();
+  }
+  script +=
+      "move 300 100\nwait 100\nkey Enter\nwait 300\nkey Enter\nwait 800\n"
+      "key Esc\nwait 300\nkey Esc\nwait 300\nkey Ctrl+X\nwait 300\n";
+  const auto run = runProgram(folder, script,
+                              {"--drive", "C=" + (folder / "start").string(), "--drive",
+                               "D=" + (folder / "data").string()});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(folder.read("start/mofrel.cfg"), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConfigurationKept,
+    ::testing::Values(ConfigurationFile{"CrLf", "D:\\DATA\\*.ISO\r\n", nullptr},
+                      ConfigurationFile{"CrOnly", "D:\\DATA\\*.ISO\rD:\\OLD\\*.DPS\r", nullptr},
+                      ConfigurationFile{"LfOnly", "D:\\DATA\\*.ISO\n", nullptr},
+                      ConfigurationFile{"Utf8Folder", "D:\\Données\\*.ISO\r\n", nullptr},
+                      ConfigurationFile{"MissingFolder", "D:\\MISSING\\*.P_T\r\n", "D:\\MISSING\\"},
+                      ConfigurationFile{"MissingDrive", "Q:\\*.ISO\r\n", "Q:\\"}));
+
+TEST(StartUp, AChosenFolderReplacesOneThatCouldNotBeUsed) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "data/DATA");
+  folder.write("mofrel.cfg", "D:\\MISSING\\*.ISO\r\n");
+  // The directory list's first row is DATA: Tab to it, Enter goes in, Esc leaves the dialog.
+  const auto run =
+      runProgram(folder,
+                 "wait 300\nkey Esc\nwait 200\nmove 300 100\nwait 100\nkey Enter\nwait 300\n"
+                 "key Enter\nwait 800\nkey Tab\nwait 100\nkey Enter\nwait 300\nkey Esc\nwait 300\n"
+                 "key Esc\nwait 300\nkey Ctrl+X\nwait 300\n",
+                 {"--drive", "D=" + (folder / "data").string()});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(folder.read("mofrel.cfg"), "D:\\DATA\\*.ISO\r\n");
+}
 
 TEST(MainLoop, RestingOnFileOpensItsPullDownAfterAboutAFifthOfASecond) {
   TempFolder folder;
@@ -160,6 +223,24 @@ TEST(MainLoop, AScriptThatRunsOutEndsWithoutWritingTheConfiguration) {
   const auto run = runProgram(folder, "wait 200\nkey Enter\nwait 200\n");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_FALSE(folder.exists("mofrel.cfg"));
+}
+
+TEST(Headless, AScriptThatCannotBeReadIsAnError) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "scripts");
+  folder.write("locked.txt", "wait 100\n");
+  std::filesystem::permissions(folder / "locked.txt", std::filesystem::perms::none);
+  const bool rootReadsAnyway = std::ifstream(folder / "locked.txt").good();
+  for (const std::string script : {"scripts", "missing.txt", "locked.txt"}) {
+    if (script == "locked.txt" && rootReadsAnyway) continue;
+    const std::string command = "cd '" + folder.path().string() +
+                                "' && '" LBTROUGH_BINARY "' --headless --script " + script +
+                                " 2> stderr.txt";
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << script;
+    EXPECT_NE(folder.read("stderr.txt").find("cannot read the script " + script), std::string::npos)
+        << folder.read("stderr.txt");
+  }
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "filedialog/preview.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "files/curve_record.h"
+#include "platform/machine.h"
 #include "tests/support/print_case.h"
+#include "tests/support/script_machine.h"
 
 namespace filedialog {
 namespace {
@@ -103,6 +109,48 @@ TEST(Preview, ReadsPathsWithACurveExtensionInOneCase) {
   EXPECT_EQ(previewKind("D:\\C.HYS"), CurveKind::HYS);
   EXPECT_FALSE(previewKind("D:\\S1.Iso"));
   EXPECT_FALSE(previewKind("D:\\A.TXT"));
+}
+
+TEST(PreviewReading, AHeadLargerThanTheFirstReadIsStillShown) {
+  files::CurveRecord r = record(CurveKind::ISO);
+  r.axList.assign(20000, {30, 10, 20, 40});  // 320 kB of list before the texts
+  r.points.assign(10, {});
+  test_support::installScript("");
+  const std::string host = (std::filesystem::temp_directory_path() / "LBPREV1.ISO").string();
+  const std::vector<std::uint8_t> bytes = files::serializeCurveRecord(r);
+  std::ofstream(host, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  const std::string path = *platform::machine().files.dosPath(host);
+  const std::optional<PreviewTexts> texts =
+      readPreview(path, CurveKind::ISO, static_cast<std::uint32_t>(bytes.size()));
+  std::filesystem::remove(host);
+  ASSERT_TRUE(texts);
+  EXPECT_EQ((*texts)[1], "chloroform");
+}
+
+TEST(PreviewReading, AHugeDamagedFileCostsNoMoreMemoryThanAHead) {
+  // A head whose first list claims more entries than the file's first 64 kB hold, in a
+  // sparse file of 2.5 GB.
+  std::vector<std::uint8_t> bytes = files::serializeCurveRecord(record(CurveKind::ISO));
+  const std::size_t countAt = files::headerSize(CurveKind::ISO);
+  bytes[countAt] = 0xFF;
+  bytes[countAt + 1] = 0xFF;
+  const std::string host = (std::filesystem::temp_directory_path() / "LBPREV2.ISO").string();
+  std::ofstream(host, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  std::filesystem::resize_file(host, 2'500'000'000u);
+  test_support::installScript("");
+  const std::string path = *platform::machine().files.dosPath(host);
+
+  struct rusage before {};
+  ::getrusage(RUSAGE_SELF, &before);
+  readPreview(path, CurveKind::ISO, 2'500'000'000u);
+  struct rusage after {};
+  ::getrusage(RUSAGE_SELF, &after);
+  std::filesystem::remove(host);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kB more at the peak";
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "files/file_store.h"
@@ -111,6 +115,52 @@ TEST_F(HostFiles, StampsCanBeTakenAndPutBack) {
   ASSERT_TRUE(write(path("A.ISO"), bytes({2}), problem));
   EXPECT_GT(*store_.fileStamp(path("A.ISO")), old);
   EXPECT_EQ(store_.fileStamp(path("NONE")), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostFiles, FilesWithTheLongestNamesCanBeReplaced) {
+  for (const std::string& name :
+       {std::string(255, 'n'), std::string(120, 'x') + "é" + std::string(132, 'y')}) {
+    std::string problem;
+    ASSERT_TRUE(write(path(name), bytes({1}), problem)) << name.size() << ": " << problem;
+    EXPECT_TRUE(write(path(name), bytes({2}), problem)) << name.size() << ": " << problem;
+    EXPECT_EQ(read(path(name), problem), bytes({2}));
+  }
+}
+
+TEST_F(HostFiles, APipeNamedLikeARecordIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(path("PIPE.ISO").c_str(), 0600), 0);
+  std::string problem;
+  EXPECT_EQ(store_.openForReading(path("PIPE.ISO"), problem), nullptr);
+  EXPECT_EQ(problem, "is not a regular file");
+}
+
+TEST_F(HostFiles, AReplacementReachesTheFileItWasReadFromOrNone) {
+  std::string problem;
+  ASSERT_TRUE(write(path("A.ISO"), bytes({1}), problem));
+  const auto source = store_.openForReading(path("A.ISO"), problem);
+  ASSERT_NE(source, nullptr);
+  std::optional<curve::HostFile> held = source->hostFile();
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held, store_.hostFileOf(path("A.ISO")));
+
+  const auto produce = [](std::uint8_t value) {
+    return [value](files::ByteSink& sink) { return sink.write(std::vector<std::uint8_t>{value}); };
+  };
+  ASSERT_TRUE(store_.replaceHostFile(*held, produce(2), false, problem)) << problem;
+  EXPECT_EQ(held, store_.hostFileOf(path("A.ISO"))) << "the identity follows the new file";
+  ASSERT_TRUE(store_.replaceHostFile(*held, produce(3), false, problem)) << problem;
+  EXPECT_EQ(read(path("A.ISO"), problem), bytes({3}));
+
+  // Another file put in its place by someone else is not overwritten.
+  fs::rename(path("A.ISO"), path("B.ISO"));
+  ASSERT_TRUE(write(path("A.ISO"), bytes({9}), problem));
+  EXPECT_FALSE(store_.replaceHostFile(*held, produce(4), false, problem));
+  EXPECT_EQ(problem, files::kOtherFileNow);
+  EXPECT_EQ(read(path("A.ISO"), problem), bytes({9}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,22 @@ TEST(Cp437, BytesBecomeTheirUtf8Characters) {
   EXPECT_EQ(files::cp437ToUtf8("A, \xF8\xFD"), "A, °²");
   EXPECT_EQ(files::cp437ToUtf8("\x14,mH/m"), "Π,mH/m");
   EXPECT_EQ(files::cp437ToUtf8("\x81\xE1\xB3"), "üß│");
+}
+
+TEST_F(InfoCommand, NamesThatAreNotUtf8AreShownWithTheirBadBytesReplaced) {
+  const std::string path =
+      write("caf\xE9.ISO",
+            files::serializeCurveRecord(test_support::sampleRecord(curve::CurveKind::ISO, 3)));
+  ASSERT_EQ(run({path}), 0) << err_.str();
+  const json record = json::parse(out_.str());
+  EXPECT_TRUE(record["file"].get<std::string>().ends_with("caf\xEF\xBF\xBD.ISO")) << record["file"];
+}
+
+TEST_F(InfoCommand, APipeNamedLikeARecordIsRefusedWithoutWaiting) {
+  const std::string path = (directory_ / "PIPE.ISO").string();
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EQ(run({path}), 1);
+  EXPECT_NE(err_.str().find("is not a regular file"), std::string::npos) << err_.str();
 }
 
 }  // namespace

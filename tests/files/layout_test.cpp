@@ -293,4 +293,19 @@ TEST(CurveLayout, CountsBeyondTheFileAreRefusedBeforeAnythingIsAllocated) {
   EXPECT_EQ(read.axList.capacity(), 0u);
 }
 
+TEST(RecordHead, TheLargestHeadFitsTheBoundReadersUse) {
+  files::CurveRecord r;
+  r.kind = curve::CurveKind::DPS;
+  r.axList.resize(65535);
+  r.amList.resize(65535);
+  r.pointsList.resize(65535);
+  r.collapseList.resize(65535);
+  r.depositionList.resize(65535);
+  r.texts.fill(std::string(255, 'x'));
+  std::vector<std::uint8_t> head;
+  files::serializeRecordHead(r, head);
+  EXPECT_LE(head.size(), files::kLargestRecordHead);
+  EXPECT_GT(head.size(), files::kLargestRecordHead * 3 / 4) << "the bound is far too large";
+}
+
 }  // namespace

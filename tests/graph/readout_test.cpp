@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/program_state.h"
-
+#include "graph/child_window_list.h"
+#include "graph/curve_screen.h"
+#include "graph/curve_setup.h"
 #include "graph/display_settings.h"
+#include "graph/graph_state.h"
+#include "graph/quantity_bar.h"
 #include "platform/machine.h"
 #include "ui/input.h"
 
@@ -68,6 +72,26 @@ TEST_F(Readout, TimeKeepsWholeSecondsAndShowsTheTimeUnitUnlessRaw) {
   bar.cursor = &bar.first();
   readoutValue(3725.4f, QuantityCode::time, true, bar);
   EXPECT_NE(inkInBox(bar.first(), platform::kBlack), clockInk) << "\"01:02:05\" against \"3725\"";
+}
+
+TEST_F(Readout, ARedrawnBarShowsTimeInTheTimeUnit) {
+  resetGraphState();
+  curve::Curve& curve = newWindowWithCurve();
+  currentWindow()->xQuantity = QuantityCode::time;
+  attachChildWindows(curve, std::make_unique<ChildWindowList>(
+                                makeQuantityBar(curve, QuantityCode::time, QuantityCode::area)));
+  ChildWindowList& list = *childWindowsOf(curve);
+  showChildWindows(list);
+  timeUnit = 'a';
+  ui::FieldGroup& quantities = list.quantityBar();
+  quantities.cursor = &quantities.first();
+  readoutValue(3725.4f, QuantityCode::time, false, quantities);
+  const int clockInk = inkInBox(quantities.first(), platform::kBlack);
+  hideChildWindows(list);
+  showChildWindows(list);
+  EXPECT_EQ(inkInBox(quantities.first(), platform::kBlack), clockInk) << "\"01:02:05\" again";
+  EXPECT_EQ(quantities.first().valueText, "     3725");
+  resetGraphState();
 }
 
 }  // namespace

@@ -207,4 +207,17 @@ TEST_F(DosBinaryFileTest, ASaveCanKeepTheOldDateStamp) {
 }
 
 }  // namespace
+TEST(FileReplacementFailure, ACommitThatCannotFinishTheFileNamesTheHostError) {
+  TempFolder folder;
+  folder.write("A.ISO", "old");
+  auto [began, replacement] = FileReplacement::begin(folder.path() / "A.ISO");
+  ASSERT_EQ(began, DosError::none);
+  ASSERT_EQ(replacement.file().write("new"), DosError::none);
+  // The new file's descriptor goes away under it, as a failing close or sync loses it.
+  ::close(replacement.file().descriptor());
+  EXPECT_NE(replacement.commit(), DosError::none);
+  EXPECT_EQ(replacement.hostError(), EBADF) << "not 0, which reads as \"Success\"";
+  EXPECT_EQ(folder.read("A.ISO"), "old");
+}
+
 }  // namespace platform

@@ -150,6 +150,41 @@ TEST_F(DosFilesTest, WritingThroughAnAliasWritesTheHostFile) {
   EXPECT_EQ(folder.read("Long File Name.iso"), "new");
 }
 
+TEST_F(DosFilesTest, ANameOnceShownKeepsItsFileWhenFilesAppearBeside) {
+  // Each pair: the file first listed, then one that sorts before it and would take its DOS
+  // name if the folder were read afresh (the long pair shares an alias form).
+  const std::pair<std::string, std::string> cases[] = {
+      {"Measurement run 20400 of stearic acid.ISO", "Measurement run 06695 of stearic acid.ISO"},
+      {"s1.iso", "S1.ISO"},
+  };
+  for (const auto& [first, added] : cases) {
+    folder.write(first, "first");
+    const DirectorySearch before = files.findFirst("D:\\*.ISO", kArchive);
+    ASSERT_EQ(before.status(), DosError::none);
+    std::string name;
+    for (const DirEntry& entry : before.entries()) {
+      if (readAll("D:\\" + entry.name).value == "first") name = entry.name;
+    }
+    ASSERT_FALSE(name.empty()) << first;
+    folder.write(added, "added");
+    EXPECT_EQ(readAll("D:\\" + name).value, "first") << name << " now names " << added;
+    EXPECT_EQ(files.hostPath("D:\\" + name), folder.path() / first);
+    std::filesystem::remove(folder.path() / first);
+    std::filesystem::remove(folder.path() / added);
+  }
+}
+
+TEST_F(DosFilesTest, PathsWrittenWithEarlierAliasesStillLeadToTheirFiles) {
+  // Earlier versions named these LO5310~1 and LOBF15~1.ISO (two characters, four hex digits),
+  // and a configuration may still hold such a path.
+  folder.write("long folder name/Long File Name.iso", "long");
+  ASSERT_EQ(files.changeDirectory("D:\\LO5310~1"), DosError::none);
+  EXPECT_EQ(files.currentDirectory(), "D:\\" + alias("long folder name"));
+  EXPECT_EQ(readAll("D:\\LO5310~1\\LOBF15~1.ISO").value, "long");
+  folder.write("long folder name/LOBF15~1.ISO", "plain");
+  EXPECT_EQ(readAll("LOBF15~1.ISO").value, "plain") << "a file of that very name wins";
+}
+
 TEST_F(DosFilesTest, NewFilesGetTheNameAsWrittenCutTo83) {
   const std::pair<const char*, const char*> cases[] = {
       {"D:\\mofrel.cfg", "mofrel.cfg"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -53,13 +54,13 @@ TEST(DosNames, NewNamesAreCutToEightAndThree) {
 TEST(DosNames, AliasesForNamesThatAreNot83) {
   struct Case {
     std::string host;
-    std::string start;      // the alias begins with the name's first two characters
+    std::string start;      // the alias begins with the name's first character
     std::string extension;  // and keeps up to three of its extension
   };
   const std::vector<Case> cases = {
-      {"Long File Name.iso", "LO", ".ISO"}, {"LongFileName.iso", "LO", ".ISO"},
-      {"notes.backup", "NO", ".BAC"},       {".profile", "PR", ""},
-      {"a.b.c.dps", "AB", ".DPS"},          {"日本.iso", "__", ".ISO"},
+      {"Long File Name.iso", "L", ".ISO"}, {"LongFileName.iso", "L", ".ISO"},
+      {"notes.backup", "N", ".BAC"},       {".profile", "P", ""},
+      {"a.b.c.dps", "A", ".DPS"},          {"日本.iso", "_", ".ISO"},
   };
   std::vector<std::string> host;
   for (const Case& c : cases) host.push_back(c.host);
@@ -68,7 +69,7 @@ TEST(DosNames, AliasesForNamesThatAreNot83) {
   const std::vector<std::string> dos = assignShortNames(host);
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_TRUE(isShortName(dos[i])) << dos[i];
-    EXPECT_EQ(dos[i].substr(0, 2), cases[i].start) << dos[i];
+    EXPECT_EQ(dos[i].substr(0, 1), cases[i].start) << dos[i];
     EXPECT_EQ(dos[i].find("~1"), 6u) << dos[i];
     const auto dot = dos[i].find('.');
     EXPECT_EQ(dot == std::string::npos ? "" : dos[i].substr(dot), cases[i].extension) << dos[i];
@@ -87,6 +88,50 @@ TEST(DosNames, AnAliasDependsOnlyOnItsOwnName) {
   crowd.push_back("ISOTHE~1.ISO");
   crowd.push_back("ISOTHE~2.ISO");
   EXPECT_EQ(assignShortNames(crowd)[0], alone);
+}
+
+TEST(DosNames, AFolderOfSimilarLongNamesRarelyNumbersAnAliasOn) {
+  std::vector<std::string> host;
+  for (int i = 0; i < 10000; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Measurement run %05d of stearic acid.ISO", i);
+    host.emplace_back(name);
+  }
+  const std::vector<std::string> dos = assignShortNames(host);
+  const auto numberedOn = std::count_if(dos.begin(), dos.end(), [](const std::string& name) {
+    return name.find("~1.") == std::string::npos;
+  });
+  EXPECT_LE(numberedOn, 5) << "names sharing an alias form";
+}
+
+// Two names of the folder above that share an alias form: the one that sorts first takes ~1
+// when both are read together.
+constexpr const char* kEarlierTwin = "Measurement run 06695 of stearic acid.ISO";
+constexpr const char* kLaterTwin = "Measurement run 20400 of stearic acid.ISO";
+
+TEST(DosNames, HeldNamesKeepTheirFilesWhenNamesAppearBeside) {
+  ASSERT_EQ(assignShortNames({kEarlierTwin}), assignShortNames({kLaterTwin}))
+      << "the twins no longer share an alias form";
+  struct Case {
+    const char* what;
+    std::vector<std::string> first;  // the folder as read first
+    std::string added;               // a name that sorts before and wants the same DOS name
+  };
+  const Case cases[] = {
+      {"an alias", {kLaterTwin, "other.iso"}, kEarlierTwin},
+      {"a plain name", {"s1.iso"}, "S1.ISO"},
+  };
+  for (const Case& c : cases) {
+    HeldNames held;
+    const std::vector<std::string> before = assignShortNames(c.first, held);
+    std::vector<std::string> grown = c.first;
+    grown.push_back(c.added);
+    const std::vector<std::string> after = assignShortNames(grown, held);
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << c.what;
+    EXPECT_NE(after.back(), before[0]) << c.what;
+    EXPECT_TRUE(isShortName(after.back())) << after.back();
+    EXPECT_EQ(held.at(c.added), after.back()) << c.what;
+  }
 }
 
 TEST(DosNames, NamesDifferingOnlyInCaseGetOneNameEach) {

@@ -44,7 +44,9 @@ TEST_F(DosTextFileTest, LineEnds) {
       {"a\r\n\r\nb", {"a", "", "b"}},
       {"\r\n", {""}},
       {"", {}},
-      {"a\rb\r\n", {"a\rb"}},  // a CR inside a line stays
+      {"a\rb\r\n", {"a", "b"}},  // a bare CR ends a line too
+      {"C:\\DATA\\*.ISO\rC:\\OLD\\*.DPS\r", {"C:\\DATA\\*.ISO", "C:\\OLD\\*.DPS"}},
+      {"a\r\rb", {"a", "", "b"}},
       {"last\r", {"last"}},
       {"x\r\n\x1A", {"x"}},  // Ctrl+Z ends the text
       {"x\x1Ajunk\r\n", {"x"}},

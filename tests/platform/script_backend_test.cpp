@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine.h"
+#include "platform/mouse_driver.h"
 
 namespace platform {
 namespace {
@@ -121,4 +122,28 @@ TEST_F(ScriptRun, MatchingPixelCheckPasses) {
 }
 
 }  // namespace
+TEST(MouseDriverPresses, AQuickTapIsSeenByTheNextRead) {
+  NullBackend backend;
+  MouseDriver mouse(backend);
+  // Press and release arrive between two reads of the program.
+  mouse.hardwareButtons(1);
+  mouse.hardwareButtons(0);
+  EXPECT_EQ(mouse.pressInfo(1), 1);
+  EXPECT_EQ(mouse.pressInfo(1), 0) << "shown once";
+  mouse.hardwareButtons(2);
+  mouse.hardwareButtons(0);
+  EXPECT_EQ(mouse.status().buttons, 2);
+  EXPECT_EQ(mouse.status().buttons, 0);
+  mouse.hardwareButtons(1);
+  EXPECT_EQ(mouse.status().buttons, 1);
+  EXPECT_EQ(mouse.status().buttons, 1) << "a held button stays down";
+}
+
+TEST(ScriptParser, CloseAsksTheProgramToEnd) {
+  const auto commands = parseScript("close\n", "t");
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::kClose);
+  EXPECT_THROW(parseScript("close now\n", "t"), ScriptEnded);
+}
+
 }  // namespace platform

@@ -130,6 +130,58 @@ TEST_F(Markers, ThePointerOnTheLeftEdgeLeavesTheMarkerAndOneMoreHighlightsIt) {
   EXPECT_EQ(shaft(entry.marker1), platform::kBlack);
 }
 
+TEST_F(Markers, AMarkerUnderATableDoesNotReactSoTheTableKeepsItsPixels) {
+  // The marker of the point at A 42.735, Π 30 stands at column 300, its number under the
+  // left edge of the points table's header at (320, 165); the pointer rests on its arrow.
+  const float area = 250 * 100.0f / 585;
+  const int x = column(area, 100);
+  const int y = row(30, 50);
+  curve::Curve& curve =
+      isotherm(moveTo(x + 3, y) + "wait 200\n" + moveTo(400, 320) + kLeave, bentIsotherm());
+  ResultEntry& entry = curve.pointsList.first();
+  entry.point1X = area;
+  entry.point1Y = 30;
+  entry.shown = true;
+  entry.holdsResult = true;
+  openTable(curve, ResultKind::points, 320, 165);
+  redraw();
+  ASSERT_EQ(entry.marker1.x, 300);
+  ASSERT_EQ(entry.marker1.y, y);
+  const std::vector<std::uint8_t> before = screenPixels();
+  interact();
+  EXPECT_EQ(firstDifference(screenPixels(), before), "");
+  EXPECT_FALSE(entry.marker1.highlighted);
+}
+
+TEST_F(Markers, AMarkerDraggedUnderATableEndsUnderIt) {
+  // A flat isotherm at Π 25 (row 233) from A 100 to 0; the points table at (320, 165) covers
+  // that row from column 319 to 505. The marker at A 20 is dragged right to column 400.
+  std::vector<curve::PointValues> flat;
+  for (int i = 0; i <= 500; ++i) flat.push_back(isoPoint(100 - 0.2f * i, 25));
+  const int y = row(25, 50);
+  curve::Curve& curve =
+      isotherm(dragMarker(column(20, 100), y, 400) + moveTo(200, 400) + kLeave, flat);
+  ResultEntry& entry = curve.pointsList.first();
+  entry.point1X = entry.result1 = 20;
+  entry.point1Y = entry.result2 = 25;
+  entry.shown = true;
+  entry.holdsResult = true;
+  openTable(curve, ResultKind::points, 320, 165);
+  redraw();
+  const std::vector<std::uint8_t> before = screenPixels();
+  interact();
+  ASSERT_GE(entry.marker1.x, 400);
+  ASSERT_LE(entry.marker1.x, 405);
+  ASSERT_EQ(entry.marker1.y, y);
+  const std::vector<std::uint8_t> after = screenPixels();
+  for (int py = y - 3; py <= y + 5; ++py) {
+    for (int px = entry.marker1.x; px < entry.marker1.x + 30; ++px) {
+      const auto i = static_cast<std::size_t>(py * 640 + px);
+      ASSERT_EQ(after[i], before[i]) << "the table, at " << px << "," << py;
+    }
+  }
+}
+
 std::vector<curve::PointValues> strokeRun(int count, float step) {
   std::vector<curve::PointValues> points;
   for (int i = 0; i < count; ++i) {
@@ -246,6 +298,35 @@ TEST_F(Markers, DraggingAnAxMarkerRefitsTheRow) {
   EXPECT_EQ(entry.result1, expected.result1);
   EXPECT_EQ(entry.result2, expected.result2);
   EXPECT_EQ(entry.result4, expected.result4);
+}
+
+// A sparse compression: ten points 10 Å² apart, each some 58 columns from the next.
+std::vector<curve::PointValues> sparseIsotherm() {
+  std::vector<curve::PointValues> points;
+  for (int i = 0; i < 10; ++i) points.push_back(isoPoint(100.0f - 10 * i, 2.0f + 4 * i));
+  return points;
+}
+
+TEST_F(Markers, AMarkerStaysOnItsPointWhileThePointerStaysOnItsSideOfTheNextPoint) {
+  // Pressed three columns right of the point at A 50, then moved one column left and one
+  // more: the point at A 50 is still the first at or left of the pointer, the one at A 40
+  // some 58 columns further left.
+  const int x = column(50, 100);
+  const int y = row(22, 50);
+  curve::Curve& curve = isotherm(moveTo(x + 3, y) + "press left\nwait 100\n" + moveTo(x + 2, y) +
+                                     moveTo(x + 1, y) + "release left\nwait 200\n" + kLeave,
+                                 sparseIsotherm());
+  ResultEntry& entry = curve.pointsList.first();
+  entry.point1X = entry.result1 = 50;
+  entry.point1Y = entry.result2 = 22;
+  entry.shown = true;
+  entry.holdsResult = true;
+  openTable(curve, ResultKind::points, 320, 165);
+  redraw();
+  interact();
+  EXPECT_EQ(entry.point1X, 50);
+  EXPECT_EQ(entry.point1Y, 22);
+  EXPECT_EQ(entry.marker1.x, x);
 }
 
 // An isotherm that rises straight up at A 40 (Π 20 … 40) between two sloping parts.

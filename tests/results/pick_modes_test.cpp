@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "analysis/recompute.h"
 #include "curve/current_file.h"
@@ -94,6 +96,55 @@ TEST_F(PickModes, AZoomedWindowFitsOnlyTheVisiblePointsAndAReloadRefitsOverAll) 
   EXPECT_TRUE(entry.marker2.shown);
   analysis::recomputeAx(curve);
   EXPECT_GT(std::abs(curve.axList.first().result1 - kA0), 0.1);
+}
+
+// A monotone isotherm with uneven area steps and a curved rise: on a window that shows all
+// of it, a pick and the recompute of a reload (which the marker drag runs too) add the same
+// points in the same order, so they give the same numbers to the last bit.
+std::vector<PointValues> unevenIsotherm() {
+  std::vector<PointValues> points;
+  for (int i = 0; i <= 160; ++i) {
+    const float area = 100.0f - 0.5f * static_cast<float>(i) - 0.2f * std::sin(0.7f * i);
+    const float rise = std::max(0.0f, 80 - area);
+    points.push_back(
+        {area, 0.02f * rise * rise + 0.5f * rise + 0.1f, static_cast<float>(i), 0, 20});
+  }
+  return points;
+}
+
+TEST_F(PickModes, APickOnTheWholeCurveGivesWhatTheRecomputeGives) {
+  const AxisRange isotherms{110, 117, 0, 0};
+  graph::viewRange = isotherms;
+  curve::Curve& isotherm = show("C:\\T\\AX.ISO", unevenIsotherm(), isotherms,
+                                clickAt(45) + clickAt(70) + clickAt(30) + clickAt(60) + kLeave);
+  openAnalysis(ResultKind::ax);
+  ASSERT_EQ(isotherm.axList.count, 2);
+  std::vector<analysis::ResultEntry> picked(isotherm.axList.begin(), isotherm.axList.end());
+  for (analysis::ResultEntry& entry : isotherm.axList) entry.result1 = entry.result4 = 0;
+  analysis::recomputeAx(isotherm);
+  auto entry = picked.begin();
+  for (const analysis::ResultEntry& again : isotherm.axList) {
+    EXPECT_EQ(again.point1X, entry->point1X);
+    EXPECT_EQ(again.result1, entry->result1) << "Ax of row " << again.number;
+    EXPECT_EQ(again.result2, entry->result2);
+    EXPECT_EQ(again.result3, entry->result3);
+    EXPECT_EQ(again.result4, entry->result4);
+    ++entry;
+  }
+
+  const AxisRange products{40, 60, 0, 0};
+  graph::viewRange = products;
+  curve::Curve& am =
+      show("C:\\T\\AM.ISO", unevenIsotherm(), products, clickAt(40) + clickAt(10) + kLeave, true);
+  am.subphaseTemperature = 21.5f;
+  openAnalysis(ResultKind::am);
+  ASSERT_TRUE(am.amList.holdsResults());
+  const analysis::ResultEntry fitted = am.amList.first();
+  am.amList.first().result1 = am.amList.first().result2 = am.amList.first().result3 = 0;
+  analysis::recomputeAm(am);
+  EXPECT_EQ(am.amList.first().result1, fitted.result1) << "Am";
+  EXPECT_EQ(am.amList.first().result2, fitted.result2) << "n";
+  EXPECT_EQ(am.amList.first().result3, fitted.result3) << "r";
 }
 
 // Two clicks on one point share x and y: the pair is dropped, both markers go, and leaving

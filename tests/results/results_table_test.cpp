@@ -120,6 +120,12 @@ TEST_F(ResultsTables, ANewTableHoldsOneEmptyRowWithTheGeometryOfItsKind) {
   EXPECT_EQ(at(342, 185), platform::kLightGrey);
   EXPECT_EQ(at(500, 229), platform::kWhite) << "the empty third slot";
   EXPECT_EQ(at(400, 207), platform::kBlack) << "the line under the first row slot";
+  // Each column title has its groove at its left: colour 8 at x + s, white at x + s + 1.
+  for (int s : {0, 32, 88}) {
+    EXPECT_EQ(at(kAxX + s, kAxY + 27), platform::kDarkGrey) << "s " << s;
+    EXPECT_EQ(at(kAxX + s + 1, kAxY + 27), platform::kWhite) << "s " << s;
+    EXPECT_EQ(at(kAxX + s + 2, kAxY + 27), platform::kLightGrey) << "s " << s;
+  }
 }
 
 TEST_F(ResultsTables, TheTitleBarCountFollowsTheRowsAdded) {
@@ -342,6 +348,28 @@ TEST_F(ResultsTables, TheNumberCellTogglesARowsMarkersAndItsColour) {
   EXPECT_FALSE(t.showAll);
 }
 
+TEST_F(ResultsTables, HidingAMarkerThatTheTableCoversLeavesTheTableWhole) {
+  // The point's marker stands at (420, 240), in the empty third slot of the points table at
+  // (320, 165); the row's "N°" cell hides it.
+  const Spot number = cellSpot(ResultKind::points, 320, 165, 0, 0);
+  curve::Curve& curve =
+      isotherm(moveTo(number) + "click left\nwait 300\n" + kLeave, test_support::isothermPoints());
+  ResultEntry& entry = curve.pointsList.first();
+  entry.point1X = entry.result1 = 370 * 100.0f / 585;
+  entry.point1Y = entry.result2 = 221 * 50.0f / 457;
+  entry.shown = true;
+  entry.holdsResult = true;
+  openTable(curve, ResultKind::points, 320, 165);
+  redraw();
+  ASSERT_TRUE(entry.marker1.shown);
+  ASSERT_EQ(entry.marker1.x, 420);
+  ASSERT_EQ(entry.marker1.y, 240);
+  const std::vector<int> under = region(420, 237, 449, 245);
+  interact();
+  ASSERT_FALSE(entry.shown);
+  EXPECT_EQ(region(420, 237, 449, 245), under) << "the empty slot, as before";
+}
+
 TEST_F(ResultsTables, ClosingATableTakesItsMarkersOffAndTheResultsStay) {
   curve::Curve& curve =
       isotherm("move " + std::to_string(kAxX + 20) + " " + std::to_string(kAxY + 8) +
@@ -358,6 +386,37 @@ TEST_F(ResultsTables, ClosingATableTakesItsMarkersOffAndTheResultsStay) {
   EXPECT_EQ(curve.axList.count, 2);
   redraw();
   EXPECT_EQ(firstDifference(screenPixels(), before), "") << "no marker is drawn without its table";
+}
+
+TEST_F(ResultsTables, ClosingATableTakesOverlappingMarkersOffWithoutDebris) {
+  // Two collapse points 10 columns apart on one row of the screen: the second marker, drawn
+  // later, covers the first one's number.
+  curve::Curve& curve = isotherm("move 350 168\nwait 100\nclick right\nwait 300\n" + kLeave,
+                                 test_support::isothermPoints());
+  ResultEntry& first = curve.collapseList.first();
+  ResultEntry& second = curve.collapseList.appendEntry();
+  first.point1X = 50;
+  second.point1X = 50 + 10 * 100.0f / 585;
+  for (ResultEntry* entry : {&first, &second}) {
+    entry->point1Y = 30;
+    entry->shown = true;
+    entry->holdsResult = true;
+  }
+  const std::vector<std::uint8_t> before = screenPixels();
+  openTable(curve, ResultKind::collapse, 330, 160);
+  redraw();
+  ASSERT_TRUE(first.marker1.shown);
+  ASSERT_TRUE(second.marker1.shown);
+  ASSERT_EQ(second.marker1.x - first.marker1.x, 10);
+  interact();
+  ASSERT_EQ(resultsTableOf(curve, ResultKind::collapse), nullptr);
+  const std::vector<std::uint8_t> after = screenPixels();
+  for (int y = first.marker1.y - 3; y <= first.marker1.y + 5; ++y) {
+    for (int x = first.marker1.x; x < second.marker1.x + 30; ++x) {
+      const auto i = static_cast<std::size_t>(y * 640 + x);
+      ASSERT_EQ(after[i], before[i]) << "at " << x << "," << y;
+    }
+  }
 }
 
 // The table menu of the row at the spot, and its item ("Delete" 0, "Add" 1).

@@ -151,5 +151,29 @@ TEST_F(EditLine, TheCaretIsGoneAfterAKey) {
   }
 }
 
+TEST_F(EditLine, KeysTypedAheadAreTakenInOrder) {
+  // Keys that reach the buffer together, as keys typed 40 ms apart do while the editor
+  // waits for its clock tick.
+  start("wait 5000\n");
+  for (const std::uint8_t c : {'n', 'e', 'w', '1'}) platform::machine().keyboard.push({c, 0});
+  platform::machine().keyboard.push({13, 0x1C});
+  EXPECT_TRUE(editLine(kX, kY, kWidthChars, "old"));
+  EXPECT_EQ(editResult, "new1old") << "typed in order at the caret, which starts at the front";
+  EXPECT_FALSE(keyPressed()) << "the buffer is emptied when the editor ends";
+}
+
+TEST_F(EditLine, ScriptKeyLinesQueueLikeTypedText) {
+  start("key Home\nkey Del\nkey Del\nkey Del\nkey Del\nkey Del\nkey Enter\n");
+  EXPECT_TRUE(editLine(kX, kY, kWidthChars, "abcdefg"));
+  EXPECT_EQ(editResult, "fg");
+}
+
+TEST_F(EditLine, AClosedWindowEndsTheEditAsEscDoes) {
+  start("type ab\nclose\nwait 5000\n");
+  EXPECT_FALSE(editLine(kX, kY, kWidthChars, "old"));
+  EXPECT_EQ(editResult, "before");
+  EXPECT_TRUE(closeRequested());
+}
+
 }  // namespace
 }  // namespace ui

@@ -16,8 +16,9 @@ void settle(int ms) {
 }
 
 TEST(ReadKeyNow, ReturnsTheFirstKeyAndDropsTheRest) {
-  installScript("key a\nkey b\nkey c\nwait 1000");
-  settle(5);
+  installScript("wait 1000");
+  // Keys typed ahead, all in the buffer at once.
+  for (const std::uint8_t c : {'a', 'b', 'c'}) platform::machine().keyboard.push({c, 0});
   EXPECT_EQ(readKeyNow(), 'a');
   EXPECT_FALSE(keyPressed());
   EXPECT_EQ(readKeyNow(), 0);
@@ -90,6 +91,25 @@ TEST(LeftShift, IsSeenAsTheLastMakeCodeWithoutFillingTheBuffer) {
   EXPECT_FALSE(keyPressed());
   settle(10);
   EXPECT_FALSE(leftShiftWasLast());
+}
+
+TEST(CloseRequest, EveryReadGivesEscAndNothingIsUnderThePointer) {
+  installScript("move 100 100\npress left\nwait 10\nclose\nwait 1000");
+  settle(20);
+  ASSERT_TRUE(closeRequested());
+  MouseState& mouse = mouseState();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(keyPressed());
+    EXPECT_EQ(readKeyNow(), 27);
+    flushKeyboard();
+    EXPECT_TRUE(pollKey());
+    EXPECT_EQ(lastKey, 27);
+  }
+  EXPECT_EQ(buttonsHeld(mouse), 0) << "no loop waits for a release";
+  EXPECT_EQ(buttonState(mouse), 0);
+  EXPECT_EQ(pointerX(mouse), -1);
+  EXPECT_EQ(pointerY(mouse), -1);
+  EXPECT_TRUE(ctrlDown()) << "the graph gives control back to the main bar";
 }
 
 }  // namespace

@@ -94,7 +94,9 @@ TEST_F(MenuScanTest, AnEnterCodeLeftByTheLastActivationActivatesTheNextItemAtOnc
 }
 
 TEST_F(MenuScanTest, AWaitingKeyPutsTheCursorBackOnTheSelectedItem) {
-  start("wait 20\nkey Right\nkey a\nwait 1000");
+  start("wait 1000");
+  platform::machine().keyboard.push({0, 77});
+  platform::machine().keyboard.push({'a', 0});
   bar->cursor = &bar->item(2);
   while (!takeWaitingKey(*bar)) {
   }
