@@ -7,6 +7,7 @@
 #include "graph/child_window_list.h"
 #include "graph/curve_screen.h"
 #include "graph/graph_state.h"
+#include "graph/marker_windows.h"
 #include "graph/markers.h"
 #include "graph/pixel_mapping.h"
 #include "graph/readout.h"
@@ -287,20 +288,6 @@ void redrawMarker(ResultMarker& marker, bool highlighted) {
   ui::showPointer(mouse());
 }
 
-// A marker that a shown child window covers, even in part, does not react: drawing it again
-// would put the plot under it back over the window.
-bool coveredByChildWindow(const ChildWindowList& list, const ResultMarker& marker) {
-  for (const ChildWindowList::Node& node : list.nodes()) {
-    if (!node.shown) continue;
-    const ui::Button& w = *node.window;
-    if (w.x - 1 <= marker.x + 29 && marker.x <= w.x + w.width && w.y - 1 <= marker.y + 5 &&
-        marker.y - 3 <= w.y + w.height) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // A marker let go where a shown child window covers it is drawn again under the windows, as
 // every marker stands, so that neither the windows nor the marker keep the other's pixels.
 void putUnderChildWindows(curve::Curve& curve, ResultMarker& marker) {
@@ -339,6 +326,8 @@ void hover(curve::Curve& curve, ResultEntry& entry, bool second, ResultKind kind
   if (marker->shown) redrawMarker(*marker, false);
 }
 
+// A marker that a shown child window covers, even in part, does not react: drawing it again
+// would put the plot under it back over the window.
 bool reacts(const ChildWindowList& list, const ResultMarker& marker, int px, int py) {
   return pointerOnMarker(marker, px, py) && !coveredByChildWindow(list, marker);
 }

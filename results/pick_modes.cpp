@@ -4,6 +4,7 @@
 
 #include "graph/curve_cursor.h"
 #include "graph/graph_state.h"
+#include "graph/marker_windows.h"
 #include "graph/markers.h"
 #include "results/pair_clicks.h"
 #include "results/pick_screen.h"
@@ -16,10 +17,18 @@ namespace {
 
 using analysis::ResultKind;
 
-void showMarkerAt(analysis::ResultMarker& marker, const PlottedPoint& point, int number) {
+// A picked point's marker goes under the curve's small windows, as every marker stands: a
+// table over the point keeps its pixels.
+void showMarkerAt(curve::Curve& curve, analysis::ResultMarker& marker, const PlottedPoint& point,
+                  int number) {
   graph::placeMarker(marker, point.x, point.y);
   marker.number = static_cast<std::int16_t>(number);
-  graph::showMarker(marker, true);
+  graph::underChildWindows(curve, {&marker}, [&marker] { graph::showMarker(marker, true); });
+}
+
+void hideMarkersOf(curve::Curve& curve, analysis::ResultEntry& entry) {
+  graph::underChildWindows(curve, {&entry.marker1, &entry.marker2},
+                           [&entry] { graph::hideMarkers(entry); });
 }
 
 // The cursor on the window's current curve, following the mouse column.
@@ -69,8 +78,11 @@ class PickSession {
 void removeUnfinishedRow(ResultsTable& table) {
   table.paintRows(ResultsTable::Paint::erase);
   table.makeLastRowCurrent();
-  graph::hideMarker(table.currentRow->marker1);
-  table.removeRow();
+  analysis::ResultEntry& entry = *table.currentRow;
+  graph::underChildWindows(table.owner(), {&entry.marker1, &entry.marker2}, [&table, &entry] {
+    graph::hideMarker(entry.marker1);
+    table.removeRow();
+  });
   table.paintRows(ResultsTable::Paint::draw);
   table.highlight();
 }
@@ -96,11 +108,11 @@ void pickPair(ResultsTable& table, ResultKind mode) {
       if (pair.expectsFirstPoint()) {
         if (pair.firstPoint()) table.addRow();
         number = table.currentRow->number;
-        showMarkerAt(table.currentRow->marker1, point, number);
+        showMarkerAt(session.curve(), table.currentRow->marker1, point, number);
         first = point;
       } else {
         analysis::ResultEntry& entry = *table.currentRow;
-        showMarkerAt(entry.marker2, point, number);
+        showMarkerAt(session.curve(), entry.marker2, point, number);
         ui::delayMs(250);
         const bool distinct = first.x != point.x && first.y != point.y;
         const bool fitted =
@@ -112,7 +124,7 @@ void pickPair(ResultsTable& table, ResultKind mode) {
           pair.resultStored();
           afterResult(table);
         } else {
-          graph::hideMarkers(entry);
+          hideMarkersOf(session.curve(), entry);
           pair.pairDiscarded();
         }
       }
@@ -168,7 +180,7 @@ void pickPoints(ResultsTable& table, PointsMode mode) {
       }
       const PlottedPoint point = *session.cursor();
       analysis::ResultEntry& entry = table.resultList.last();
-      showMarkerAt(entry.marker1, point, entry.number);
+      showMarkerAt(session.curve(), entry.marker1, point, entry.number);
       const curve::PointValues values = point.at.values();
       entry.point1X = values.area;
       entry.point1Y = values.pressure;

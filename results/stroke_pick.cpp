@@ -2,6 +2,7 @@
 // S–T curve, and each pair of clicks marks the start and the end of a stroke.
 #include "graph/curve_cursor.h"
 #include "graph/graph_state.h"
+#include "graph/marker_windows.h"
 #include "graph/markers.h"
 #include "results/pair_clicks.h"
 #include "results/pick_modes.h"
@@ -13,10 +14,12 @@ namespace results {
 
 namespace {
 
-void showMarkerAt(analysis::ResultMarker& marker, const TrackPoint& point, int number) {
+// The marker goes under the curve's small windows, as every marker stands.
+void showMarkerAt(curve::Curve& curve, analysis::ResultMarker& marker, const TrackPoint& point,
+                  int number) {
   graph::placeMarker(marker, point.time, point.plottedArea);
   marker.number = static_cast<std::int16_t>(number);
-  graph::showMarker(marker, true);
+  graph::underChildWindows(curve, {&marker}, [&marker] { graph::showMarker(marker, true); });
 }
 
 }  // namespace
@@ -46,14 +49,15 @@ void pickStroke(ResultsTable& table) {
       if (pair.expectsFirstPoint()) {
         if (pair.firstPoint()) table.addRow();
         number = table.currentRow->number;
-        showMarkerAt(table.currentRow->marker1, point, number);
+        showMarkerAt(curve, table.currentRow->marker1, point, number);
         first = point;
       } else {
         analysis::ResultEntry& entry = *table.currentRow;
-        showMarkerAt(entry.marker2, point, number);
+        showMarkerAt(curve, entry.marker2, point, number);
         ui::delayMs(50);
         if (point.plottedArea == first.plottedArea) {
-          graph::hideMarkers(entry);
+          graph::underChildWindows(curve, {&entry.marker1, &entry.marker2},
+                                   [&entry] { graph::hideMarkers(entry); });
           pair.pairDiscarded();
         } else {
           storeStroke(entry, first, point, curve.header.substrateSize);
@@ -75,9 +79,11 @@ void pickStroke(ResultsTable& table) {
     }
   }
   endPick();
-  if (pair.leavingRemovesRow()) {
+  if (pair.leavingRemovesRow() && table.currentRow != table.resultList.end()) {
     table.paintRows(ResultsTable::Paint::erase);
-    table.removeRow();
+    analysis::ResultEntry& entry = *table.currentRow;
+    graph::underChildWindows(curve, {&entry.marker1, &entry.marker2},
+                             [&table] { table.removeRow(); });
     table.paintRows(ResultsTable::Paint::draw);
     table.highlight();
   }

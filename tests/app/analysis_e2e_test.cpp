@@ -360,4 +360,70 @@ TEST_F(AnalysisRun, AnAmFitThatWouldDivideByZeroStoresNothing) {
   EXPECT_TRUE(info("FLAT.ISO")["results"]["amList"].empty());
 }
 
+// The "Points" table stands at (320, 165), its title bar on rows 165 … 182 and its third row
+// slot, empty with one row, from row 233. Column 353 picks A 61.5 (Π 24.25, row 241): the
+// marker's thick arrow would run from (355, 241) over that slot, right of the cross-hair's
+// bar (349 … 358).
+const std::string kPickUnderTheTable = clickAtColumn(353);
+const std::string kTableWhole = pixel(361, 240, 15) + pixel(362, 242, 15);
+// The table by its title bar to (120, 280), then closed by a right click on it.
+const std::string kMoveTable =
+    "move 335 170\nwait 100\npress left\nwait 50\nmove 336 171\nwait 50\nmove 120 280\nwait 50\n"
+    "release left\nwait 300\n";
+const std::string kCloseTable = "click right\nwait 300\n";
+const std::string kRestInThePlot = "move 560 420\nwait 200\n";
+
+// A point picked under its open table: the table stays whole, and once the table is moved
+// off the marker and then closed, the screen is the one a fresh open of the saved record
+// gives after the same moves: no hole, no cell pixels left on the plot.
+TEST_F(AnalysisRun, APickUnderTheOpenTableStaysUnderIt) {
+  test_support::writeCurveFile(folder, "LINE.ISO", curve::CurveKind::ISO, linearIsotherm());
+  const auto shots = [this](const std::string& name) {
+    const std::string moved = (folder / (name + "-moved.png")).string();
+    const std::string closed = (folder / (name + "-closed.png")).string();
+    return kMoveTable + kRestInThePlot + "shot " + moved + "\n" + "move 125 285\nwait 100\n" +
+           kCloseTable + kRestInThePlot + "shot " + closed + "\n";
+  };
+  auto result = run(kEnterGraph + chooseMenuItem(5) + kPickUnderTheTable + kTableWhole + kEndPicks +
+                        kTableWhole + shots("picked") + kSaveAndQuit,
+                    "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("LINE.ISO")["results"]["pointsList"];
+  ASSERT_EQ(saved.size(), 1u) << saved;
+  EXPECT_EQ(saved[0]["point1X"], 61.5);
+
+  result = run(kEnterGraph + chooseMenuItem(5) + kEndPicks + shots("fresh") + "key Ctrl+X\n",
+               "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(folder.read("picked-moved.png") == folder.read("fresh-moved.png"))
+      << "the marker stands in the open where the table was";
+  EXPECT_TRUE(folder.read("picked-closed.png") == folder.read("fresh-closed.png"))
+      << "nothing of the table or the marker is left";
+}
+
+// Four points, the first under the table: with three row slots the table scrolls to show the
+// newest rows, and is scrolled up and down again by its buttons at (495, 190) and (495, 241)
+// over the marker, then moved and closed: nothing is left of either.
+TEST_F(AnalysisRun, AMarkerUnderAScrolledTableLeavesNothingBehind) {
+  test_support::writeCurveFile(folder, "LINE.ISO", curve::CurveKind::ISO, linearIsotherm());
+  const std::string scroll =
+      "move 495 190\nwait 100\nclick left\nwait 500\nmove 495 241\n"
+      "wait 100\nclick left\nwait 500\n";
+  const auto closed = [this](const std::string& name) {
+    return kMoveTable + "move 125 285\nwait 100\n" + kCloseTable + kRestInThePlot + "shot " +
+           (folder / name).string() + "\n";
+  };
+  auto result = run(kEnterGraph + chooseMenuItem(5) + kPickUnderTheTable + clickAtColumn(562) +
+                        clickAtColumn(525) + clickAtColumn(123) + kEndPicks + scroll +
+                        closed("picked.png") + kSaveAndQuit,
+                    "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  ASSERT_EQ(info("LINE.ISO")["results"]["pointsList"].size(), 4u);
+
+  result = run(kEnterGraph + chooseMenuItem(5) + kEndPicks + closed("fresh.png") + "key Ctrl+X\n",
+               "LINE.ISO");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(folder.read("picked.png") == folder.read("fresh.png"));
+}
+
 }  // namespace

@@ -12,9 +12,11 @@
 #include "curve/current_file.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_cursor.h"
+#include "graph/curve_display.h"
 #include "graph/curve_setup.h"
 #include "graph/display_settings.h"
 #include "graph/graph_state.h"
+#include "graph/markers.h"
 #include "graph/pixel_mapping.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_redraw.h"
@@ -210,6 +212,127 @@ TEST_F(PickModes, AnOpenedTableShowsTheStoredMarkersUnderItself) {
       << "the other marker in the open";
 }
 
+// A deposition run whose trough area falls by 2.5 cm² in each of three strokes, at 100–130,
+// 150–180 and 200–230 s.
+std::vector<PointValues> threeStrokes() {
+  std::vector<PointValues> points;
+  for (int i = 0; i <= 290; ++i) {
+    const float t = static_cast<float>(i);
+    float area = 100;
+    for (const float start : {100.0f, 150.0f, 200.0f}) {
+      area -= 2.5f * std::clamp((t - start) / 30, 0.0f, 1.0f);
+    }
+    points.push_back({0, 30, t, area, 20});
+  }
+  return points;
+}
+
+// Two columns a second.
+const AxisRange kDepositionView{101, 292.5f, 90, 0};
+
+// Picks whose markers a table covers, in full or in part: shown, dropped or left half-made,
+// every marker goes under the small windows. Taking the windows off and then the markers
+// leaves the plot as it was before the table opened; a marker drawn over a table would put
+// the table's pixels back instead.
+struct UnderTableCase {
+  const char* name;
+  const char* path;
+  AxisRange view;
+  ResultKind kind;
+  std::vector<float> clicks;
+};
+
+void PrintTo(const UnderTableCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PicksUnderATable : public PickModes, public ::testing::WithParamInterface<UnderTableCase> {};
+
+TEST_P(PicksUnderATable, LeaveTheTableAndThePlotWhole) {
+  const UnderTableCase& c = GetParam();
+  graph::viewRange = c.view;
+  std::string script;
+  for (const float x : c.clicks) script += clickAt(x);
+  curve::Curve& curve =
+      show(c.path, c.kind == ResultKind::deposition ? threeStrokes() : linearIsotherm(), c.view,
+           script + kLeave);
+  graph::hideChildWindows(curve);
+  const platform::Page plain = test_support::screen().page(0);
+  graph::showChildWindows(curve);
+  openAnalysis(c.kind);
+  graph::hideChildWindows(curve);
+  graph::eraseMarkers(curve);
+  EXPECT_TRUE(test_support::screen().page(0) == plain);
+}
+
+// The Calc Ax table stands at (340, 155): A 29.5 (column 345, row 162) lies on its title bar.
+// The points and collapse tables cover A 37 (column 420, row 236). The deposition table at
+// (315, 150) has its top edge on row 149, where the stroke's end at 140 s (column 330) has
+// its marker's top rows.
+INSTANTIATE_TEST_SUITE_P(Picks, PicksUnderATable,
+                         ::testing::Values(UnderTableCase{"AxPairFromTheTablesTitleBar",
+                                                          "C:\\T\\AX.ISO",
+                                                          kIsothermView,
+                                                          ResultKind::ax,
+                                                          {29.5f, 50}},
+                                           UnderTableCase{"AxPairOnOnePointDropped",
+                                                          "C:\\T\\AXDROP.ISO",
+                                                          kIsothermView,
+                                                          ResultKind::ax,
+                                                          {29.5f, 29.5f}},
+                                           UnderTableCase{"AxHalfPairLeft",
+                                                          "C:\\T\\AXHALF.ISO",
+                                                          kIsothermView,
+                                                          ResultKind::ax,
+                                                          {29.5f}},
+                                           UnderTableCase{"PointUnderThePointsTable",
+                                                          "C:\\T\\PTS.ISO",
+                                                          kIsothermView,
+                                                          ResultKind::points,
+                                                          {37, 50}},
+                                           UnderTableCase{"PointUnderTheCollapseTable",
+                                                          "C:\\T\\COLL.ISO",
+                                                          kIsothermView,
+                                                          ResultKind::collapse,
+                                                          {37}},
+                                           UnderTableCase{"StrokeEndUnderTheTablesEdge",
+                                                          "C:\\T\\DIP.DPS",
+                                                          kDepositionView,
+                                                          ResultKind::deposition,
+                                                          {90, 140}},
+                                           UnderTableCase{"StrokeHalfLeftUnderTheTablesEdge",
+                                                          "C:\\T\\DIPHALF.DPS",
+                                                          kDepositionView,
+                                                          ResultKind::deposition,
+                                                          {140}}),
+                         [](const ::testing::TestParamInfo<UnderTableCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The cross-hair, put with XOR, runs over the Calc Ax table (A 29 … 37 lies under it) and
+// off it again: the table is as a run that keeps the cross-hair off it leaves it.
+TEST_F(PickModes, TheCrossHairOverATableLeavesItsPixels) {
+  const auto tableAfter = [this](const std::string& moves) {
+    graph::viewRange = kIsothermView;
+    curve::Curve& curve = show("C:\\T\\HAIR.ISO", linearIsotherm(), kIsothermView,
+                               "move 600 300\nwait 100\n" + moves + kLeave);
+    openAnalysis(ResultKind::ax);
+    const ResultsTable& table = *resultsTableOf(curve, ResultKind::ax);
+    std::vector<int> pixels;
+    for (int row = table.y - 1; row <= table.y + table.height; ++row) {
+      for (int col = table.x - 1; col <= table.x + table.width; ++col)
+        pixels.push_back(at(col, row));
+    }
+    return pixels;
+  };
+  std::string moves;
+  for (const float x : {30.0f, 31.5f, 33.0f, 35.0f, 36.5f, 50.0f}) {
+    moves += "move " + std::to_string(column(x)) + " 300\nwait 100\n";
+  }
+  const std::vector<int> untouched = tableAfter("");
+  EXPECT_EQ(tableAfter(moves), untouched);
+}
+
 TEST_F(PickModes, DeletingTheOnlyRowLeavesNothingToSave) {
   graph::viewRange = kIsothermView;
   curve::Curve& curve =
@@ -277,24 +400,6 @@ TEST_F(PickModes, AFitThatWouldDivideByZeroKeepsTheRowAndTheModeGoesOn) {
   EXPECT_EQ(entry.result2, 0);
   EXPECT_FALSE(curve.amList.holdsResults()) << "the half-made pair after it went on leaving";
 }
-
-// A deposition run whose trough area falls by 2.5 cm² in each of three strokes, at 100–130,
-// 150–180 and 200–230 s.
-std::vector<PointValues> threeStrokes() {
-  std::vector<PointValues> points;
-  for (int i = 0; i <= 290; ++i) {
-    const float t = static_cast<float>(i);
-    float area = 100;
-    for (const float start : {100.0f, 150.0f, 200.0f}) {
-      area -= 2.5f * std::clamp((t - start) / 30, 0.0f, 1.0f);
-    }
-    points.push_back({0, 30, t, area, 20});
-  }
-  return points;
-}
-
-// Two columns a second.
-const AxisRange kDepositionView{101, 292.5f, 90, 0};
 
 class StrokePickOrder : public PickModes, public ::testing::WithParamInterface<bool> {};
 

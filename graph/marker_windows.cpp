@@ -1,0 +1,40 @@
+#include "graph/marker_windows.h"
+
+#include <algorithm>
+
+#include "graph/curve_screen.h"
+#include "ui/input.h"
+
+namespace graph {
+
+bool coveredByChildWindow(const ChildWindowList& list, const analysis::ResultMarker& marker) {
+  for (const ChildWindowList::Node& node : list.nodes()) {
+    if (!node.shown) continue;
+    const ui::Button& w = *node.window;
+    if (w.x - 1 <= marker.x + 29 && marker.x <= w.x + w.width && w.y - 1 <= marker.y + 5 &&
+        marker.y - 3 <= w.y + w.height) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void underChildWindows(curve::Curve& curve,
+                       std::initializer_list<const analysis::ResultMarker*> markers,
+                       const std::function<void()>& change) {
+  ui::hidePointer(ui::mouseState());
+  ChildWindowList* list = childWindowsOf(curve);
+  const bool covered = list != nullptr && std::any_of(markers.begin(), markers.end(),
+                                                      [list](const analysis::ResultMarker* marker) {
+                                                        return coveredByChildWindow(*list, *marker);
+                                                      });
+  if (!covered) {
+    change();
+    return;
+  }
+  hideChildWindows(*list);
+  change();
+  showChildWindows(*list);
+}
+
+}  // namespace graph
