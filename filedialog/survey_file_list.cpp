@@ -105,7 +105,10 @@ void removeFromSurveyList(SurveyFileList& list) {
   if (list.listEmpty) return;
   ui::ListItem& gone = *list.cursor;
   if (gone.prev == nullptr && gone.next == nullptr) {
-    list.makePlaceholder();
+    // The row becomes the placeholder where it stands.
+    gone.fullPath.clear();
+    gone.name = ui::kNoFiles;
+    list.listEmpty = true;
   } else {
     ui::ListItem* next = gone.next != nullptr ? gone.next : gone.prev;
     list.items().erase(gone);

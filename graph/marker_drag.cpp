@@ -10,6 +10,7 @@
 #include "graph/marker_windows.h"
 #include "graph/markers.h"
 #include "graph/pixel_mapping.h"
+#include "graph/quantity_functions.h"
 #include "graph/readout.h"
 #include "results/results_table.h"
 #include "ui/input.h"
@@ -245,7 +246,7 @@ void dragStrokeEnd(curve::Curve& curve, ResultEntry& entry, bool second, int col
     if (found == candidates.size()) return;
     current = found;
     const Candidate& c = candidates[found];
-    (second ? entry.time2 : entry.time1) = c.time;
+    (second ? entry.time2 : entry.time1) = recordedTime(c.time);
     (second ? entry.point2Y : entry.point1Y) = c.storedY;
     showDraggedMarker(curve, second ? entry.marker2 : entry.marker1, c.time,
                       window.yTransform(c.storedY));

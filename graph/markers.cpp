@@ -162,8 +162,10 @@ void drawList(const GraphWindow& window, ResultList& list, ResultKind kind, bool
   for (ResultEntry& entry : list) {
     if (!entry.shown) continue;
     if (kind == ResultKind::deposition) {
-      drawMarkerAt(entry.marker1, entry.time1, window.yTransform(entry.point1Y), entry, active);
-      drawMarkerAt(entry.marker2, entry.time2, window.yTransform(entry.point2Y), entry, active);
+      drawMarkerAt(entry.marker1, window.xTransform(entry.time1), window.yTransform(entry.point1Y),
+                   entry, active);
+      drawMarkerAt(entry.marker2, window.xTransform(entry.time2), window.yTransform(entry.point2Y),
+                   entry, active);
       continue;
     }
     // An Am entry keeps the area per molecule; its markers stand on the product Π·A·0.01.

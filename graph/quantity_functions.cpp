@@ -55,6 +55,12 @@ float relativeTimeTransform(float time) {
   return time - curve->header.timeZero;
 }
 
+float recordedTime(float plottedTime) {
+  const curve::Curve* curve = currentCurve();
+  if (curve == nullptr || !timeIsRelative()) return plottedTime;
+  return plottedTime + curve->header.timeZero;
+}
+
 float troughAreaRatioTransform(float troughArea) {
   curve::Curve* curve = currentCurve();
   if (curve == nullptr) return 0;

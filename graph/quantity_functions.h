@@ -12,6 +12,8 @@ float identityTransform(float value);
 float pressureAreaTransform(float value);
 // t − t0 while a relative flag of the window is set, otherwise t.
 float relativeTimeTransform(float time);
+// The recorded time of a plotted one: the inverse of relativeTimeTransform.
+float recordedTime(float plottedTime);
 // S / S0; a zero S0 is first replaced by 1 in the curve's header.
 float troughAreaRatioTransform(float troughArea);
 // Π / Π0; a zero Π0 is first replaced by 1 in the curve's header.

@@ -4,6 +4,7 @@
 
 #include "graph/graph_state.h"
 #include "graph/pixel_mapping.h"
+#include "graph/quantity_functions.h"
 
 namespace results {
 
@@ -49,9 +50,9 @@ bool StrokeTrack::follow(float xt, bool movedLeft, float timeMax) {
 
 void storeStroke(analysis::ResultEntry& entry, const TrackPoint& first, const TrackPoint& second,
                  float substrateSize) {
-  entry.time1 = first.time;
+  entry.time1 = graph::recordedTime(first.time);
   entry.point1Y = first.area;
-  entry.time2 = second.time;
+  entry.time2 = graph::recordedTime(second.time);
   entry.point2Y = second.area;
   entry.areaChange = std::fabs(first.plottedArea - second.plottedArea);
   if (entry.substrateArea == 0) entry.substrateArea = substrateSize;

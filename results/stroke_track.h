@@ -43,9 +43,9 @@ class StrokeTrack {
   std::size_t current_ = 0;
 };
 
-// Stores a stroke picked from first to second in the entry: both ends, dS from the plotted
-// areas, the substrate area from the curve's substrate size when the entry has none, and
-// Kdep (0 without a substrate area).
+// Stores a stroke picked from first to second in the entry: both ends (their times as
+// recorded, not counted from t0), dS from the plotted areas, the substrate area from the
+// curve's substrate size when the entry has none, and Kdep (0 without a substrate area).
 void storeStroke(analysis::ResultEntry& entry, const TrackPoint& first, const TrackPoint& second,
                  float substrateSize);
 

@@ -13,13 +13,9 @@ bool showsNonZeroDigit(std::string_view text) {
 
 std::string fixed(double value, int width, int decimals) {
   char text[512];
-  int length = std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+  const int length = std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
   if (length < 0) return {};
-  std::string_view shown(text, std::min(static_cast<std::size_t>(length), sizeof text - 1));
-  if (shown.find('-') != std::string_view::npos && !showsNonZeroDigit(shown)) {
-    length = std::snprintf(text, sizeof text, "%*.*f", width, decimals, 0.0);
-    shown = std::string_view(text, std::min(static_cast<std::size_t>(length), sizeof text - 1));
-  }
+  const std::string_view shown(text, std::min(static_cast<std::size_t>(length), sizeof text - 1));
   const std::size_t start = shown.find_first_not_of(' ');
   return start == std::string_view::npos ? std::string() : std::string(shown.substr(start));
 }
@@ -31,7 +27,10 @@ std::string formatResult(float x) {
 }
 
 std::string fieldText(float value, int width, int decimals) {
-  return fixed(value, width, decimals);
+  const std::string text = fixed(value, width, decimals);
+  // The form shows no minus before a value that rounds to zero.
+  if (text.starts_with('-') && !showsNonZeroDigit(text)) return fixed(0, width, decimals);
+  return text;
 }
 
 std::string withDecimalCommas(std::string_view text) {

@@ -6,7 +6,8 @@
 namespace survey {
 
 // The text of a result in a table: three decimals, right-aligned in at least 9 characters,
-// a decimal comma, the leading blanks removed. 12.5 gives "12,500" and -0.25 "-0,250".
+// a decimal comma, the leading blanks removed. 12.5 gives "12,500" and -0.25 "-0,250"; a
+// negative result keeps its minus even where its digits round to zero (-0.0001 "-0,000").
 std::string formatResult(float x);
 
 // A number as a parameter field shows it: width characters with the given decimals, leading

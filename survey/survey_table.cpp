@@ -167,7 +167,8 @@ std::string SurveyTable::titleLine() const {
     if (selected(i)) addCell(line, kColumns[static_cast<std::size_t>(i)].outputTitle);
   }
   const auto block = [&](std::initializer_list<int> columns, std::uint16_t maximum) {
-    for (std::uint16_t n = 1; n <= maximum; ++n) {
+    // A count can be 65535, past which a 16-bit counter would wrap and never end the loop.
+    for (int n = 1; n <= maximum; ++n) {
       for (const int c : columns) {
         if (!selected(c)) continue;
         const ColumnSpec& spec = kColumns[static_cast<std::size_t>(c)];

@@ -21,7 +21,8 @@ using test_support::TempFolder;
 
 // A deposition run over 0 … 1000 s whose trough area falls from 200 to 0 cm², shown over
 // columns 50 … 635 and rows 461 … 4, with one stored downstroke on a substrate of 2.5 cm².
-void writeRun(const TempFolder& folder, const std::string& name, float time2, float area2) {
+void writeRun(const TempFolder& folder, const std::string& name, float time2, float area2,
+              float timeZero = 1) {
   std::vector<PointValues> points;
   for (int i = 0; i <= 1000; ++i) {
     const float t = static_cast<float>(i);
@@ -29,6 +30,8 @@ void writeRun(const TempFolder& folder, const std::string& name, float time2, fl
   }
   test_support::writeCurveFile(folder, name, curve::CurveKind::DPS, points, [&](curve::Curve& c) {
     c.header.substrateSize = 2.5f;
+    c.header.timeZero = timeZero;
+    c.header.troughAreaRef = 200;
     analysis::ResultEntry& stroke = c.depositionList->first();
     stroke.time1 = 200;
     stroke.point1Y = 160;
@@ -128,6 +131,37 @@ TEST_F(TablesRun, MarkersLeaveNothingBehind) {
   result = run(kEnterGraph + kRedraw + kRest + "shot " + fresh + "\n" + kQuit, "RUN.DPS");
   ASSERT_EQ(result.status, 0) << result.errors;
   EXPECT_TRUE(folder.read("worked.png") == folder.read("fresh.png"));
+}
+
+// The y axis's quantity menu from the top-left corner: "S/So" is its top item.
+const std::string kRelativeArea =
+    "move 20 10\nwait 50\nclick left\nwait 500\nmove 12 21\nwait 50\nclick left\nwait 1500\n";
+
+// With t0 = 100 s the curve is plotted at t − 100 over 0 … 900 s: the stored stroke from 200
+// to 400 s has its arrows at (112, 95) and (230, 187), on the curve, not at 200 and 400 s.
+// Dragged to the column of 424 s counted from t0, the stroke's end is stored at its recorded
+// time, 524 s; a stroke picked there is stored at recorded times too, where S = 200 − 0.2·t.
+TEST_F(TablesRun, OnTheSOverS0AxisStrokeMarkersStandOnTheCurveCountedFromT0) {
+  writeRun(folder, "RUN.DPS", 400, 120, 100);
+  const auto result =
+      run(kEnterGraph + kRelativeArea + kRest + pixel(112, 95, 0) + pixel(175, 96, 3) +
+              pixel(230, 187, 0) + kKdep +
+              "move 400 300\nwait 100\nclick left\nwait 300\nmove 450 300\nwait 100\n"
+              "click left\nwait 300\n" +
+              kEndPicks +
+              "move 232 187\nwait 100\npress left\nwait 100\nmove 297 187\nwait 100\n"
+              "release left\nwait 300\n" +
+              kSave + kQuit,
+          "RUN.DPS");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  const json saved = info("RUN.DPS")["results"]["depositionList"];
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[0]["time1"], 200);
+  EXPECT_EQ(saved[0]["time2"], 524);
+  for (const json& stroke : saved) {
+    EXPECT_FLOAT_EQ(stroke["point1Y"].get<float>(), 200 - 0.2f * stroke["time1"].get<float>());
+    EXPECT_FLOAT_EQ(stroke["point2Y"].get<float>(), 200 - 0.2f * stroke["time2"].get<float>());
+  }
 }
 
 }  // namespace

@@ -92,6 +92,27 @@ TEST_F(SurveyControlsTest, RemovingTheOnlyFileLeavesThePlaceholder) {
   EXPECT_TRUE(list_->listEmpty);
 }
 
+// The only row left, once moved to the rows' pitch by a removal before it, becomes the
+// placeholder where it stands; the next file added takes that place too. Only emptying the
+// list (a mask change) puts the placeholder back 17 pixels below the top.
+TEST_F(SurveyControlsTest, TheLastRowTakenOffBecomesThePlaceholderWhereItStands) {
+  start();
+  add("D:\\S1.ISO");
+  EXPECT_EQ(list_->firstItem()->y, 5 + 17);
+  add("D:\\S2.ISO");
+  list_->cursor = list_->firstItem();
+  filedialog::removeFromSurveyList(*list_);
+  EXPECT_EQ(list_->firstItem()->y, 5 + 19);
+  filedialog::removeFromSurveyList(*list_);
+  ASSERT_TRUE(list_->listEmpty);
+  EXPECT_EQ(list_->firstItem()->name, "No files");
+  EXPECT_EQ(list_->firstItem()->y, 5 + 19);
+  add("D:\\S3.ISO");
+  EXPECT_EQ(list_->firstItem()->y, 5 + 19);
+  filedialog::clearSurveyList(*list_);
+  EXPECT_EQ(list_->firstItem()->y, 5 + 17);
+}
+
 TEST_F(SurveyControlsTest, AColumnKeepsItsTickWhileTheMaskGreysIt) {
   // A left click on the strip of "Trelax, sec" (entry 14) ticks it.
   start("move 60 200\nwait 100\npress left\nwait 100\nrelease left\nwait 100\n");

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,7 +32,9 @@ json info(const std::string& name) {
 }
 
 TEST(Samples, TheGeneratorRemakesTheCommittedSamples) {
-  const fs::path directory = fs::temp_directory_path() / "lbtrough-samples";
+  // A folder of this run's own, so that two builds' tests running at once never share it.
+  const fs::path directory =
+      fs::temp_directory_path() / ("lbtrough-samples-" + std::to_string(getpid()));
   fs::remove_all(directory);
   fs::create_directories(directory);
   const std::string command = std::string(LBTROUGH_MAKE_SAMPLES) + " " + directory.string();

@@ -9,8 +9,16 @@ TEST(FormatResult, ThreeDecimalsWithACommaAndNoLeadingBlanks) {
     float value;
     const char* text;
   } cases[] = {
-      {12.5f, "12,500"},   {-0.25f, "-0,250"}, {0.0f, "0,000"},           {1234.5f, "1234,500"},
-      {-0.0001f, "0,000"}, {0.0005f, "0,001"}, {123456.8f, "123456,797"}, {1e7f, "10000000,000"},
+      {12.5f, "12,500"},
+      {-0.25f, "-0,250"},
+      {0.0f, "0,000"},
+      {1234.5f, "1234,500"},
+      {0.0005f, "0,001"},
+      {123456.8f, "123456,797"},
+      {1e7f, "10000000,000"},
+      // A small negative result keeps its sign, as fixed-point notation writes it; only the
+      // form's fields drop it.
+      {-0.0001f, "-0,000"},
   };
   for (const auto& c : cases) EXPECT_EQ(survey::formatResult(c.value), c.text) << c.value;
 }
