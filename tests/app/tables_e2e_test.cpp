@@ -151,7 +151,7 @@ TEST_F(TablesRun, OnTheSOverS0AxisStrokeMarkersStandOnTheCurveCountedFromT0) {
               kEndPicks +
               "move 232 187\nwait 100\npress left\nwait 100\nmove 297 187\nwait 100\n"
               "release left\nwait 300\n" +
-              kSave + kQuit,
+              kSaveFromBar + kQuit,
           "RUN.DPS");
   ASSERT_EQ(result.status, 0) << result.errors;
   const json saved = info("RUN.DPS")["results"]["depositionList"];
