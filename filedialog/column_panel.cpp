@@ -4,8 +4,11 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace filedialog {
+
+using ui::mouse;
 
 namespace {
 
@@ -15,10 +18,6 @@ constexpr int kEntryPitch = 12;
 constexpr int kTitleInset = 18;
 constexpr int kFirstTitle = 24;
 constexpr std::int32_t kToggleDelayMs = 50;
-
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
 
 template <std::size_t... I>
 std::array<SurveyColumn, sizeof...(I)> makeEntries(int x, int y, std::string_view mask,

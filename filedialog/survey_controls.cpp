@@ -2,8 +2,11 @@
 
 #include "platform/machine.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace filedialog {
+
+using ui::mouse;
 
 namespace {
 
@@ -13,10 +16,6 @@ constexpr int kScrollDownY = 107;
 constexpr int kPanelX1 = 1, kPanelY1 = 5, kPanelX2 = 140, kPanelBottomGap = 5;
 constexpr std::int32_t kRemoveDelayMs = 50;
 constexpr std::int32_t kScrollRepeatMs = 70;
-
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
 
 // The pointing area of a row: strictly inside x … x + 100 and y − 2 … y + 8 of its text.
 struct RowArea {

@@ -5,9 +5,12 @@
 #include "platform/machine.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 #include "ui/message_box.h"
 
 namespace filedialog {
+
+using ui::mouse;
 
 namespace {
 
@@ -18,10 +21,6 @@ constexpr int kFirstRowOffset = 17;
 constexpr int kRowOffset = 19;
 constexpr int kRowPitch = 10;
 constexpr std::size_t kNameChars = 20;
-
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
 
 std::string nameAndExtension(std::string_view path) {
   const curve::PathParts parts = curve::splitPath(path);

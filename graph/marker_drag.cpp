@@ -14,8 +14,11 @@
 #include "graph/readout.h"
 #include "results/results_table.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace graph {
+
+using ui::mouse;
 
 namespace {
 
@@ -24,10 +27,6 @@ using analysis::ResultKind;
 using analysis::ResultList;
 using analysis::ResultMarker;
 using curve::PointBlock;
-
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
 
 bool leftHeld() {
   return (ui::buttonsHeld(mouse()) & 1) != 0;

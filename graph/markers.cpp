@@ -11,8 +11,11 @@
 #include "results/results_table.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace graph {
+
+using ui::gfx;
 
 namespace {
 
@@ -21,10 +24,6 @@ using analysis::ResultKind;
 using analysis::ResultList;
 using analysis::ResultMarker;
 using curve::QuantityCode;
-
-platform::Graphics& gfx() {
-  return platform::machine().graphics;
-}
 
 // Counts the markers put on the screen, so that erasing can take them off in the reverse
 // order of drawing whatever order the lists are visited in.

@@ -12,21 +12,20 @@
 #include "ui/edit_line.h"
 #include "ui/input.h"
 #include "ui/key_codes.h"
+#include "ui/machine_access.h"
 #include "ui/menu.h"
 #include "ui/menu_loop.h"
 #include "ui/message_box.h"
 
 namespace parameters {
 
+using ui::mouse;
+
 namespace {
 
 namespace keys = ui::keys;
 
 constexpr int kPauseMs = 50;
-
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
 
 bool inValueBox(const ui::EditField& f, int px, int py) {
   const int u = f.unitWidth;

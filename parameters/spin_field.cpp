@@ -6,8 +6,11 @@
 #include "ui/edit_field_text.h"
 #include "ui/edit_line.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace parameters {
+
+using ui::gfx;
 
 namespace {
 
@@ -15,10 +18,6 @@ constexpr std::size_t kMaxText = 20;
 constexpr char kUpGlyph = 30;
 constexpr char kDownGlyph = 31;
 constexpr int kStepPauseMs = 50;
-
-platform::Graphics& gfx() {
-  return platform::machine().graphics;
-}
 
 int px() {
   return ui::pointerX(ui::mouseState());

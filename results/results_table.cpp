@@ -10,16 +10,15 @@
 #include "platform/machine.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 
 namespace results {
+
+using ui::gfx;
 
 namespace {
 
 using analysis::ResultKind;
-
-platform::Graphics& gfx() {
-  return platform::machine().graphics;
-}
 
 // The scroll buttons' captions: the up and down triangle glyphs.
 constexpr std::string_view kUpTriangle = "\x1E";

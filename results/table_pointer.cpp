@@ -12,19 +12,18 @@
 #include "ui/drawing.h"
 #include "ui/edit_line.h"
 #include "ui/input.h"
+#include "ui/machine_access.h"
 #include "ui/menu.h"
 #include "ui/pull_down_choice.h"
 
 namespace results {
 
+using ui::mouse;
+
 namespace {
 
 using analysis::ResultKind;
 using Paint = ResultsTable::Paint;
-
-ui::MouseState& mouse() {
-  return ui::mouseState();
-}
 
 constexpr int kHoverColour = platform::kLightGreen;
 
