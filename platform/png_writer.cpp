@@ -1,16 +1,13 @@
 #include "platform/png_writer.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <array>
-#include <atomic>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdint>
-#include <cstdio>
+#include <string>
 
+#include "platform/dos_binary_file.h"
 #include "platform/palette.h"
 
 namespace platform {
@@ -28,9 +25,14 @@ std::array<png_color, 16> pngPalette() {
   return palette;
 }
 
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
+}
+
 // libpng reports errors by a long jump back into this function, so it holds nothing that
 // needs a destructor. No time or text chunks are written: the same pixels give the same bytes.
-bool encode(std::FILE* file, const std::uint8_t* pixels, int width, int height) {
+bool encode(std::string* bytes, const std::uint8_t* pixels, int width, int height) {
   const std::array<png_color, 16> palette = pngPalette();
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
@@ -43,7 +45,7 @@ bool encode(std::FILE* file, const std::uint8_t* pixels, int width, int height) 
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, bytes, appendBytes, nullptr);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -56,17 +58,6 @@ bool encode(std::FILE* file, const std::uint8_t* pixels, int width, int height) 
   return true;
 }
 
-// A new file beside the target, so that the finished picture can be renamed into place.
-int createTemporary(const std::string& hostPath, std::string& name) {
-  static std::atomic<unsigned> counter{0};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = hostPath + ".part" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
 }  // namespace
 
 bool writePng(const std::string& hostPath, const Page& page) {
@@ -74,22 +65,12 @@ bool writePng(const std::string& hostPath, const Page& page) {
 }
 
 bool writePng(const std::string& hostPath, const std::uint8_t* pixels, int width, int height) {
-  std::string temporary;
-  const int fd = createTemporary(hostPath, temporary);
-  if (fd < 0) return false;
-  std::FILE* file = fdopen(fd, "wb");
-  if (file == nullptr) {
-    close(fd);
-    std::remove(temporary.c_str());
-    return false;
-  }
-  bool written = encode(file, pixels, width, height);
-  written = std::fflush(file) == 0 && written;
-  written = fsync(fileno(file)) == 0 && written;
-  written = std::fclose(file) == 0 && written;
-  if (written && std::rename(temporary.c_str(), hostPath.c_str()) == 0) return true;
-  std::remove(temporary.c_str());
-  return false;
+  std::string bytes;
+  if (!encode(&bytes, pixels, width, height)) return false;
+  auto [error, replacement] = FileReplacement::begin(hostPath);
+  if (error != DosError::none) return false;
+  replacement.file().write(bytes);
+  return replacement.commit() == DosError::none;
 }
 
 }  // namespace platform
