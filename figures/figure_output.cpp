@@ -6,7 +6,6 @@
 #include <fontconfig/fontconfig.h>
 #include <png.h>
 
-#include <cctype>
 #include <cmath>
 #include <csetjmp>
 #include <memory>

@@ -1,7 +1,6 @@
 #include "figures/plot_quantity.h"
 
 #include <array>
-#include <cctype>
 
 #include "curve/curve_kind.h"
 #include "curve/curve_ranges.h"
