@@ -51,7 +51,7 @@ void ColumnPanel::updateColumnPanel(std::string_view mask) {
   platform::Graphics& g = platform::machine().graphics;
   ui::hidePointer(mouse());
   mask_ = mask;
-  for (int i = 0; i <= lastIndex_; ++i) {
+  for (int i = 0; i < survey::kColumnCount; ++i) {
     SurveyColumn& entry = entries_[static_cast<std::size_t>(i)];
     entry.available = survey::columnAvailable(i, mask_);
     const int colour = entry.available ? platform::kWhite : platform::kDarkGrey;
@@ -81,7 +81,7 @@ bool ColumnPanel::isColumnSelected(std::string_view text) const {
 
 survey::ColumnChecks ColumnPanel::selectedColumns() const {
   survey::ColumnChecks selected;
-  for (int i = 0; i <= lastIndex_; ++i) {
+  for (int i = 0; i < survey::kColumnCount; ++i) {
     const SurveyColumn& entry = entries_[static_cast<std::size_t>(i)];
     selected[static_cast<std::size_t>(i)] = entry.box.checked && entry.available;
   }

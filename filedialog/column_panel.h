@@ -50,7 +50,6 @@ class ColumnPanel {
  private:
   std::string mask_;
   ui::TitledPanel panel_;
-  int lastIndex_ = survey::kColumnCount - 1;
   int hitWidth_ = 0;
   std::array<SurveyColumn, survey::kColumnCount> entries_;
   SurveyFileList& list_;

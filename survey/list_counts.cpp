@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "platform/dos_host_error.h"
 
 namespace survey {
 
@@ -19,18 +20,6 @@ struct Descriptor {
   }
 };
 
-std::string reasonOf(int error) {
-  switch (error) {
-    case ENOENT:
-      return "file not found";
-    case EACCES:
-    case EPERM:
-      return "access denied";
-    default:
-      return std::strerror(error);
-  }
-}
-
 }  // namespace
 
 std::optional<ListCounts> prescanRecord(const std::filesystem::path& hostPath,
@@ -38,7 +27,7 @@ std::optional<ListCounts> prescanRecord(const std::filesystem::path& hostPath,
   Descriptor file{::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC)};
   struct stat status {};
   if (file.fd < 0 || ::fstat(file.fd, &status) != 0) {
-    problem = reasonOf(errno);
+    problem = platform::hostErrorText(errno);
     return std::nullopt;
   }
   if (!S_ISREG(status.st_mode)) {
@@ -57,7 +46,9 @@ std::optional<ListCounts> prescanRecord(const std::filesystem::path& hostPath,
   };
   const std::optional<ListCounts> counts =
       readListCounts(kind, static_cast<std::uint64_t>(status.st_size), readAt);
-  if (!counts) problem = readError != 0 ? reasonOf(readError) : "shorter than its lists and texts";
+  if (!counts)
+    problem =
+        readError != 0 ? platform::hostErrorText(readError) : "shorter than its lists and texts";
   return counts;
 }
 
