@@ -1,9 +1,11 @@
 #include "app/program.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "app/command_line.h"
 #include "app/shell.h"
@@ -55,29 +57,31 @@ std::unique_ptr<platform::Backend> makeBackend(const CommandLine& line, int& sta
   }
 }
 
+// The commands that run without a window, by their first argument.
+struct ToolCommand {
+  std::string_view name;
+  int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+};
+
+constexpr std::array<ToolCommand, 5> kToolCommands = {{
+    {"info", files::runInfoCommand},
+    {"convert", files::runConvertCommand},
+    {"survey", survey::runSurveyCommand},
+    {"plot", [](const std::vector<std::string>& args, std::ostream&,
+                std::ostream& err) { return figures::runPlotCommand(args, err); }},
+    {"modulus", figures::runModulusCommand},
+}};
+
 }  // namespace
 
 int runFromCommandLine(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (!arguments.empty() && arguments.front() == "info") {
-    arguments.erase(arguments.begin());
-    return files::runInfoCommand(arguments, std::cout, std::cerr);
-  }
-  if (!arguments.empty() && arguments.front() == "convert") {
-    arguments.erase(arguments.begin());
-    return files::runConvertCommand(arguments, std::cout, std::cerr);
-  }
-  if (!arguments.empty() && arguments.front() == "survey") {
-    arguments.erase(arguments.begin());
-    return survey::runSurveyCommand(arguments, std::cout, std::cerr);
-  }
-  if (!arguments.empty() && arguments.front() == "plot") {
-    arguments.erase(arguments.begin());
-    return figures::runPlotCommand(arguments, std::cerr);
-  }
-  if (!arguments.empty() && arguments.front() == "modulus") {
-    arguments.erase(arguments.begin());
-    return figures::runModulusCommand(arguments, std::cout, std::cerr);
+  if (!arguments.empty()) {
+    for (const ToolCommand& tool : kToolCommands) {
+      if (arguments.front() != tool.name) continue;
+      arguments.erase(arguments.begin());
+      return tool.run(arguments, std::cout, std::cerr);
+    }
   }
   const CommandLine line = parseCommandLine(arguments);
   if (!line.error.empty()) {

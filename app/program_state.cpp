@@ -41,6 +41,10 @@ void resetProgramState() {
   documents::textExtensionSwapped = false;
   resetShellState();
   filedialog::resetFileDialogConfiguration();
+  installProgramFiles();
+}
+
+void installProgramFiles() {
   files::installFileStore(std::make_unique<files::DosFileStore>(
       []() -> platform::DosFileSystem& { return platform::machine().files; }));
   files::installFileNotices(documents::makeScreenNotices());

@@ -9,4 +9,8 @@ namespace app {
 // screen notices). Every test fixture that touches program-wide state calls it.
 void resetProgramState();
 
+// Installs the file store and notices the program runs with: DOS files on the machine's file
+// system, notices on the screen.
+void installProgramFiles();
+
 }  // namespace app

@@ -2,12 +2,10 @@
 
 #include "app/command_line_files.h"
 #include "app/main_loop.h"
+#include "app/program_state.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
-#include "documents/screen_notices.h"
 #include "filedialog/dialog_configuration.h"
-#include "files/dos_file_store.h"
-#include "files/file_store.h"
 #include "graph/curve_cursor.h"
 #include "platform/machine.h"
 #include "ui/input.h"
@@ -15,9 +13,7 @@
 namespace app {
 
 int runShell(const CommandLine& line) {
-  files::installFileStore(std::make_unique<files::DosFileStore>(
-      []() -> platform::DosFileSystem& { return platform::machine().files; }));
-  files::installFileNotices(documents::makeScreenNotices());
+  installProgramFiles();
   buildDriveList();
   ShellState& state = shell();
   filedialog::configureFileDialog({&state.dataDirectory, &state.dataExtension, &state.driveList});

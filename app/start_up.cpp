@@ -38,6 +38,13 @@ void showNoticeUntilKey(const std::string& text) {
   ui::closeInfoBox(ui::infoBox);
 }
 
+// The current directory ending in a backslash, ready to have a file name put after it.
+std::string currentDirectoryPath() {
+  std::string directory = files().currentDirectory();
+  if (!directory.ends_with('\\')) directory += '\\';
+  return directory;
+}
+
 bool holdsConfiguration(const std::string& path) {
   return files().findFirst(path, platform::attribute::kArchive).status() ==
          platform::DosError::none;
@@ -130,8 +137,7 @@ bool readConfiguration() {
   showSplash();
   ui::lastKey = 0;
 
-  std::string startDirectory = files().currentDirectory();
-  if (!startDirectory.ends_with('\\')) startDirectory += '\\';
+  const std::string startDirectory = currentDirectoryPath();
   // Not cut to 79 characters: a cut path would name some other file.
   state.configPath = configurationPath(startDirectory);
 
@@ -151,8 +157,7 @@ bool readConfiguration() {
   ui::xorBrush() = gfx().getImage(0, 0, 1, 1);
   ui::setPointer(ui::mouseState(), 20, gfx().getMaxY() - 40);
   if (!makeDataDirectoryCurrent()) {
-    state.fallbackDirectory = files().currentDirectory();
-    if (!state.fallbackDirectory.ends_with('\\')) state.fallbackDirectory += '\\';
+    state.fallbackDirectory = currentDirectoryPath();
     showNoticeUntilKey("Can't use folder \"" + state.dataDirectory + "\". Press any key");
   }
   return true;

@@ -9,6 +9,7 @@
 #include "parameters/barrier_move_mode.h"
 #include "parameters/parameter_commit.h"
 #include "parameters/parameter_refit.h"
+#include "parameters/value_box_edit.h"
 #include "ui/edit_line.h"
 #include "ui/input.h"
 #include "ui/key_codes.h"
@@ -26,13 +27,6 @@ namespace {
 namespace keys = ui::keys;
 
 constexpr int kPauseMs = 50;
-
-bool inValueBox(const ui::EditField& f, int px, int py) {
-  const int u = f.unitWidth;
-  const int a = f.labelChars;
-  const int v = f.valueChars;
-  return f.x + u * a + 8 < px && px < f.x + u * a + u * v + 12 && f.y < py && py < f.y + 14;
-}
 
 class ParameterEditor {
  public:
@@ -178,16 +172,8 @@ void ParameterEditor::trackToggle() {
 void ParameterEditor::trackField() {
   ui::FieldGroup& group = *form_.groups()[form_.cursorGroup];
   ui::EditField& field = *group.cursor;
-  const auto pointerIn = [&] {
-    return inValueBox(field, ui::pointerX(mouse()), ui::pointerY(mouse()));
-  };
-  if (!pointerIn()) return;
-  field.highlight();
-  ui::showPointer(mouse());
-  while (pointerIn()) {
-    if (ui::buttonState(mouse()) != 1) continue;
-    field.unhighlight();
-    if (ui::editLine(field.valueX(), field.valueY(), field.valueChars, field.valueText)) {
+  editWhilePointerOnValue(field, [&](bool confirmed) {
+    if (confirmed) {
       field.valueText = ui::editResult;
       commitParameters(curve_, form_);
       redrawAllFields();
@@ -195,10 +181,7 @@ void ParameterEditor::trackField() {
     // The line editor ends on Esc in lastKey, whether it confirmed or was left with Esc; that
     // Esc was the line editor's and must not end the form and put back every edit.
     ui::lastKey = 0;
-    ui::showPointer(mouse());
-  }
-  field.unhighlight();
-  ui::showPointer(mouse());
+  });
 }
 
 void ParameterEditor::redrawAllFields() {

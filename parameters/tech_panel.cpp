@@ -4,6 +4,7 @@
 #include "graph/graph_state.h"
 #include "graph/redraw_request.h"
 #include "parameters/parameter_refit.h"
+#include "parameters/value_box_edit.h"
 #include "ui/edit_line.h"
 #include "ui/input.h"
 
@@ -14,13 +15,6 @@ namespace {
 using curve::QuantityCode;
 
 constexpr char kTechKind = 'K';
-
-bool inValueBox(const ui::EditField& f, int px, int py) {
-  const int u = f.unitWidth;
-  const int a = f.labelChars;
-  const int v = f.valueChars;
-  return f.x + u * a + 8 < px && px < f.x + u * a + u * v + 12 && f.y < py && py < f.y + 14;
-}
 
 }  // namespace
 
@@ -58,31 +52,17 @@ void techPanelPointer(ui::FieldGroup& panel) {
   graph::GraphWindow* window = graph::currentWindow();
   curve::Curve* curve = graph::currentCurve();
   if (window == nullptr || curve == nullptr) return;
-  ui::MouseState& mouse = ui::mouseState();
   ui::EditField& field = panel.first();
-  const auto pointerInBox = [&] {
-    return inValueBox(field, ui::pointerX(mouse), ui::pointerY(mouse));
-  };
-  if (!pointerInBox()) return;
-  field.highlight();
-  ui::showPointer(mouse);
-  while (pointerInBox()) {
-    if (ui::buttonState(mouse) != 1) continue;
-    field.unhighlight();
-    if (ui::editLine(field.valueX(), field.valueY(), field.valueChars, field.valueText)) {
-      takeTimeZero(*curve, *window, files::readNumber(ui::editResult));
-      field.valueText = ui::editResult;
-      curve->areaSpan = curve->ranges.areaMax - curve->ranges.areaMin;
-      curve->pressureSpan = curve->ranges.pressureMax - curve->ranges.pressureMin;
-      if (curve->areaSpan == 0) curve->areaSpan = 1;
-      refitAfterParameters(*window, *curve,
-                           showsTroughAreaOverTime(*window) && curve->isDeposition);
-      graph::redrawRequested = true;
-    }
-    ui::showPointer(mouse);
-  }
-  field.unhighlight();
-  ui::showPointer(mouse);
+  editWhilePointerOnValue(field, [&](bool confirmed) {
+    if (!confirmed) return;
+    takeTimeZero(*curve, *window, files::readNumber(ui::editResult));
+    field.valueText = ui::editResult;
+    curve->areaSpan = curve->ranges.areaMax - curve->ranges.areaMin;
+    curve->pressureSpan = curve->ranges.pressureMax - curve->ranges.pressureMin;
+    if (curve->areaSpan == 0) curve->areaSpan = 1;
+    refitAfterParameters(*window, *curve, showsTroughAreaOverTime(*window) && curve->isDeposition);
+    graph::redrawRequested = true;
+  });
 }
 
 }  // namespace parameters

@@ -292,9 +292,7 @@ TEST_F(AnalysisRun, ACollapsePickWithoutAPointLeftOfThePointerEndsAtOnce) {
   std::vector<PointValues> points = linearIsotherm();
   points.resize(155);
   test_support::writeCurveFile(folder, "EDGE.ISO", curve::CurveKind::ISO, points);
-  const std::string collapseAtTheEdge =
-      "move 60 400\nwait 50\npress right\nwait 50\nrelease right\nwait 500\nmove 66 " +
-      std::to_string(405 - 21 * 4) + "\nwait 100\nclick left\nwait 800\n";
+  const std::string collapseAtTheEdge = chooseCurveMenuItem(4, 60);
   const auto result = run(kEnterGraph + collapseAtTheEdge + chooseCurveMenuItem(3) +
                               clickAtColumn(284) + clickAtColumn(167) + kEndPicks + kSaveAndQuit,
                           "EDGE.ISO");

@@ -24,11 +24,13 @@ inline const std::string kLeaveGraph = "move 300 479\nwait 800\n";
 // From the start: a click in the plot hands the graph window the pointer.
 inline const std::string kEnterGraph = "wait 500\nmove 200 100\nwait 50\nclick left\nwait 300\n";
 
-// A short right click at (300, 400) opens the curve menu upward from there; its items stand
+// A short right click at (x, 400) opens the curve menu upward from there; its items stand
 // 21 rows apart from "Parameters", the first, at the bottom. The item of the number is chosen.
-inline std::string chooseCurveMenuItem(int item) {
-  return "move 300 400\nwait 50\npress right\nwait 50\nrelease right\nwait 500\nmove 306 " +
-         std::to_string(405 - 21 * item) + "\nwait 100\nclick left\nwait 800\n";
+inline std::string chooseCurveMenuItem(int item, int x = 300) {
+  return "move " + std::to_string(x) +
+         " 400\nwait 50\npress right\nwait 50\nrelease right\nwait 500\nmove " +
+         std::to_string(x + 6) + " " + std::to_string(405 - 21 * item) +
+         "\nwait 100\nclick left\nwait 800\n";
 }
 
 // A right click ends the picks of an analysis.
