@@ -11,6 +11,9 @@ struct AxisRange {
   float yMin = 0;
   float xMin = 0;
 
+  // The point (x, y) lies in the range, its limits included.
+  bool holds(float x, float y) const { return xMin <= x && x <= xMax && yMin <= y && y <= yMax; }
+
   bool operator==(const AxisRange&) const = default;
 };
 

@@ -73,12 +73,8 @@ class PointMapping {
   bool mapped_ = false;
 };
 
-bool insideView(const AxisRange& v, float x, float y) {
-  return v.xMin <= x && x <= v.xMax && v.yMin <= y && y <= v.yMax;
-}
-
 bool insideView(const BlockPoints& p, std::size_t k) {
-  return insideView(p.view, p.x[k], p.y[k]);
+  return p.view.holds(p.x[k], p.y[k]);
 }
 
 // Both points lie at or beyond the same edge of the view, so no part of the segment

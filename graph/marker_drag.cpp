@@ -32,11 +32,6 @@ bool leftHeld() {
   return (ui::buttonsHeld(mouse()) & 1) != 0;
 }
 
-bool insideView(float x, float y) {
-  const AxisRange& v = viewRange;
-  return v.xMin <= x && x <= v.xMax && v.yMin <= y && y <= v.yMax;
-}
-
 int clampedColumn(int px) {
   return std::clamp(px, 50, kMaxX - 5);
 }
@@ -144,7 +139,7 @@ class PointDrag {
     bool found = false;
     do {
       const Plotted p = plotted(curve_, at);
-      if (insideView(p.x, p.y) && (am_ ? p.x >= target : p.x <= target)) {
+      if (viewRange.holds(p.x, p.y) && (am_ ? p.x >= target : p.x <= target)) {
         found = true;
         break;
       }
@@ -160,7 +155,7 @@ class PointDrag {
       PointPlace search = current_;
       do {
         const Plotted p = plotted(curve_, search);
-        if (insideView(p.x, p.y) && (left ? p.x <= goal : p.x >= goal)) {
+        if (viewRange.holds(p.x, p.y) && (left ? p.x <= goal : p.x >= goal)) {
           snap(search);
           break;
         }
@@ -208,7 +203,7 @@ std::vector<Candidate> strokeCandidates(curve::Curve& curve, float target, std::
     const auto k = static_cast<std::size_t>(i);
     const float time = std::trunc(window.xTransform(block.xColumn[k]));
     const float storedY = block.yColumn[k];
-    if (!insideView(time, window.yTransform(storedY))) return;
+    if (!viewRange.holds(time, window.yTransform(storedY))) return;
     const int column = toPixelX(time, v.xMax - v.xMin, v.xMin, plotWidth);
     if (column == lastColumn) return;
     lastColumn = column;

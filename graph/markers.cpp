@@ -36,11 +36,6 @@ constexpr int kMarkerWidth = 30;
 constexpr int kMarkerAbove = 3;
 constexpr int kMarkerBelow = 5;
 
-bool insideView(float x, float y) {
-  const AxisRange& v = viewRange;
-  return v.xMin <= x && x <= v.xMax && v.yMin <= y && y <= v.yMax;
-}
-
 // The kinds whose markers a window of these axes shows: A, O and N over x A / y Π, G over
 // x Π / y G, the strokes over x T / y S of a deposition run.
 bool showsKind(const GraphWindow& window, const curve::Curve& curve, ResultKind kind) {
@@ -148,7 +143,7 @@ namespace {
 
 // Puts one marker of an entry on its plotted point when the view holds it.
 void drawMarkerAt(ResultMarker& marker, float px, float py, const ResultEntry& entry, bool active) {
-  if (!insideView(px, py)) return;
+  if (!viewRange.holds(px, py)) return;
   hideMarker(marker);
   placeMarker(marker, px, py);
   marker.highlighted = false;

@@ -55,12 +55,8 @@ std::optional<PointRef> lastPoint(const curve::Curve& curve) {
   return point;
 }
 
-bool insideView(float x, float y, const graph::AxisRange& view) {
-  return view.xMin <= x && x <= view.xMax && view.yMin <= y && y <= view.yMax;
-}
-
 bool PickTrack::accepts(const PlottedPoint& point, float xt, bool atOrLeft) const {
-  if (!insideView(point.x, point.y, view_)) return false;
+  if (!view_.holds(point.x, point.y)) return false;
   return atOrLeft ? point.x <= xt : point.x >= xt;
 }
 

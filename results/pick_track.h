@@ -40,8 +40,6 @@ std::optional<PointRef> previousPoint(const PointRef& point);
 std::optional<PointRef> firstPoint(const curve::Curve& curve);
 std::optional<PointRef> lastPoint(const curve::Curve& curve);
 
-bool insideView(float x, float y, const graph::AxisRange& view);
-
 // The cursor of the isotherm pick modes: it stands on a visible point and follows the mouse
 // along the curve. Ax, collapse and points look for points at or left of the mouse, where
 // the area falls while the curve is recorded; Am looks at or right of it, where Π rises.

@@ -15,7 +15,7 @@ StrokeTrack::StrokeTrack(const curve::Curve& curve, const graph::AxisRange& view
     const std::optional<PlottedPoint> point = plot(*at);
     if (!point) continue;
     const float time = std::trunc(point->x);
-    if (!insideView(time, point->y, view)) continue;
+    if (!view.holds(time, point->y)) continue;
     const std::int16_t column =
         graph::toPixelX(time, view.xMax - view.xMin, view.xMin, graph::plotWidth);
     if (!points_.empty() && points_.back().column == column) continue;

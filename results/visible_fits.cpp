@@ -13,7 +13,7 @@ void walkVisible(const curve::Curve& curve, const graph::AxisRange& view, const 
                  Visit&& visit) {
   for (std::optional<PointRef> at = firstPoint(curve); at; at = nextPoint(*at)) {
     const std::optional<PlottedPoint> point = plot(*at);
-    if (!point || !insideView(point->x, point->y, view)) continue;
+    if (!point || !view.holds(point->x, point->y)) continue;
     if (visit(*point)) return;
   }
 }
