@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graph/curve_screen.h"
+#include "graph/markers.h"
 #include "ui/input.h"
 
 namespace graph {
@@ -11,8 +12,8 @@ bool coveredByChildWindow(const ChildWindowList& list, const analysis::ResultMar
   for (const ChildWindowList::Node& node : list.nodes()) {
     if (!node.shown) continue;
     const ui::Button& w = *node.window;
-    if (w.x - 1 <= marker.x + 29 && marker.x <= w.x + w.width && w.y - 1 <= marker.y + 5 &&
-        marker.y - 3 <= w.y + w.height) {
+    if (w.x - 1 <= marker.x + kMarkerWidth - 1 && marker.x <= w.x + w.width &&
+        w.y - 1 <= marker.y + kMarkerBelow && marker.y - kMarkerAbove <= w.y + w.height) {
       return true;
     }
   }

@@ -32,10 +32,6 @@ std::uint32_t& showCount() {
   return count;
 }
 
-constexpr int kMarkerWidth = 30;
-constexpr int kMarkerAbove = 3;
-constexpr int kMarkerBelow = 5;
-
 // The kinds whose markers a window of these axes shows: A, O and N over x A / y Π, G over
 // x Π / y G, the strokes over x T / y S of a deposition run.
 bool showsKind(const GraphWindow& window, const curve::Curve& curve, ResultKind kind) {

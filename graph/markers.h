@@ -13,6 +13,12 @@ namespace graph {
 // either hidden (no saved background) or shown (exactly one saved background); everything
 // that moves or redraws a shown marker hides it first, so backgrounds never stack.
 
+// The box a marker at (x, y) covers: x … x + kMarkerWidth − 1 by
+// y − kMarkerAbove … y + kMarkerBelow.
+constexpr int kMarkerWidth = 30;
+constexpr int kMarkerAbove = 3;
+constexpr int kMarkerBelow = 5;
+
 // The marker's screen position for a plotted point, with the current viewRange: x = 50 +
 // the nearest integer to plotWidth × (xValue − xMin)/(xMax − xMin), y = maxY − 18 − the
 // nearest integer to plotHeight × (yValue − yMin)/(yMax − yMin).
