@@ -25,11 +25,15 @@ bool isUtf8(std::string_view text) {
   return true;
 }
 
+}  // namespace
+
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-}  // namespace
+char asciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string exportLineToUtf8(std::string_view line) {
   if (isUtf8(line)) return std::string(line);
@@ -66,7 +70,7 @@ std::string plainLowerCase(std::string_view utf8) {
   std::string out;
   for (const char c : utf8) {
     if (isBlank(c)) continue;
-    out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    out += asciiLower(c);
   }
   return out;
 }
@@ -81,7 +85,7 @@ std::string comparableWord(std::string_view utf8) {
     }
     if (gap && !out.empty()) out += ' ';
     gap = false;
-    out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    out += asciiLower(c);
   }
   return out;
 }
