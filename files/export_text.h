@@ -17,6 +17,9 @@ bool isBlank(char c);
 // The character with an ASCII capital letter in lower case; any other byte as it is.
 char asciiLower(char c);
 
+// Replaces every occurrence of from in text by to, left to right.
+void replaceAll(std::string& text, std::string_view from, std::string_view to);
+
 // The text without the blanks (spaces and tabs) at its two ends.
 std::string_view trimBlanks(std::string_view text);
 
