@@ -17,6 +17,8 @@ constexpr std::array<std::pair<CurveKind, std::string_view>, 5> kExtensions{{
     {CurveKind::TXT, ".TXT"},
 }};
 
+}  // namespace
+
 bool equalNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -26,8 +28,6 @@ bool equalNoCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
-
-}  // namespace
 
 std::optional<CurveKind> kindOfPath(std::string_view path) {
   const std::string_view extension = splitPath(path).extension;

@@ -18,5 +18,7 @@ std::string_view extensionOf(CurveKind kind);
 
 // True when text contains needle, compared without regard to letter case.
 bool containsNoCase(std::string_view text, std::string_view needle);
+// Whether the two texts are equal but for the case of their ASCII letters.
+bool equalNoCase(std::string_view a, std::string_view b);
 
 }  // namespace curve

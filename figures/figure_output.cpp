@@ -6,12 +6,12 @@
 #include <fontconfig/fontconfig.h>
 #include <png.h>
 
-#include <cctype>
 #include <cmath>
 #include <csetjmp>
 #include <memory>
 #include <vector>
 
+#include "curve/curve_kind.h"
 #include "figures/figure_drawing.h"
 #include "figures/figure_layout.h"
 
@@ -156,12 +156,10 @@ std::optional<std::string> renderPng(const Figure& figure, int dpi, std::string&
 std::optional<FigureFormat> formatOfPath(std::string_view path) {
   const std::size_t dot = path.rfind('.');
   if (dot == std::string_view::npos) return std::nullopt;
-  std::string extension;
-  for (const char c : path.substr(dot + 1))
-    extension += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension == "svg") return FigureFormat::svg;
-  if (extension == "pdf") return FigureFormat::pdf;
-  if (extension == "png") return FigureFormat::png;
+  const std::string_view extension = path.substr(dot + 1);
+  if (curve::equalNoCase(extension, "svg")) return FigureFormat::svg;
+  if (curve::equalNoCase(extension, "pdf")) return FigureFormat::pdf;
+  if (curve::equalNoCase(extension, "png")) return FigureFormat::png;
   return std::nullopt;
 }
 

@@ -85,9 +85,7 @@ int runModulusCommand(const std::vector<std::string>& args, std::ostream& out, s
     writeModulusTable(text, tables, options.mark);
     const std::string bytes = text.str();
     std::string problem;
-    if (!files::writeBytesSafely(
-            files::fileStore(), options.output,
-            {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, problem)) {
+    if (!files::writeBytesSafely(files::fileStore(), options.output, bytes, problem)) {
       err << "lbtrough modulus: cannot write " << options.output << ": " << problem << "\n";
       return 1;
     }

@@ -152,9 +152,7 @@ int runPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
     return 1;
   }
   std::string problem;
-  if (!files::writeBytesSafely(files::fileStore(), options.output,
-                               {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                               problem)) {
+  if (!files::writeBytesSafely(files::fileStore(), options.output, bytes, problem)) {
     err << "lbtrough plot: cannot write " << options.output << ": " << problem << "\n";
     return 1;
   }

@@ -1,8 +1,8 @@
 #include "figures/plot_quantity.h"
 
 #include <array>
-#include <cctype>
 
+#include "curve/curve_kind.h"
 #include "curve/curve_ranges.h"
 
 namespace figures {
@@ -24,20 +24,11 @@ constexpr std::array<QuantityName, 6> kQuantities{{
     {PlotQuantity::modulus, "modulus", "Cs⁻¹, mN/m"},
 }};
 
-bool sameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 }  // namespace
 
 std::optional<PlotQuantity> quantityNamed(std::string_view name) {
   for (const QuantityName& q : kQuantities)
-    if (sameNoCase(q.option, name)) return q.quantity;
+    if (curve::equalNoCase(q.option, name)) return q.quantity;
   return std::nullopt;
 }
 

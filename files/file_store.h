@@ -90,6 +90,9 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(FileStore& store, const s
 // Replaces (or creates) the file with bytes, as writeSafely does.
 bool writeBytesSafely(FileStore& store, const std::string& path,
                       std::span<const std::uint8_t> bytes, std::string& problem);
+// The same for the characters of a text.
+bool writeBytesSafely(FileStore& store, const std::string& path, std::string_view text,
+                      std::string& problem);
 
 // The file services in use (host files unless another store was installed).
 FileStore& fileStore();

@@ -175,6 +175,12 @@ bool writeBytesSafely(FileStore& store, const std::string& path,
       path, [bytes](ByteSink& sink) { return sink.write(bytes); }, problem);
 }
 
+bool writeBytesSafely(FileStore& store, const std::string& path, std::string_view text,
+                      std::string& problem) {
+  return writeBytesSafely(
+      store, path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, problem);
+}
+
 std::optional<std::vector<std::uint8_t>> readWholeFile(FileStore& store, const std::string& path,
                                                        std::string& problem) {
   const std::unique_ptr<ByteSource> source = store.openForReading(path, problem);

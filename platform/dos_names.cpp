@@ -55,44 +55,49 @@ AliasBasis aliasBasis(const std::string& hostName) {
   return basis;
 }
 
+// A hash of the whole host name, the same for every reading of its folder.
+std::uint32_t nameHash(const std::string& hostName) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : hostName) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+// stem cut to leave room for "~number", then "~number" and the extension.
+std::string aliasFrom(const std::string& stem, int number, const std::string& extension) {
+  std::string tail(1, '~');
+  tail += std::to_string(number);
+  std::string name = stem.substr(0, 8 - tail.size());
+  name += tail;
+  if (!extension.empty()) {
+    name += '.';
+    name += extension;
+  }
+  return name;
+}
+
 // The alias is the first character of the name, five base-36 digits of a hash of the whole
 // host name and "~1": about 60 million forms for each first character, so that two names of
 // one folder rarely share one (with four hex digits, a folder of 10,000 similar names had
 // hundreds of pairs). Names that do share a form count on with ~2, ~3, … in host-name order;
 // which host file an alias already given out names is kept by the folder's held aliases.
 std::string aliasName(const AliasBasis& basis, const std::string& hostName, int number) {
-  std::uint32_t hash = 2166136261u;
-  for (const char c : hostName) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  std::uint32_t hash = nameHash(hostName);
   static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::string stem = basis.name.substr(0, 1);
   std::string digits;
   for (int i = 0; i < 5; ++i, hash /= 36) digits += kDigits[hash % 36];
   stem.append(digits.rbegin(), digits.rend());
-  std::string tail(1, '~');
-  tail += std::to_string(number);
-  std::string name = stem.substr(0, 8 - tail.size());
-  name += tail;
-  if (!basis.extension.empty()) {
-    name += '.';
-    name += basis.extension;
-  }
-  return name;
+  return aliasFrom(stem, number, basis.extension);
 }
 
 // The alias earlier versions gave a name that had its form to itself: the first two
 // characters, four hex digits of the same hash and "~1".
 std::string earlierAliasName(const AliasBasis& basis, const std::string& hostName) {
-  std::uint32_t hash = 2166136261u;
-  for (const char c : hostName) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  const std::uint32_t hash = nameHash(hostName);
   static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string name = basis.name.substr(0, 2);
-  for (int shift = 12; shift >= 0; shift -= 4) name += kHex[(hash >> shift) & 0xF];
-  name += "~1";
-  if (!basis.extension.empty()) {
-    name += '.';
-    name += basis.extension;
-  }
-  return name;
+  std::string stem = basis.name.substr(0, 2);
+  for (int shift = 12; shift >= 0; shift -= 4) stem += kHex[(hash >> shift) & 0xF];
+  return aliasFrom(stem, 1, basis.extension);
 }
 
 // The 11 characters of a name or pattern in its two blank-padded fields; "*" becomes "?"

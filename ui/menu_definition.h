@@ -34,9 +34,7 @@ struct MenuDefinition {
     std::size_t i = 0;
     for (std::string_view caption : list) {
       if (i == kSlots) break;
-      captions[i] = std::string(caption.substr(0, kCaptionLength));
-      commands[i] = static_cast<int>(i);
-      ++i;
+      captions[i++] = std::string(caption.substr(0, kCaptionLength));
     }
   }
   MenuDefinition(std::initializer_list<MenuEntry> list) {
