@@ -17,13 +17,6 @@ struct Unit {
   double offset = 0;
 };
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-}
-
 // A unit in one spelling: no blanks, ASCII in lower case, ² and ^2 as 2, Å as a, µ as u,
 // no degree sign.
 std::string plainUnit(std::string_view unit) {

@@ -7,7 +7,6 @@
 #include "curve/curve.h"
 #include "curve/curve_kind.h"
 #include "curve/path_split.h"
-#include "curve/quantity_code.h"
 #include "files/cp437.h"
 #include "files/curve_reader.h"
 #include "files/curve_writer.h"
@@ -74,11 +73,7 @@ bool convertOne(const std::string& input, const ConvertLine& line, std::ostream&
   std::vector<std::string> notices;
   CurveReadRequest request;
   request.path = input;
-  // The quantities a window starts with for the kind: A against Π for an isotherm, time
-  // against S for a deposition run.
-  request.xQuantity = line.deposition ? curve::QuantityCode::time : curve::QuantityCode::area;
-  request.yQuantity =
-      line.deposition ? curve::QuantityCode::troughArea : curve::QuantityCode::pressure;
+  bindStartingQuantities(request, !line.deposition);
   request.textIsIsotherm = !line.deposition;
   request.notices = &notices;
   const std::optional<std::string> problem = readCurveData(curve, request, fileStore());

@@ -274,4 +274,9 @@ std::optional<std::string> readCurveData(curve::Curve& curve, const CurveReadReq
   }
 }
 
+void bindStartingQuantities(CurveReadRequest& request, bool isotherm) {
+  request.xQuantity = isotherm ? curve::QuantityCode::area : curve::QuantityCode::time;
+  request.yQuantity = isotherm ? curve::QuantityCode::pressure : curve::QuantityCode::troughArea;
+}
+
 }  // namespace files

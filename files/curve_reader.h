@@ -25,6 +25,10 @@ struct CurveReadRequest {
   std::vector<std::string>* notices = nullptr;
 };
 
+// Binds the request to the quantities a graph window starts with: A against Π for an
+// isotherm, time against S for a deposition run.
+void bindStartingQuantities(CurveReadRequest& request, bool isotherm);
+
 // Fills a freshly set-up curve from its file and post-processes it (spans, scale factors,
 // process time, date code, the recomputed results). Returns the problem when the file cannot
 // be read; the curve is then only partly filled and is to be disposed of.

@@ -46,11 +46,7 @@ std::optional<float> leadingNumber(std::string_view value, std::string_view& res
 std::optional<double> scaleOf(std::string_view unit,
                               std::initializer_list<std::pair<std::string_view, double>> units) {
   std::string plain = plainLowerCase(unit);
-  for (const std::string_view micro : {"\u00B5", "\u03BC"}) {
-    for (std::size_t at = plain.find(micro); at != std::string::npos; at = plain.find(micro)) {
-      plain.replace(at, micro.size(), "u");
-    }
-  }
+  for (const std::string_view micro : {"\u00B5", "\u03BC"}) replaceAll(plain, micro, "u");
   if (plain.empty()) return 1.0;
   for (const auto& [spelling, scale] : units) {
     if (spelling == plain) return scale;

@@ -25,11 +25,15 @@ bool isUtf8(std::string_view text) {
   return true;
 }
 
+}  // namespace
+
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-}  // namespace
+char asciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string exportLineToUtf8(std::string_view line) {
   if (isUtf8(line)) return std::string(line);
@@ -46,6 +50,13 @@ std::string exportLineToUtf8(std::string_view line) {
     }
   }
   return out;
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
 }
 
 std::string_view trimBlanks(std::string_view text) {
@@ -66,7 +77,7 @@ std::string plainLowerCase(std::string_view utf8) {
   std::string out;
   for (const char c : utf8) {
     if (isBlank(c)) continue;
-    out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    out += asciiLower(c);
   }
   return out;
 }
@@ -81,7 +92,7 @@ std::string comparableWord(std::string_view utf8) {
     }
     if (gap && !out.empty()) out += ' ';
     gap = false;
-    out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    out += asciiLower(c);
   }
   return out;
 }

@@ -11,6 +11,15 @@ namespace files {
 // line as code page 1252; both come out as UTF-8.
 std::string exportLineToUtf8(std::string_view line);
 
+// Whether the character is a blank (a space or a tab) between or around an export's words.
+bool isBlank(char c);
+
+// The character with an ASCII capital letter in lower case; any other byte as it is.
+char asciiLower(char c);
+
+// Replaces every occurrence of from in text by to, left to right.
+void replaceAll(std::string& text, std::string_view from, std::string_view to);
+
 // The text without the blanks (spaces and tabs) at its two ends.
 std::string_view trimBlanks(std::string_view text);
 

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -25,14 +25,21 @@ namespace {
 using curve::CurveKind;
 using nlohmann::ordered_json;
 
-// A single as the shortest decimal that reads back as the same single (NaN and infinities
-// become null).
-ordered_json number(float value) {
+// A single as the double its shortest decimal text (the shortest that reads back as the same
+// single) reads as; none for NaN and infinities.
+std::optional<double> shortestDouble(float value) {
+  if (!std::isfinite(value)) return std::nullopt;
   char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  if (error != std::errc()) return nullptr;
-  *end = '\0';
-  return std::strtod(text, nullptr);
+  const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, value);
+  double read = 0;
+  std::from_chars(text, shortest.ptr, read);
+  return read;
+}
+
+// A single as its shortest decimal (NaN and infinities become null).
+ordered_json number(float value) {
+  if (const std::optional<double> read = shortestDouble(value)) return *read;
+  return nullptr;
 }
 
 struct TextCaption {
@@ -201,22 +208,18 @@ ordered_json describe(curve::Curve& curve, const std::string& path, CurveKind fi
   return j;
 }
 
-// The text the tree gives number(value), made without a tree node: the single's shortest
-// text read back as a double (from_chars rounds as strtod does), printed by the JSON
-// library's own number formatter. That formatter does not always find a double's shortest
-// text (100.68994 prints as 100.68994000000001), so the single's text is not written as it
-// is: the output stays byte for byte what the tree gives.
+// The text the tree gives number(value), made without a tree node: the same double,
+// printed by the JSON library's own number formatter. That formatter does not always find a
+// double's shortest text (100.68994 prints as 100.68994000000001), so the single's text is not
+// written as it is: the output stays byte for byte what the tree gives.
 void appendNumber(std::string& out, float value) {
-  if (!std::isfinite(value)) {
+  const std::optional<double> read = shortestDouble(value);
+  if (!read) {
     out += "null";
     return;
   }
-  char text[32];
-  const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, value);
-  double read = 0;
-  std::from_chars(text, shortest.ptr, read);
   char printed[64];
-  const char* const end = nlohmann::detail::to_chars(printed, printed + sizeof printed, read);
+  const char* const end = nlohmann::detail::to_chars(printed, printed + sizeof printed, *read);
   out.append(printed, static_cast<std::size_t>(end - printed));
 }
 

@@ -22,8 +22,7 @@ std::optional<std::string> readRecordFile(const std::string& path, const std::st
   CurveReadRequest request;
   request.path = path;
   request.fileDate = fileDate;
-  request.xQuantity = isotherm ? curve::QuantityCode::area : curve::QuantityCode::time;
-  request.yQuantity = isotherm ? curve::QuantityCode::pressure : curve::QuantityCode::troughArea;
+  bindStartingQuantities(request, isotherm);
   request.textIsIsotherm = true;
   request.notices = notices;
   if (std::optional<std::string> problem = readCurveData(*read, request, fileStore()))
