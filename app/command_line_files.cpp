@@ -6,7 +6,7 @@
 #include "curve/curve_kind.h"
 #include "documents/open_curve.h"
 #include "files/file_notices.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "platform/machine.h"
 #include "ui/input.h"

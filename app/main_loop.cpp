@@ -7,7 +7,7 @@
 #include "export/picture_export.h"
 #include "filedialog/file_dialog.h"
 #include "graph/graph_interaction.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "parameters/curve_menu.h"
 #include "platform/machine.h"
 #include "ui/input.h"
@@ -31,7 +31,7 @@ void runGraphWithBarHidden(ui::Menu& bar) {
   graph::runGraphInteraction();
   ui::hidePointer(mouse());
   // The curve menu may have closed the last window: its picture must not stay behind.
-  if (graph::noGraphWindows) showSplash();
+  if (graph::session().noGraphWindows) showSplash();
   bar.draw();
   ui::showPointer(mouse());
 }
@@ -53,7 +53,7 @@ void pollBar(ui::Menu& bar) {
   for (;;) {
     if (ui::takeWaitingKey(bar)) return;
     const int buttons = ui::buttonState(mouse());
-    if (buttons == 1 && !graph::noGraphWindows) runGraphWithBarHidden(bar);
+    if (buttons == 1 && !graph::session().noGraphWindows) runGraphWithBarHidden(bar);
     if (buttons == 3) showMemoryInfo();
     if (ui::pointerInside(*bar.cursor, ui::HitTest::kStrict)) {
       ui::hoverHighlight(bar);

@@ -6,7 +6,7 @@
 #include "app/time_scale.h"
 #include "documents/file_commands.h"
 #include "graph/graph_interaction.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
@@ -38,7 +38,7 @@ void runGraphUnderChain(ui::Menu& innermost) {
   graph::runGraphInteraction();
   ui::hidePointer(mouse());
   // The last window may have been closed from its curve menu: its picture goes with it.
-  if (graph::noGraphWindows) showSplash();
+  if (graph::session().noGraphWindows) showSplash();
   ui::showChain(mainBar());
 }
 
@@ -60,7 +60,7 @@ void releaseBarSelection() {
 // entry of the main bar. True when the pull-down is to close.
 bool pullDownLeaves(ui::Menu& menu, ui::HitTest barTest) {
   if (ui::leftButtonOnly()) {
-    if (graph::noGraphWindows) {
+    if (graph::session().noGraphWindows) {
       releaseBarSelection();
       return true;
     }
@@ -100,7 +100,7 @@ void runTimeScaleBar(ui::Menu& calibrate) {
   for (;;) {
     if (ui::lastKey == kEsc) break;
     if (!ui::takeWaitingKey(*bar)) {
-      if (ui::leftButtonOnly() && !graph::noGraphWindows) {
+      if (ui::leftButtonOnly() && !graph::session().noGraphWindows) {
         calibrate.selected->release();
         break;
       }
@@ -122,7 +122,7 @@ void runTimeScaleBar(ui::Menu& calibrate) {
       case kEnter:
         runItem(*bar, [&] {
           setTimeUnit(bar->cursor->command<TimeUnitCommand>());
-          if (!graph::noGraphWindows) applyTimeUnit(*bar);
+          if (!graph::session().noGraphWindows) applyTimeUnit(*bar);
         });
         break;
       default:
@@ -173,7 +173,9 @@ void runFileMenu() {
 void runCalibrateMenu() {
   auto menu = openPullDown(ui::MenuDefinition{"Time Scale"});
   // The item answers the mouse only where a time axis can be rescaled.
-  const auto timeScaleUsable = [] { return !graph::noGraphWindows && currentWindowShowsTime(); };
+  const auto timeScaleUsable = [] {
+    return !graph::session().noGraphWindows && currentWindowShowsTime();
+  };
   for (;;) {
     if (ui::lastKey == kEsc) break;
     if (!ui::takeWaitingKey(*menu)) {

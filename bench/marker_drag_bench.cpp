@@ -7,13 +7,14 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "app/program_state.h"
+#include "app/program.h"
 #include "curve/current_file.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/markers.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
@@ -48,7 +49,6 @@ void installScreen(std::unique_ptr<platform::Backend> backend) {
 // A window over the run with one stroke and its table open, drawn.
 curve::Curve& setUpRun() {
   installScreen(std::make_unique<platform::NullBackend>());
-  app::resetProgramState();
   curve::currentPath = "C:\\BENCH\\RUN.DPS";
   curve::Curve& curve = graph::newWindowWithCurve();
   curve.fileName = curve::currentPath;
@@ -56,8 +56,8 @@ curve::Curve& setUpRun() {
   test_support::fillPoints(curve, depositionRun(), window.xQuantity, window.yQuantity);
   curve.depositionList = curve::makeDepositionList();
   documents::buildCurvePanels(curve);
-  graph::viewRange = {200, kPoints * 0.1f, 100, 0};
-  window.shownRange = graph::viewRange;
+  graph::session().viewRange = {200, kPoints * 0.1f, 100, 0};
+  window.shownRange = graph::session().viewRange;
   window.xStep = 10000;
   window.yStep = 10;
   analysis::ResultEntry& stroke = curve.depositionList->first();
@@ -75,6 +75,7 @@ curve::Curve& setUpRun() {
 }
 
 void dragStroke(benchmark::State& state) {
+  app::Program program;
   curve::Curve& curve = setUpRun();
   analysis::ResultEntry& stroke = curve.depositionList->first();
   double milliseconds = 0;

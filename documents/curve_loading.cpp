@@ -8,7 +8,7 @@
 #include "files/file_notices.h"
 #include "graph/auto_range.h"
 #include "graph/axis_fit.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_switching.h"
 
 namespace documents {
@@ -61,10 +61,11 @@ bool loadCurve() {
   if (!readCurveFile()) return false;
   graph::GraphWindow& window = *graph::currentWindow();
   if (window.currentCurve->curveNumber == 1) {
-    graph::viewRange = {window.yMaxOf(), window.xMaxOf(), window.yMinOf(), window.xMinOf()};
+    graph::session().viewRange = {window.yMaxOf(), window.xMaxOf(), window.yMinOf(),
+                                  window.xMinOf()};
     graph::fitYAxis(window.yMaxOf(), window.yMinOf());
     graph::fitXAxis(window.xMaxOf(), window.xMinOf());
-    window.autoRange = window.shownRange = window.zoomBackRange = graph::viewRange;
+    window.autoRange = window.shownRange = window.zoomBackRange = graph::session().viewRange;
   }
   graph::refitAutoRange();
   return true;

@@ -6,7 +6,7 @@
 #include "files/curve_writer.h"
 #include "files/file_notices.h"
 #include "files/file_store.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 
 namespace documents {
 

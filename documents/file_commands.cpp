@@ -6,7 +6,7 @@
 #include "filedialog/file_dialog.h"
 #include "graph/curve_display.h"
 #include "graph/graph_interaction.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_switching.h"
 
 namespace documents {
@@ -51,12 +51,12 @@ void closeAll(ui::Menu& menu) {
 }  // namespace
 
 void runFileCommand(FileCommand command, ui::Menu& menu) {
-  const bool windowOpen = !graph::noGraphWindows;
+  const bool windowOpen = !graph::session().noGraphWindows;
   switch (command) {
     case FileCommand::open:
       withChainHidden(menu, [] {
         filedialog::runFileDialog(filedialog::DialogMode::open);
-        if (!graph::noGraphWindows) graph::runGraphInteraction();
+        if (!graph::session().noGraphWindows) graph::runGraphInteraction();
       });
       break;
     case FileCommand::save:

@@ -8,7 +8,7 @@
 #include "files/file_notices.h"
 #include "graph/curve_display.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "results/results_tables.h"
 
 namespace documents {

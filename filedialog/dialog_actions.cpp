@@ -7,7 +7,7 @@
 #include "filedialog/confirm_overwrite.h"
 #include "filedialog/dialog_window.h"
 #include "filedialog/preview.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "ui/edit_line.h"
 #include "ui/input.h"

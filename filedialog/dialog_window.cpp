@@ -7,7 +7,7 @@
 #include "documents/text_import.h"
 #include "filedialog/preview.h"
 #include "filedialog/proposed_name.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "platform/machine.h"
 #include "ui/edit_line.h"
 #include "ui/input.h"

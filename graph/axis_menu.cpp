@@ -7,7 +7,7 @@
 #include "graph/axis_menu_definitions.h"
 #include "graph/child_window_list.h"
 #include "graph/curve_screen.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/quantity_bar.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_redraw.h"

@@ -2,7 +2,7 @@
 
 #include "curve/current_file.h"
 #include "graph/curve_display.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_switching.h"
 #include "results/results_tables.h"
@@ -38,13 +38,13 @@ curve::Curve& appendCurve(GraphWindow& window) {
 
 curve::Curve& newWindowWithCurve() {
   // A list still open is disposed of window by window, as closing it would.
-  if (windowList != nullptr) disposeWindowList();
-  windowList = std::make_unique<WindowList>();
-  windowList->firstWindow = newWindow();
-  GraphWindow& window = *windowList->firstWindow;
+  if (session().windowList != nullptr) disposeWindowList();
+  session().windowList = std::make_unique<WindowList>();
+  session().windowList->firstWindow = newWindow();
+  GraphWindow& window = *session().windowList->firstWindow;
   window.windowNumber = 1;
   window.zoomSaved = true;
-  windowList->lastWindow = windowList->currentWindow = &window;
+  session().windowList->lastWindow = session().windowList->currentWindow = &window;
   return appendCurve(window);
 }
 

@@ -4,7 +4,7 @@
 #include "graph/curve_display.h"
 #include "graph/graph_hot_areas.h"
 #include "graph/graph_pointer_watch.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/rubber_band.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
@@ -20,7 +20,7 @@ namespace {
 using ui::mouse;
 
 bool leaves() {
-  return ui::ctrlDown() || onBottomRow(ui::pointerY(mouse())) || noGraphWindows;
+  return ui::ctrlDown() || onBottomRow(ui::pointerY(mouse())) || session().noGraphWindows;
 }
 
 void showNextWindow() {
@@ -56,17 +56,17 @@ void runGraphInteraction() {
     if (ui::lastKey == ui::keys::kTab) {
       showNextWindow();
       watchGraphPointer();
-      if (noGraphWindows) break;
+      if (session().noGraphWindows) break;
     }
     if (ui::buttonState(mouse()) == 1) leftPress();
     // A Tab the pointer loop took stays for the next pass: looking at the pointer again first
     // would overwrite it.
     if (ui::lastKey != ui::keys::kTab) watchGraphPointer();
-    if (noGraphWindows) break;
+    if (session().noGraphWindows) break;
   }
   // The flag telling that the window lost its last curve has served; while no window is
   // open it keeps telling the next file to make a new one.
-  if (!noGraphWindows) newWindowNeeded = false;
+  if (!session().noGraphWindows) session().newWindowNeeded = false;
 }
 
 void redrawCurrentWindow() {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "parameters/curve_menu_commands.h"
 #include "parameters/curve_menu_definitions.h"
 #include "platform/machine.h"

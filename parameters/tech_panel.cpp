@@ -1,8 +1,7 @@
 #include "parameters/tech_panel.h"
 
 #include "files/number_text.h"
-#include "graph/graph_state.h"
-#include "graph/redraw_request.h"
+#include "graph/graph_session.h"
 #include "parameters/parameter_refit.h"
 #include "parameters/value_box_edit.h"
 #include "ui/edit_line.h"
@@ -61,7 +60,7 @@ void techPanelPointer(ui::FieldGroup& panel) {
     curve->pressureSpan = curve->ranges.pressureMax - curve->ranges.pressureMin;
     if (curve->areaSpan == 0) curve->areaSpan = 1;
     refitAfterParameters(*window, *curve, showsTroughAreaOverTime(*window) && curve->isDeposition);
-    graph::redrawRequested = true;
+    graph::session().redrawRequested = true;
   });
 }
 

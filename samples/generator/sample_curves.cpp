@@ -13,7 +13,8 @@
 #include "documents/curve_saving.h"
 #include "files/curve_writer.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
+#include "graph/window_switching.h"
 
 namespace samples {
 
@@ -57,7 +58,7 @@ struct Spreading {
 
 // Sets up a new window with its curve for path, as opening a file does.
 curve::Curve& newCurve(const std::string& path) {
-  graph::resetGraphState();
+  graph::disposeWindowList();
   curve::currentPath = path;
   return graph::newWindowWithCurve();
 }

@@ -36,7 +36,7 @@ const char* const kPaths[] = {"C:\\D\\A.ISO", "C:\\D\\A.DPS", "C:\\D\\A.P_T", "C
 
 TEST_F(CurveFiles, WritingAndReadingBackKeepsEverything) {
   for (std::size_t k = 0; k < 4; ++k) {
-    graph::resetGraphState();
+    graph::disposeWindowList();
     const CurveRecord record = files_test::sampleRecord(kKinds[k], 40);
     curve::Curve& curve = openRecord(kPaths[k], record);
     const std::string copy =
@@ -106,7 +106,7 @@ TEST_F(CurveFiles, PointsFillBlocksOf16000) {
   const std::pair<std::size_t, std::vector<int>> cases[] = {
       {0, {-1}}, {16000, {15999}}, {16001, {15999, 0}}};
   for (const auto& [count, lastIndexes] : cases) {
-    graph::resetGraphState();
+    graph::disposeWindowList();
     curve::Curve& curve =
         openRecord("C:\\D\\BIG.ISO", files_test::sampleRecord(CurveKind::ISO, count));
     EXPECT_EQ(curve::pointCount(curve), count);
@@ -120,7 +120,7 @@ TEST_F(CurveFiles, StoredAreaExtremesHaveNoEffect) {
   CurveRecord record = files_test::sampleRecord(CurveKind::HYS, 12);
   const curve::CurveRanges expected = openRecord("C:\\D\\A.HYS", record).ranges;
   record.header.areaMaximum = 1e9f, record.header.areaMinimum = -1e9f;
-  graph::resetGraphState();
+  graph::disposeWindowList();
   curve::Curve& curve = openRecord("C:\\D\\A.HYS", record);
   EXPECT_EQ(curve.ranges, expected);
   EXPECT_EQ(curve.ranges.areaMax, 90.0f);
@@ -227,8 +227,8 @@ TEST_F(CurveFiles, ReadingRecomputesTheDerivedValues) {
 TEST_F(CurveFiles, FirstCurveFitsTheWindowRanges) {
   curve::Curve& curve = openRecord("C:\\D\\A.ISO", files_test::sampleRecord(CurveKind::ISO, 40));
   const graph::GraphWindow& window = *graph::currentWindow();
-  EXPECT_EQ(window.shownRange, graph::viewRange);
-  EXPECT_EQ(window.zoomBackRange, graph::viewRange);
+  EXPECT_EQ(window.shownRange, graph::session().viewRange);
+  EXPECT_EQ(window.zoomBackRange, graph::session().viewRange);
   EXPECT_EQ(window.autoRange.xMax, curve.ranges.areaMax);
   EXPECT_EQ(window.autoRange.xMin, 0) << "refitAutoRange includes 0";
   EXPECT_EQ(notices_->busy, (std::vector<std::string>{"Open file \"A.ISO\". Wait..."}));
@@ -242,7 +242,7 @@ TEST_F(CurveFiles, MissingOrTruncatedFilesAreAbandonedWithANotice) {
     const std::size_t lists = files::headerSize(kKinds[k]);
     for (std::size_t size :
          {std::size_t{0}, lists - 1, lists + 40, lists + 200, lists + 2000, whole.size() - 61}) {
-      graph::resetGraphState();
+      graph::disposeWindowList();
       notices_->messages.clear();
       putFile(kPaths[k], std::vector<std::uint8_t>(whole.begin(), whole.begin() + size));
       EXPECT_EQ(open(kPaths[k]), nullptr) << kPaths[k] << " cut at " << size;
@@ -251,13 +251,13 @@ TEST_F(CurveFiles, MissingOrTruncatedFilesAreAbandonedWithANotice) {
                 std::string::npos)
           << notices_->messages[0];
       EXPECT_NE(notices_->messages[0].find("shorter than"), std::string::npos);
-      EXPECT_EQ(graph::windowList, nullptr) << "the window made for the file is gone";
-      EXPECT_TRUE(graph::noGraphWindows);
-      EXPECT_TRUE(graph::newWindowNeeded);
+      EXPECT_EQ(graph::session().windowList, nullptr) << "the window made for the file is gone";
+      EXPECT_TRUE(graph::session().noGraphWindows);
+      EXPECT_TRUE(graph::session().newWindowNeeded);
       EXPECT_EQ(notices_->busyOpen, 0);
     }
   }
-  graph::resetGraphState();
+  graph::disposeWindowList();
   notices_->messages.clear();
   std::vector<std::uint8_t> cut =
       files::serializeCurveRecord(files_test::sampleRecord(CurveKind::ISO, 7));
@@ -266,9 +266,9 @@ TEST_F(CurveFiles, MissingOrTruncatedFilesAreAbandonedWithANotice) {
   EXPECT_EQ(open("C:\\D\\CUT.ISO"), nullptr);
   EXPECT_EQ(notices_->messages,
             (std::vector<std::string>{"Can't open file \"CUT.ISO\": its last point is cut short"}));
-  EXPECT_EQ(graph::windowList, nullptr);
+  EXPECT_EQ(graph::session().windowList, nullptr);
 
-  graph::resetGraphState();
+  graph::disposeWindowList();
   notices_->messages.clear();
   EXPECT_EQ(open("C:\\D\\NONE.ISO"), nullptr);
   EXPECT_EQ(notices_->messages,

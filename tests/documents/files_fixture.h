@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@
 #include "files/curve_record.h"
 #include "files/curve_writer.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
+#include "graph/window_switching.h"
 #include "tests/support/memory_file_store.h"
 #include "tests/support/recording_notices.h"
 #include "tests/support/sample_record.h"
@@ -27,8 +29,10 @@ namespace files_test {
 // recorded.
 class FilesTest : public testing::Test {
  protected:
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
   void SetUp() override {
-    app::resetProgramState();
+    program_.emplace();
     auto store = std::make_unique<test_support::MemoryFileStore>();
     store_ = store.get();
     oldStore_ = files::installFileStore(std::move(store));
@@ -41,7 +45,7 @@ class FilesTest : public testing::Test {
     curve::chosenFileDate = "22-12-26";
   }
   void TearDown() override {
-    graph::resetGraphState();
+    graph::disposeWindowList();
     files::installFileStore(std::move(oldStore_));
     files::installFileNotices(std::move(oldNotices_));
   }
@@ -50,10 +54,10 @@ class FilesTest : public testing::Test {
   curve::Curve* open(const std::string& path) {
     curve::currentPath = path;
     if (curve::kindOfPath(path) == curve::CurveKind::TXT) documents::prepareTextSetUp();
-    if (graph::windowList == nullptr) {
+    if (graph::session().windowList == nullptr) {
       graph::newWindowWithCurve();
     } else {
-      graph::appendWindowWithCurve(*graph::windowList);
+      graph::appendWindowWithCurve(*graph::session().windowList);
     }
     documents::restoreTextExtension();
     return documents::loadCurve() ? graph::currentCurve() : nullptr;

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "curve/current_file.h"
@@ -18,7 +19,8 @@
 #include "files/curve_writer.h"
 #include "files/dos_file_store.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
+#include "graph/window_switching.h"
 #include "platform/machine.h"
 #include "platform/script_backend.h"
 #include "tests/support/curve_files.h"
@@ -49,8 +51,10 @@ inline constexpr const char* kNameField = "250 178";
 // test's own data directory, mask and drives.
 class FileDialogTest : public testing::Test {
  protected:
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
   void SetUp() override {
-    app::resetProgramState();
+    program_.emplace();
     oldConfiguration_ = filedialog::dialogConfiguration();
     filedialog::configureFileDialog({&dataDirectory, &mask, &drives});
     oldStore_ = files::installFileStore(std::make_unique<files::DosFileStore>(
@@ -65,7 +69,7 @@ class FileDialogTest : public testing::Test {
   }
 
   void TearDown() override {
-    graph::resetGraphState();
+    graph::disposeWindowList();
     filedialog::configureFileDialog(oldConfiguration_);
     files::installFileStore(std::move(oldStore_));
     files::installFileNotices(std::move(oldNotices_));
@@ -75,7 +79,7 @@ class FileDialogTest : public testing::Test {
     backend_ = &test_support::installScript(script);
     EXPECT_TRUE(dos().mapDrive('D', folder.path()));
     EXPECT_EQ(dos().changeDirectory("D:\\"), platform::DosError::none);
-    graph::resetGraphState();
+    graph::disposeWindowList();
     return *backend_;
   }
 
@@ -95,7 +99,7 @@ class FileDialogTest : public testing::Test {
     curve::currentPath = path;
     if (curve::kindOfPath(path) == curve::CurveKind::TXT) documents::prepareTextSetUp();
     graph::newWindowWithCurve();
-    graph::newWindowNeeded = false;
+    graph::session().newWindowNeeded = false;
     documents::restoreTextExtension();
     return documents::loadCurve() ? graph::currentCurve() : nullptr;
   }

@@ -56,16 +56,16 @@ TEST_P(ChoosingAFile, OpensItInANewWindowWithItsDate) {
   stamp("B.ISO", 2024, 3, 5);
   runDialog(filedialog::DialogMode::open);
 
-  ASSERT_NE(graph::windowList, nullptr);
-  const graph::GraphWindow& window = *graph::windowList->firstWindow;
+  ASSERT_NE(graph::session().windowList, nullptr);
+  const graph::GraphWindow& window = *graph::session().windowList->firstWindow;
   EXPECT_EQ(window.nextWindow, nullptr);
   EXPECT_EQ(window.xQuantity, curve::QuantityCode::area);
   EXPECT_EQ(window.yQuantity, curve::QuantityCode::pressure);
   ASSERT_NE(window.currentCurve, nullptr);
   EXPECT_EQ(window.currentCurve->fileName, "D:\\B.ISO");
   EXPECT_EQ(window.currentCurve->fileDate, "05-03-24");
-  EXPECT_FALSE(graph::noGraphWindows);
-  EXPECT_FALSE(graph::newWindowNeeded);
+  EXPECT_FALSE(graph::session().noGraphWindows);
+  EXPECT_FALSE(graph::session().newWindowNeeded);
   EXPECT_EQ(dataDirectory, "D:\\");
 }
 
@@ -82,8 +82,8 @@ TEST_F(OpenDialog, ASecondOpenAddsASecondWindow) {
   runDialog(filedialog::DialogMode::open);
   runDialog(filedialog::DialogMode::open);
 
-  ASSERT_NE(graph::windowList, nullptr);
-  const graph::GraphWindow* first = graph::windowList->firstWindow.get();
+  ASSERT_NE(graph::session().windowList, nullptr);
+  const graph::GraphWindow* first = graph::session().windowList->firstWindow.get();
   ASSERT_NE(first->nextWindow, nullptr);
   EXPECT_EQ(first->currentCurve->fileName, "D:\\A.ISO");
   EXPECT_EQ(first->nextWindow->currentCurve->fileName, "D:\\B.ISO");
@@ -145,7 +145,7 @@ TEST_F(OpenDialog, AnotherExtensionIsRefusedWithATone) {
 
   EXPECT_EQ(curve::currentPath, "D:\\NOTES.BAK");
   EXPECT_EQ(toneCount(650), 1);
-  EXPECT_EQ(graph::windowList, nullptr);
+  EXPECT_EQ(graph::session().windowList, nullptr);
   EXPECT_EQ(ui::lastKey, 27);
 }
 

@@ -31,10 +31,12 @@ class LoadedCurves : public PlotTest {
     documents::loadIntoWindow();
   }
   int col(float x) const {
-    return toPixelX(x, viewRange.xMax - viewRange.xMin, viewRange.xMin, plotWidth);
+    return toPixelX(x, session().viewRange.xMax - session().viewRange.xMin,
+                    session().viewRange.xMin, session().plotWidth);
   }
   int row(float y) const {
-    return toPixelY(y, viewRange.yMax - viewRange.yMin, viewRange.yMin, plotHeight);
+    return toPixelY(y, session().viewRange.yMax - session().viewRange.yMin,
+                    session().viewRange.yMin, session().plotHeight);
   }
   curve::Curve& first() { return *currentWindow()->firstCurve; }
   curve::Curve& second() { return *currentWindow()->lastCurve; }

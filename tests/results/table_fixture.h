@@ -4,17 +4,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
+#include "app/program.h"
 #include "curve/current_file.h"
 #include "documents/curve_loading.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_setup.h"
-#include "graph/display_settings.h"
 #include "graph/graph_interaction.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "results/results_table.h"
@@ -29,7 +29,9 @@ namespace results {
 // to be opened on. The script starts once the window is drawn.
 class TableTest : public ::testing::Test {
  protected:
-  void SetUp() override { app::resetProgramState(); }
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
+  void SetUp() override { program_.emplace(); }
   void TearDown() override { graph::disposeWindowList(); }
 
   // An isotherm window over A 0 … 100 and Π 0 … 50 with the curve of the points.
@@ -58,7 +60,7 @@ class TableTest : public ::testing::Test {
     if (curve.isDeposition && !curve.depositionList)
       curve.depositionList = curve::makeDepositionList();
     documents::buildCurvePanels(curve);
-    graph::viewRange = view;
+    graph::session().viewRange = view;
     window.shownRange = window.autoRange = window.zoomBackRange = view;
     window.xStep = xStep;
     window.yStep = yStep;
