@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "curve/current_file.h"
 #include "curve/curve_kind.h"
 #include "documents/open_curve.h"
 #include "files/file_notices.h"
@@ -53,8 +52,8 @@ void openOne(const std::string& argument) {
     return;
   }
 
-  curve::currentPath = *path;
-  curve::chosenFileDate = fileDateOf(*path);
+  graph::session().currentPath = *path;
+  graph::session().chosenFileDate = fileDateOf(*path);
   documents::openIntoNewWindow();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
 #include "ui/message_box.h"
+#include "ui/toolkit_state.h"
 
 namespace app {
 
@@ -42,10 +43,10 @@ bool activates(const ui::Menu& bar, std::uint32_t enteredAt) {
   const bool leftDown = ui::buttonState(mouse()) == 1;
   const bool rested = ui::restExpired(enteredAt, ui::ticksNow());
   if (bar.cursor->command<MainCommand>() != MainCommand::exit)
-    return leftDown || rested || ui::lastKey == kEnter;
-  if (!(leftDown || rested || ui::lastKey == kEnter)) return false;
-  ui::lastKey = ui::readKeyNow();
-  return ui::buttonState(mouse()) == 1 || ui::lastKey == kEnter;
+    return leftDown || rested || ui::toolkit().lastKey == kEnter;
+  if (!(leftDown || rested || ui::toolkit().lastKey == kEnter)) return false;
+  ui::toolkit().lastKey = ui::readKeyNow();
+  return ui::buttonState(mouse()) == 1 || ui::toolkit().lastKey == kEnter;
 }
 
 // Polls until a key was read into lastKey or an item was activated (lastKey 13).
@@ -101,9 +102,9 @@ void runMainLoop() {
   state.memoryBaseline = platform::machine().files.freeHeap();
 
   // A close request ends the program here, once the loops it came through have unwound.
-  while (ui::lastKey != kCtrlX && !ui::closeRequested()) {
+  while (ui::toolkit().lastKey != kCtrlX && !ui::closeRequested()) {
     pollBar(bar);
-    switch (ui::lastKey) {
+    switch (ui::toolkit().lastKey) {
       case 'm':
         showMemoryInfo();
         break;

@@ -10,6 +10,7 @@
 #include "ui/input.h"
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
+#include "ui/toolkit_state.h"
 
 namespace app {
 
@@ -98,7 +99,7 @@ void runTimeScaleBar(ui::Menu& calibrate) {
   ui::openSubmenu(calibrate, *bar);
   const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
   for (;;) {
-    if (ui::lastKey == kEsc) break;
+    if (ui::toolkit().lastKey == kEsc) break;
     if (!ui::takeWaitingKey(*bar)) {
       if (ui::leftButtonOnly() && !graph::session().noGraphWindows) {
         calibrate.selected->release();
@@ -107,7 +108,7 @@ void runTimeScaleBar(ui::Menu& calibrate) {
       if (pointerOnOtherBarEntry(ui::HitTest::kStrict)) break;
       if (!ui::scanItem(*bar, click)) continue;
     }
-    switch (ui::lastKey) {
+    switch (ui::toolkit().lastKey) {
       case kLeft:
       case kRight:
         ui::navigate(*bar);
@@ -144,12 +145,12 @@ void runFileMenu() {
                                               {"Table of", FileCommand::tableOf}});
   const ui::HoldTriggers click{ui::HitTest::kWidened, true, false, false};
   for (;;) {
-    if (ui::lastKey == kEsc) break;
+    if (ui::toolkit().lastKey == kEsc) break;
     if (!ui::takeWaitingKey(*menu)) {
       if (pullDownLeaves(*menu, ui::HitTest::kWidened)) break;
       if (!ui::scanItem(*menu, click)) continue;
     }
-    switch (ui::lastKey) {
+    switch (ui::toolkit().lastKey) {
       case kUp:
       case kDown:
         ui::navigate(*menu);
@@ -177,7 +178,7 @@ void runCalibrateMenu() {
     return !graph::session().noGraphWindows && currentWindowShowsTime();
   };
   for (;;) {
-    if (ui::lastKey == kEsc) break;
+    if (ui::toolkit().lastKey == kEsc) break;
     if (!ui::takeWaitingKey(*menu)) {
       if (pullDownLeaves(*menu, ui::HitTest::kStrict)) break;
       if (ui::pointerInside(*menu->cursor, ui::HitTest::kStrict)) {
@@ -196,7 +197,7 @@ void runCalibrateMenu() {
         continue;
       }
     }
-    switch (ui::lastKey) {
+    switch (ui::toolkit().lastKey) {
       case kUp:
       case kDown:
         ui::navigate(*menu);
@@ -205,7 +206,7 @@ void runCalibrateMenu() {
       case kLeft:
       case kRight:
         ui::closeAndStep(menu, mainBar());
-        ui::lastKey = kNeutral;
+        ui::toolkit().lastKey = kNeutral;
         ui::flushKeyboard();
         return;
       case kEnter:
@@ -216,7 +217,7 @@ void runCalibrateMenu() {
     }
   }
   closePullDown(menu);
-  ui::lastKey = kNeutral;
+  ui::toolkit().lastKey = kNeutral;
   ui::flushKeyboard();
 }
 

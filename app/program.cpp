@@ -1,17 +1,8 @@
 #include "app/program.h"
 
-#include "app/shell_state.h"
-#include "curve/current_file.h"
-#include "documents/curve_saving.h"
 #include "documents/screen_notices.h"
-#include "documents/text_import.h"
-#include "filedialog/dialog_configuration.h"
 #include "files/dos_file_store.h"
-#include "parameters/barrier_move_mode.h"
 #include "platform/machine.h"
-#include "ui/edit_line.h"
-#include "ui/info_box.h"
-#include "ui/input.h"
 
 namespace app {
 
@@ -34,19 +25,7 @@ Program::FilePart::~FilePart() {
   files::installFileStore(std::move(previousStore_));
 }
 
-Program::Program(std::unique_ptr<platform::Backend> backend) : machine_(std::move(backend)) {
-  ui::resetInputState();
-  ui::editResult.clear();
-  ui::infoBox = {};
-  curve::currentPath.clear();
-  curve::chosenFileDate.clear();
-  parameters::resetBarrierSettings();
-  documents::keepFileDate = false;
-  documents::textTypeIsIsotherm = true;
-  documents::textExtensionSwapped = false;
-  resetShellState();
-  filedialog::resetFileDialogConfiguration();
-}
+Program::Program(std::unique_ptr<platform::Backend> backend) : machine_(std::move(backend)) {}
 
 Program::Program() : Program(nullptr) {}
 

@@ -2,17 +2,26 @@
 
 #include <memory>
 
+#include "app/shell_state.h"
+#include "documents/document_state.h"
+#include "filedialog/dialog_configuration.h"
 #include "files/file_notices.h"
 #include "files/file_store.h"
 #include "graph/graph_session.h"
+#include "parameters/barrier_move_mode.h"
 #include "platform/backend.h"
+#include "ui/current_part.h"
+#include "ui/toolkit_state.h"
 
 namespace app {
 
 // The running program: every object the screens share, made in main (and fresh by every test
 // that needs them) and held in a fixed order — the machine, the file store and notices, the
-// graph session. They end in the reverse order, so whatever the later parts still draw or
-// read when they go finds the machine standing.
+// toolkit's state, the shell state, the graph session with its windows, the parameters', the
+// file dialog's and the documents' parts. They end in the reverse order, so whatever the
+// later parts still draw or read when they go finds the machine and the earlier parts
+// standing. Each part is reached from its own floor through that floor's accessor
+// (ui::toolkit(), app::shell(), graph::session(), …), which points at the newest program.
 class Program {
  public:
   // A program on a machine of its own, in front of the backend.
@@ -53,7 +62,18 @@ class Program {
   FilePart files_;
 
  public:
+  ui::ToolkitState toolkit;
+  ShellState shell;
   graph::GraphSession graph;
+  parameters::BarrierSettings barrier;
+  filedialog::FileDialogState fileDialog;
+  documents::DocumentState documents;
+
+ private:
+  ui::CurrentPart<ShellState> currentShell_{shell};
+  ui::CurrentPart<parameters::BarrierSettings> currentBarrier_{barrier};
+  ui::CurrentPart<filedialog::FileDialogState> currentFileDialog_{fileDialog};
+  ui::CurrentPart<documents::DocumentState> currentDocuments_{documents};
 };
 
 }  // namespace app

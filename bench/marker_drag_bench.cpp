@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/program.h"
-#include "curve/current_file.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_setup.h"
 #include "graph/graph_session.h"
@@ -43,15 +42,14 @@ void installScreen(std::unique_ptr<platform::Backend> backend) {
   g.initGraph();
   g.setTextStyle(5);
   g.setTextJustify(platform::HorizontalJustify::kLeft, platform::VerticalJustify::kCentre);
-  ui::resetInputState();
 }
 
 // A window over the run with one stroke and its table open, drawn.
 curve::Curve& setUpRun() {
   installScreen(std::make_unique<platform::NullBackend>());
-  curve::currentPath = "C:\\BENCH\\RUN.DPS";
+  graph::session().currentPath = "C:\\BENCH\\RUN.DPS";
   curve::Curve& curve = graph::newWindowWithCurve();
-  curve.fileName = curve::currentPath;
+  curve.fileName = graph::session().currentPath;
   graph::GraphWindow& window = *graph::currentWindow();
   test_support::fillPoints(curve, depositionRun(), window.xQuantity, window.yQuantity);
   curve.depositionList = curve::makeDepositionList();

@@ -9,7 +9,6 @@
 #include <random>
 
 #include "app/program.h"
-#include "curve/current_file.h"
 #include "graph/curve_setup.h"
 #include "graph/graph_session.h"
 #include "graph/window_redraw.h"
@@ -40,7 +39,7 @@ std::vector<curve::PointValues> depositionRun(double noise) {
 
 void setUpWindow(bool pointsOnly, double noise) {
   platform::installMachine(std::make_unique<platform::NullBackend>()).graphics.initGraph();
-  curve::currentPath = "C:\\BENCH\\RUN.DPS";
+  graph::session().currentPath = "C:\\BENCH\\RUN.DPS";
   curve::Curve& curve = graph::newWindowWithCurve();
   graph::GraphWindow& window = *graph::currentWindow();
   test_support::fillPoints(curve, depositionRun(noise), window.xQuantity, window.yQuantity);

@@ -1,8 +1,8 @@
 #include "documents/curve_loading.h"
 
-#include "curve/current_file.h"
 #include "curve/path_split.h"
 #include "documents/curve_panels.h"
+#include "documents/document_state.h"
 #include "documents/text_import.h"
 #include "files/curve_reader.h"
 #include "files/file_notices.h"
@@ -31,16 +31,16 @@ bool readCurveFile() {
   graph::GraphWindow* window = graph::currentWindow();
   if (window == nullptr || window->currentCurve == nullptr) return false;
   curve::Curve& curve = *window->currentCurve;
-  const std::string path = curve::currentPath;
+  const std::string path = graph::session().currentPath;
   files::FileNotices& notices = files::fileNotices();
   notices.showBusy("Open file " + curve::quotedFileName(path) + ". Wait...");
 
   files::CurveReadRequest request;
   request.path = path;
-  request.fileDate = curve::chosenFileDate;
+  request.fileDate = graph::session().chosenFileDate;
   request.xQuantity = window->xQuantity;
   request.yQuantity = window->yQuantity;
-  request.textIsIsotherm = textTypeIsIsotherm;
+  request.textIsIsotherm = documentState().textTypeIsIsotherm;
   std::vector<std::string> importNotices;
   request.notices = &importNotices;
   if (const std::optional<std::string> problem =
@@ -50,7 +50,7 @@ bool readCurveFile() {
     notices.showMessage("Can't open file " + curve::quotedFileName(path) + ": " + *problem);
     return false;
   }
-  curve::currentPath = curve.fileName;
+  graph::session().currentPath = curve.fileName;
   buildCurvePanels(curve);
   notices.closeBusy();
   for (const std::string& notice : importNotices) notices.showMessage(notice);

@@ -3,6 +3,7 @@
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "documents/curve_saving.h"
+#include "documents/document_state.h"
 #include "filedialog/file_dialog.h"
 #include "graph/curve_display.h"
 #include "graph/graph_interaction.h"
@@ -36,7 +37,7 @@ void save(ui::Menu& menu) {
     withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::save); });
     return;
   }
-  documents::keepFileDate = true;
+  documents::documentState().keepFileDate = true;
   withChainHidden(menu, [] { documents::saveCurrentCurve(); });
 }
 

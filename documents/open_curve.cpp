@@ -1,6 +1,5 @@
 #include "documents/open_curve.h"
 
-#include "curve/current_file.h"
 #include "curve/curve_kind.h"
 #include "documents/curve_loading.h"
 #include "documents/text_import.h"
@@ -14,7 +13,7 @@ namespace documents {
 bool openIntoNewWindow() {
   if (curve::Curve* shown = graph::currentCurve()) graph::hideChildWindows(*shown);
   // A text file is told by its extension; a folder named like "RUNS.TXT" holds records too.
-  if (curve::kindOfPath(curve::currentPath) == curve::CurveKind::TXT) prepareTextSetUp();
+  if (curve::kindOfPath(graph::session().currentPath) == curve::CurveKind::TXT) prepareTextSetUp();
   if (graph::session().newWindowNeeded || graph::session().windowList == nullptr) {
     graph::newWindowWithCurve();
     graph::session().newWindowNeeded = false;

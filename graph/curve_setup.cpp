@@ -1,6 +1,5 @@
 #include "graph/curve_setup.h"
 
-#include "curve/current_file.h"
 #include "graph/curve_display.h"
 #include "graph/graph_session.h"
 #include "graph/quantity_choice.h"
@@ -13,14 +12,14 @@ namespace {
 
 std::unique_ptr<GraphWindow> newWindow() {
   auto window = std::make_unique<GraphWindow>();
-  installInitialQuantities(*window, curve::currentPath);
+  installInitialQuantities(*window, graph::session().currentPath);
   return window;
 }
 
 }  // namespace
 
 curve::Curve& appendCurve(GraphWindow& window) {
-  auto made = std::make_unique<curve::Curve>(curve::currentPath);
+  auto made = std::make_unique<curve::Curve>(graph::session().currentPath);
   curve::Curve& curve = *made;
   if (window.lastCurve == nullptr) {
     window.firstCurve = std::move(made);

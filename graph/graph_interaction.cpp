@@ -12,6 +12,7 @@
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace graph {
 
@@ -24,7 +25,7 @@ bool leaves() {
 }
 
 void showNextWindow() {
-  ui::lastKey = 0;
+  ui::toolkit().lastKey = 0;
   ui::hidePointer(mouse());
   activateNextWindow();
   if (curve::Curve* current = currentCurve()) results::refreshResultTablePointers(*current);
@@ -53,7 +54,7 @@ void runGraphInteraction() {
   (void)ui::buttonState(mouse());
   for (;;) {
     if (leaves()) break;
-    if (ui::lastKey == ui::keys::kTab) {
+    if (ui::toolkit().lastKey == ui::keys::kTab) {
       showNextWindow();
       watchGraphPointer();
       if (session().noGraphWindows) break;
@@ -61,7 +62,7 @@ void runGraphInteraction() {
     if (ui::buttonState(mouse()) == 1) leftPress();
     // A Tab the pointer loop took stays for the next pass: looking at the pointer again first
     // would overwrite it.
-    if (ui::lastKey != ui::keys::kTab) watchGraphPointer();
+    if (ui::toolkit().lastKey != ui::keys::kTab) watchGraphPointer();
     if (session().noGraphWindows) break;
   }
   // The flag telling that the window lost its last curve has served; while no window is

@@ -13,6 +13,7 @@
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace graph {
 
@@ -27,12 +28,12 @@ using ui::mouse;
 
 bool returnsToInteraction() {
   return (ui::buttonsHeld(mouse()) & 1) != 0 || ui::ctrlDown() ||
-         onBottomRow(ui::pointerY(mouse())) || ui::lastKey == ui::keys::kTab ||
+         onBottomRow(ui::pointerY(mouse())) || ui::toolkit().lastKey == ui::keys::kTab ||
          session().noGraphWindows;
 }
 
 void takePendingKey() {
-  if (ui::keyPressed()) ui::lastKey = ui::readKeyNow();
+  if (ui::keyPressed()) ui::toolkit().lastKey = ui::readKeyNow();
 }
 
 // A held right button goes back to the view before the last zoom; held again, or with no
@@ -94,7 +95,7 @@ void watchGraphPointer() {
   int lastY = ui::pointerY(mouse());
   do {
     if (ui::buttonsHeld(mouse()) == 2 && !handleRightButton()) return;
-    ui::lastKey = kWatching;
+    ui::toolkit().lastKey = kWatching;
     const int x = ui::pointerX(mouse());
     const int y = ui::pointerY(mouse());
     if (x != lastX || y != lastY) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "graph/axis_range.h"
 #include "graph/curve_cursor.h"
@@ -51,6 +52,10 @@ class GraphSession {
   bool noGraphWindows = true;
   // The next file opened makes a new window list instead of adding to the current one.
   bool newWindowNeeded = true;
+  // The file the user chose last: its full path (the set-up of a new curve and the readers
+  // take it from here) and the date text the file list showed for it.
+  std::string currentPath;
+  std::string chosenFileDate;
   // The cross-hair the analysis pick modes move along a curve.
   CurveCursor curveCursor;
   // Set by the technical-parameter window when the window has to be drawn again; the graph

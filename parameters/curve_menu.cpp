@@ -11,6 +11,7 @@
 #include "ui/machine_access.h"
 #include "ui/menu.h"
 #include "ui/pull_down_choice.h"
+#include "ui/toolkit_state.h"
 
 namespace parameters {
 
@@ -24,7 +25,7 @@ void runCurveMenu() {
                       platform::machine().graphics.getMaxX());
   std::unique_ptr<ui::Menu> menu = ui::initPullDown(definition, anchor.x, anchor.y);
   menu->selected = menu->first();
-  ui::lastKey = 0;
+  ui::toolkit().lastKey = 0;
   ui::hidePointer(ui::mouse());
   menu->draw();
   ui::showPointer(ui::mouse());

@@ -6,6 +6,7 @@
 #include "parameters/value_box_edit.h"
 #include "ui/edit_line.h"
 #include "ui/input.h"
+#include "ui/toolkit_state.h"
 
 namespace parameters {
 
@@ -54,8 +55,8 @@ void techPanelPointer(ui::FieldGroup& panel) {
   ui::EditField& field = panel.first();
   editWhilePointerOnValue(field, [&](bool confirmed) {
     if (!confirmed) return;
-    takeTimeZero(*curve, *window, files::readNumber(ui::editResult));
-    field.valueText = ui::editResult;
+    takeTimeZero(*curve, *window, files::readNumber(ui::toolkit().editResult));
+    field.valueText = ui::toolkit().editResult;
     curve->areaSpan = curve->ranges.areaMax - curve->ranges.areaMin;
     curve->pressureSpan = curve->ranges.pressureMax - curve->ranges.pressureMin;
     if (curve->areaSpan == 0) curve->areaSpan = 1;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "analysis/recompute.h"
-#include "curve/current_file.h"
 #include "curve/point_appender.h"
 #include "documents/curve_saving.h"
 #include "files/curve_writer.h"
@@ -59,7 +58,7 @@ struct Spreading {
 // Sets up a new window with its curve for path, as opening a file does.
 curve::Curve& newCurve(const std::string& path) {
   graph::disposeWindowList();
-  curve::currentPath = path;
+  graph::session().currentPath = path;
   return graph::newWindowWithCurve();
 }
 

@@ -5,7 +5,6 @@
 #include "app/program.h"
 
 #include "app/shell_state.h"
-#include "curve/current_file.h"
 #include "documents/curve_loading.h"
 #include "files/curve_reader.h"
 #include "files/dos_file_store.h"
@@ -35,7 +34,7 @@ class TimeScale : public ::testing::Test {
     oldStore_ = files::installFileStore(std::make_unique<files::DosFileStore>(
         []() -> platform::DosFileSystem& { return platform::machine().files; }));
     oldNotices_ = files::installFileNotices(std::make_unique<test_support::RecordingNotices>());
-    curve::currentPath = "D:\\RELAX.P_T";
+    graph::session().currentPath = "D:\\RELAX.P_T";
     graph::newWindowWithCurve();
     ASSERT_TRUE(documents::loadCurve());
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "analysis/recompute.h"
+#include "documents/document_state.h"
 #include "tests/documents/files_fixture.h"
 
 namespace {
@@ -206,7 +207,7 @@ TEST_F(CurveFiles, ReadingRecomputesTheDerivedValues) {
   record.header.processTime = 77;
   record.header.dateCode = 5;
   record.header.day = 31.9f, record.header.month = 300, record.header.year = 2026.7f;
-  curve::chosenFileDate = "01-02-26";
+  graph::session().chosenFileDate = "01-02-26";
   curve::Curve& curve = openRecord("C:\\D\\A.DPS", record);
   EXPECT_EQ(curve.header.processTime, 4) << "time maximum 4.5 rounds to the even second";
   EXPECT_EQ(curve.header.dateCode, 2026 * 65536 + (300 & 0xFF) * 256 + 31);
@@ -278,7 +279,7 @@ TEST_F(CurveFiles, MissingOrTruncatedFilesAreAbandonedWithANotice) {
 TEST_F(CurveFiles, FailedLoadIntoAWindowRemovesOnlyTheNewCurve) {
   curve::Curve& first = openRecord("C:\\D\\A.ISO", files_test::sampleRecord(CurveKind::ISO, 5));
   putFile("C:\\D\\BAD.ISO", {1, 2, 3});
-  curve::currentPath = "C:\\D\\BAD.ISO";
+  graph::session().currentPath = "C:\\D\\BAD.ISO";
   documents::loadIntoWindow();
   const graph::GraphWindow& window = *graph::currentWindow();
   EXPECT_EQ(window.firstCurve.get(), &first);
@@ -312,16 +313,16 @@ TEST_F(CurveFiles, KeepFileDateKeepsTheOldStampOnceAndIsCleared) {
   openRecord("C:\\D\\A.ISO", files_test::sampleRecord(CurveKind::ISO, 5));
   const files::FileStamp old = files::FileStamp::clock::now() - std::chrono::hours(24 * 400);
   store_->stamps["C:\\D\\A.ISO"] = old;
-  documents::keepFileDate = true;
+  documents::documentState().keepFileDate = true;
   ASSERT_TRUE(documents::writeCurveFile("C:\\D\\A.ISO"));
   EXPECT_EQ(store_->stamps["C:\\D\\A.ISO"], old);
-  EXPECT_FALSE(documents::keepFileDate);
+  EXPECT_FALSE(documents::documentState().keepFileDate);
   ASSERT_TRUE(documents::writeCurveFile("C:\\D\\A.ISO"));
   EXPECT_GT(store_->stamps["C:\\D\\A.ISO"], old);
 
-  documents::keepFileDate = true;
+  documents::documentState().keepFileDate = true;
   EXPECT_FALSE(documents::writeCurveFile("C:\\D\\A.XYZ"));
-  EXPECT_FALSE(documents::keepFileDate) << "a refused write clears it too";
+  EXPECT_FALSE(documents::documentState().keepFileDate) << "a refused write clears it too";
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "curve/current_file.h"
 #include "documents/curve_loading.h"
 #include "documents/curve_saving.h"
+#include "documents/document_state.h"
 #include "documents/text_import.h"
 #include "files/curve_reader.h"
 #include "files/curve_record.h"
@@ -39,10 +39,10 @@ class FilesTest : public testing::Test {
     auto notices = std::make_unique<test_support::RecordingNotices>();
     notices_ = notices.get();
     oldNotices_ = files::installFileNotices(std::move(notices));
-    documents::keepFileDate = false;
-    documents::textTypeIsIsotherm = true;
-    documents::textExtensionSwapped = false;
-    curve::chosenFileDate = "22-12-26";
+    documents::documentState().keepFileDate = false;
+    documents::documentState().textTypeIsIsotherm = true;
+    documents::documentState().textExtensionSwapped = false;
+    graph::session().chosenFileDate = "22-12-26";
   }
   void TearDown() override {
     graph::disposeWindowList();
@@ -52,7 +52,7 @@ class FilesTest : public testing::Test {
 
   // Opens path as File Open does: a new window (list) and loadCurve. Returns the curve or none.
   curve::Curve* open(const std::string& path) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     if (curve::kindOfPath(path) == curve::CurveKind::TXT) documents::prepareTextSetUp();
     if (graph::session().windowList == nullptr) {
       graph::newWindowWithCurve();

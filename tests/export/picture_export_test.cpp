@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "curve/current_file.h"
 #include "documents/curve_panels.h"
 #include "export/picture_file_name.h"
 #include "graph/curve_display.h"
@@ -109,7 +108,7 @@ class PictureExport : public ::testing::Test {
   }
 
   static curve::Curve& addCurve(const std::string& path) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& curve = graph::newWindowWithCurve();
     curve.fileName = path;
     curve.header.troughAreaRef = 200;

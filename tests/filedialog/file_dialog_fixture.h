@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "curve/current_file.h"
 #include "documents/curve_loading.h"
 #include "documents/curve_saving.h"
+#include "documents/document_state.h"
 #include "documents/text_import.h"
 #include "filedialog/dialog_configuration.h"
 #include "filedialog/file_dialog.h"
@@ -27,6 +27,7 @@
 #include "tests/support/recording_notices.h"
 #include "tests/support/script_machine.h"
 #include "ui/edit_line.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog_test {
 
@@ -62,10 +63,10 @@ class FileDialogTest : public testing::Test {
     auto notices = std::make_unique<test_support::RecordingNotices>();
     notices_ = notices.get();
     oldNotices_ = files::installFileNotices(std::move(notices));
-    curve::currentPath.clear();
-    curve::chosenFileDate.clear();
-    ui::editResult.clear();
-    documents::keepFileDate = false;
+    graph::session().currentPath.clear();
+    graph::session().chosenFileDate.clear();
+    ui::toolkit().editResult.clear();
+    documents::documentState().keepFileDate = false;
   }
 
   void TearDown() override {
@@ -96,7 +97,7 @@ class FileDialogTest : public testing::Test {
 
   // The curve file opened the way File Open does it, as the current curve of a new window.
   curve::Curve* openCurve(const std::string& path) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     if (curve::kindOfPath(path) == curve::CurveKind::TXT) documents::prepareTextSetUp();
     graph::newWindowWithCurve();
     graph::session().newWindowNeeded = false;

@@ -2,6 +2,7 @@
 #include "filedialog/dialog_window.h"
 #include "tests/filedialog/file_dialog_fixture.h"
 #include "tests/support/print_case.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog_test {
 namespace {
@@ -18,7 +19,7 @@ TEST_F(OpenDialog, ListsTheDataFolderWithItsMaskAndPreviewsTheTopFile) {
   filedialog::FileDialog dialog(filedialog::DialogMode::open);
   dialog.open();
 
-  EXPECT_EQ(curve::currentPath, "D:\\B.ISO") << "the top row of the .ISO files";
+  EXPECT_EQ(graph::session().currentPath, "D:\\B.ISO") << "the top row of the .ISO files";
   // The mask bar's ".ISO" and the drive bar's "d:\" are drawn pressed, their neighbours raised.
   EXPECT_EQ(screen().getPixel(392, 171), platform::kDarkGrey);
   EXPECT_EQ(screen().getPixel(318, 171), platform::kWhite);
@@ -143,10 +144,10 @@ TEST_F(OpenDialog, AnotherExtensionIsRefusedWithATone) {
   start(script);
   runDialog(filedialog::DialogMode::open);
 
-  EXPECT_EQ(curve::currentPath, "D:\\NOTES.BAK");
+  EXPECT_EQ(graph::session().currentPath, "D:\\NOTES.BAK");
   EXPECT_EQ(toneCount(650), 1);
   EXPECT_EQ(graph::session().windowList, nullptr);
-  EXPECT_EQ(ui::lastKey, 27);
+  EXPECT_EQ(ui::toolkit().lastKey, 27);
 }
 
 TEST_F(OpenDialog, CurveLoadAddsTheFileToTheCurrentWindow) {
@@ -171,13 +172,13 @@ TEST_F(OpenDialog, ScrollButtonsMoveTheRowAndRepeatWhileHeld) {
   start(std::string("wait 800\nmove ") + at::kFileScrollDown +
         "\nclick left\nwait 400\nkey Esc\nwait 300\n");
   runDialog(filedialog::DialogMode::open);
-  EXPECT_EQ(curve::currentPath, "D:\\F02.ISO") << "one click, one row";
+  EXPECT_EQ(graph::session().currentPath, "D:\\F02.ISO") << "one click, one row";
 
   start(std::string("wait 800\nmove ") + at::kFileScrollDown +
         "\npress left\nwait 1000\nrelease left\nwait 300\nmove " + at::kFileScrollUp +
         "\nclick left\nwait 400\nkey Esc\nwait 300\n");
   runDialog(filedialog::DialogMode::open);
-  const std::string held = curve::currentPath;
+  const std::string held = graph::session().currentPath;
   EXPECT_GT(held, "D:\\F04.ISO") << "held for a second: a row every 170 ms or so";
   EXPECT_LT(held, "D:\\F09.ISO");
 }

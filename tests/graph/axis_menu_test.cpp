@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "curve/axis_step.h"
-#include "curve/current_file.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_screen.h"
 #include "graph/curve_setup.h"
@@ -72,7 +71,6 @@ class AxisMenu : public ::testing::Test {
   }
   void choose(Axis axis, const std::string& script) {
     backend = &test_support::installScript("move 300 200\nwait 100\n" + script);
-    ui::resetInputState();
     redrawCurrentWindow();
     test_support::screen().putPixel(kMarkX, kMarkY, kMarkColour);
     ui::showPointer(ui::mouseState());
@@ -81,7 +79,7 @@ class AxisMenu : public ::testing::Test {
 
   static void addCurve(const std::string& path, const std::vector<curve::PointValues>& points,
                        bool newWindow) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& curve = newWindow ? newWindowWithCurve() : appendCurve(*currentWindow());
     curve.fileName = path;
     curve.header.troughAreaRef = 200;
@@ -202,7 +200,6 @@ TEST_F(AxisMenu, ThePressInTheCornerOpensTheMenuAndTheChoosingClickStaysOutOfThe
       "move 600 470\nwait 100\nclick left\nwait 200\nmove 595 " +
       std::to_string(itemTop(459, 2) + 6) +
       "\nwait 50\npress left\nwait 300\nrelease left\nwait 200\nmove 300 479\nwait 100\n");
-  ui::resetInputState();
   redrawCurrentWindow();
   ui::showPointer(ui::mouseState());
   runGraphInteraction();

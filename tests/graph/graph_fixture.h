@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "curve/current_file.h"
 #include "curve/point_appender.h"
 #include "graph/curve_setup.h"
 #include "graph/graph_session.h"
@@ -35,13 +34,13 @@ class GraphTest : public testing::Test {
   }
 
   static curve::Curve& openWindow(const std::string& path) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     if (graph::session().windowList == nullptr) return graph::newWindowWithCurve();
     return graph::appendWindowWithCurve(*graph::session().windowList);
   }
 
   static curve::Curve& loadInto(graph::GraphWindow& window, const std::string& path) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     return graph::appendCurve(window);
   }
 };

@@ -21,6 +21,7 @@
 #include "tests/support/script_machine.h"
 #include "ui/drawing.h"
 #include "ui/field_group.h"
+#include "ui/toolkit_state.h"
 
 namespace graph {
 namespace {
@@ -45,7 +46,6 @@ class GraphInteraction : public ::testing::Test {
   // runs.
   void run(const std::string& script) {
     backend = &test_support::installScript("move 300 200\nwait 1000\n" + script);
-    ui::resetInputState();
     test_support::screen().putPixel(0, 0, 9);
     ui::xorBrush() = test_support::screen().getImage(0, 0, 1, 1);
     if (session().windowList == nullptr) makeWindow("C:\\T\\ONE.ISO");
@@ -59,12 +59,12 @@ class GraphInteraction : public ::testing::Test {
   }
 
   GraphWindow& makeWindow(const std::string& firstPath) {
-    curve::currentPath = firstPath;
+    graph::session().currentPath = firstPath;
     curve::Curve& first = session().windowList == nullptr
                               ? newWindowWithCurve()
                               : appendWindowWithCurve(*session().windowList);
     fill(first, {ap(90, 0), ap(50, 10), ap(20, 45)});
-    curve::currentPath = "C:\\T\\TWO.ISO";
+    graph::session().currentPath = "C:\\T\\TWO.ISO";
     curve::Curve& second = appendCurve(*currentWindow());
     fill(second, {ap(80, 0), ap(40, 20), ap(10, 40)});
     GraphWindow& window = *currentWindow();
@@ -78,7 +78,7 @@ class GraphInteraction : public ::testing::Test {
   }
 
   static void fill(curve::Curve& curve, const std::vector<curve::PointValues>& points) {
-    curve.fileName = curve::currentPath;
+    curve.fileName = graph::session().currentPath;
     test_support::fillPoints(curve, points, currentWindow()->xQuantity, currentWindow()->yQuantity);
     documents::buildCurvePanels(curve);
   }
@@ -104,7 +104,7 @@ TEST_F(GraphInteraction, TheBottomRowAndCtrlReturnWithoutAChangeLeaving33) {
   for (const std::string& leave : {kLeave, std::string("hold ctrl\nwait 100\n")}) {
     disposeWindowList();
     run("move 200 150\nwait 100\n" + leave);
-    EXPECT_EQ(ui::lastKey, 33) << leave;
+    EXPECT_EQ(ui::toolkit().lastKey, 33) << leave;
     EXPECT_EQ(session().viewRange, kView);
     EXPECT_EQ(currentCurve()->fileName, "C:\\T\\TWO.ISO");
   }

@@ -133,7 +133,7 @@ TEST_F(Windows, DisposingTheListRemovesEveryWindow) {
 TEST_F(Windows, NewWindowListReplacesAnOpenOne) {
   windowWithCurves(2);
   openWindow("B.ISO");
-  curve::currentPath = "C.DPS";
+  graph::session().currentPath = "C.DPS";
   graph::newWindowWithCurve();
   EXPECT_EQ(windowNumbers(), (std::vector<int>{1}));
   EXPECT_EQ(graph::currentWindow()->xQuantity, curve::QuantityCode::time);

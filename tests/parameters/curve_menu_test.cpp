@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "curve/current_file.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_screen.h"
 #include "graph/curve_setup.h"
@@ -53,7 +52,7 @@ class CurveMenu : public ::testing::Test {
   void TearDown() override { disposeWindowList(); }
 
   static curve::Curve& add(const std::string& path, bool newWindow) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& curve =
         newWindow ? (session().windowList == nullptr ? newWindowWithCurve()
                                                      : appendWindowWithCurve(*session().windowList))
@@ -69,7 +68,6 @@ class CurveMenu : public ::testing::Test {
   // Opens the menu with the pointer at (300, 400) and runs the script in it.
   void runMenu(const std::string& script) {
     test_support::installScript("move 300 400\nwait 50\n" + script);
-    ui::resetInputState();
     redrawCurrentWindow();
     test_support::screen().putPixel(kMarkX, kMarkY, kMarkColour);
     ui::delayMs(20);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/program.h"
-#include "curve/current_file.h"
 #include "graph/curve_setup.h"
 #include "graph/graph_session.h"
 #include "graph/quantity_functions.h"
@@ -35,7 +34,7 @@ class ParameterFormTest : public ::testing::Test {
 
   curve::Curve& open(const std::string& path, const std::vector<curve::PointValues>& points =
                                                   test_support::isothermPoints()) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& c = graph::newWindowWithCurve();
     c.fileName = path;
     c.fileDate = "05-03-97";

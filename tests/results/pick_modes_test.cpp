@@ -11,7 +11,6 @@
 
 #include "analysis/recompute.h"
 #include "app/program.h"
-#include "curve/current_file.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_cursor.h"
 #include "graph/curve_display.h"
@@ -50,7 +49,7 @@ class PickModes : public ::testing::Test {
     test_support::screen().putPixel(0, 0, 9);
     ui::xorBrush() = test_support::screen().getImage(0, 0, 1, 1);
     graph::createCurveCursor(platform::kWhite);
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& curve = graph::newWindowWithCurve();
     curve.fileName = path;
     graph::GraphWindow& window = *graph::currentWindow();

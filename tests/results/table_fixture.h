@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/program.h"
-#include "curve/current_file.h"
 #include "documents/curve_loading.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_setup.h"
@@ -49,10 +48,9 @@ class TableTest : public ::testing::Test {
                      const std::vector<curve::PointValues>& points, graph::AxisRange view,
                      float xStep, float yStep) {
     backend = &test_support::installScript("move 100 400\nwait 300\n" + script);
-    ui::resetInputState();
     test_support::screen().putPixel(0, 0, 9);
     ui::xorBrush() = test_support::screen().getImage(0, 0, 1, 1);
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& curve = graph::newWindowWithCurve();
     curve.fileName = path;
     graph::GraphWindow& window = *graph::currentWindow();
@@ -71,10 +69,9 @@ class TableTest : public ::testing::Test {
   // A window for the file at the host path, read as File Open reads it and drawn.
   curve::Curve& load(const std::string& hostPath, const std::string& script) {
     backend = &test_support::installScript("move 100 400\nwait 300\n" + script);
-    ui::resetInputState();
     test_support::screen().putPixel(0, 0, 9);
     ui::xorBrush() = test_support::screen().getImage(0, 0, 1, 1);
-    curve::currentPath = hostPath;
+    graph::session().currentPath = hostPath;
     graph::newWindowWithCurve();
     EXPECT_TRUE(documents::loadCurve());
     redraw();

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "curve/current_file.h"
 #include "graph/curve_setup.h"
 #include "graph/graph_session.h"
 #include "graph/plot_area.h"
@@ -34,7 +33,7 @@ class PlotTest : public ::testing::Test {
 
   // A new window (the first one, or one more) for a curve of the path's kind.
   curve::Curve& openWindow(const std::string& path, const std::vector<curve::PointValues>& points) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& curve = session().windowList == nullptr
                               ? newWindowWithCurve()
                               : appendWindowWithCurve(*session().windowList);
@@ -44,7 +43,7 @@ class PlotTest : public ::testing::Test {
 
   // One more curve in the current window, made current.
   curve::Curve& addCurve(const std::string& path, const std::vector<curve::PointValues>& points) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& curve = appendCurve(*currentWindow());
     fill(curve, points);
     return curve;
@@ -74,7 +73,7 @@ class PlotTest : public ::testing::Test {
  private:
   void fill(curve::Curve& curve, const std::vector<curve::PointValues>& points) {
     const GraphWindow& window = *currentWindow();
-    curve.fileName = curve::currentPath;
+    curve.fileName = graph::session().currentPath;
     test_support::fillPoints(curve, points, window.xQuantity, window.yQuantity);
   }
 };
