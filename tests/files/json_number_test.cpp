@@ -48,8 +48,8 @@ TEST(JsonNumber, NamedValuesPrintAsTheLibraryPrintsThem) {
 
 TEST(JsonNumber, EverySpreadOfSinglesPrintsAsTheLibraryPrintsThem) {
   // A stride through every bit pattern of a single (all 2^32 were compared once, with none
-  // differing): both signs, subnormals and the few
-  // doubles the library's formatter does not print shortest among them.
+  // differing): both signs, subnormals and the few doubles the library's formatter does not
+  // print shortest among them.
   int differing = 0;
   for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFull && differing < 5; bits += 9973) {
     const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
