@@ -33,8 +33,7 @@ platform::DosFileSystem& files() {
 void showNoticeUntilKey(const std::string& text) {
   gfx().clearViewPort();
   ui::showInfoBox(text, ui::infoBox);
-  while (!ui::keyPressed()) {
-  }
+  ui::waitForKey();
   ui::closeInfoBox(ui::infoBox);
 }
 
@@ -194,6 +193,7 @@ void showMemoryInfo() {
   for (;;) {
     const int buttons = ui::buttonState(mouse);
     if (buttons == 1 || buttons == 2 || ui::keyPressed()) break;
+    ui::waitForInput();
   }
   ui::lastKey = 0;
   ui::closeInfoBox(ui::infoBox);

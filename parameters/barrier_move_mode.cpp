@@ -87,7 +87,10 @@ bool askBarrierMoveMode() {
     if (!ui::takeWaitingKey(*bar)) {
       moveTime.track();
       delayTime.track();
-      if (!scanBarItem(*bar)) continue;
+      if (!scanBarItem(*bar)) {
+        ui::waitForInput();
+        continue;
+      }
     }
     switch (ui::lastKey) {
       case keys::kEnter:
