@@ -17,6 +17,7 @@
 #include "platform/machine.h"
 #include "platform/script_backend.h"
 #include "platform/sdl_backend.h"
+#include "platform/termination_signals.h"
 #include "survey/survey_command.h"
 
 namespace app {
@@ -97,6 +98,7 @@ int runFromCommandLine(int argc, char** argv) {
     std::cout << "lbtrough " << LBTROUGH_VERSION << '\n';
     return 0;
   }
+  platform::installTerminationSignals();
   int status = 0;
   auto backend = makeBackend(line, status);
   if (!backend) return status;

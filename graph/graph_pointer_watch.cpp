@@ -109,11 +109,13 @@ void watchGraphPointer() {
       if (ChildWindowList* list = childWindowsOf(*curve)) {
         if (handleChildWindowPointer(*list)) {
           takePendingKey();
+          ui::waitForInput();
           continue;
         }
       }
     }
     takePendingKey();
+    ui::waitForInput();
   } while (!returnsToInteraction());
 }
 
