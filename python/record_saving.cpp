@@ -48,9 +48,10 @@ WriteOutcome writeRecord(curve::Curve& curve, CurveKind kind, const std::string&
 
 void saveRecord(Record& record, const py::object& path) {
   const std::string target = hostPath(path);
+  const py::object named = fsdecoded(target);
   const std::optional<CurveKind> kind = curve::kindOfPath(target);
   if (!kind || *kind == CurveKind::TXT) {
-    throw py::value_error(py::str(fsdecoded(target)).cast<std::string>() +
+    throw py::value_error(named.cast<std::string>() +
                           ": not a record name (.ISO, .DPS, .P_T, .HYS)");
   }
   std::string problem;
@@ -59,8 +60,8 @@ void saveRecord(Record& record, const py::object& path) {
     const py::gil_scoped_release release;
     outcome = writeRecord(*record.curve, *kind, target, problem);
   }
-  if (outcome == WriteOutcome::refused) raiseExists(path);
-  if (outcome == WriteOutcome::failed) raiseProblem(path, problem);
+  if (outcome == WriteOutcome::refused) raiseExists(named);
+  if (outcome == WriteOutcome::failed) raiseProblem(named, problem);
 }
 
 py::str convertText(const py::object& path, const py::object& outDirectory, bool deposition) {
@@ -84,7 +85,7 @@ py::str convertText(const py::object& path, const py::object& outDirectory, bool
     const py::gil_scoped_release release;
     problem = files::readRecordFile(input, "", curve, &notices, !deposition);
   }
-  if (problem) raiseProblem(path, *problem);
+  if (problem) raiseProblem(fsdecoded(input), *problem);
   // Warned before anything is written, so that warnings taken as errors leave no record.
   for (const std::string& notice : notices) {
     const std::string text =
