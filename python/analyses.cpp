@@ -1,5 +1,6 @@
 #include "python/analyses.h"
 
+#include <mutex>
 #include <vector>
 
 #include "figures/compression_modulus.h"
@@ -15,7 +16,9 @@ py::handle tableClass;
 
 namespace {
 
-std::vector<curve::PointValues> pointsOf(const Record& record) {
+// The points in recording order.
+std::vector<curve::PointValues> pointsOf(Record& record) {
+  const std::scoped_lock lock(record.curveUse);
   std::vector<curve::PointValues> points;
   points.reserve(curve::pointCount(*record.curve));
   curve::forEachPoint(*record.curve, [&](const curve::PointBlock& block, int i) {
@@ -45,7 +48,7 @@ py::object table(py::dict columns, const std::vector<std::string>& summary) {
 
 }  // namespace
 
-py::object modulus(const Record& record, const py::object& smooth) {
+py::object modulus(Record& record, const py::object& smooth) {
   requireIsotherm(record);
   int window = figures::kNoSmoothing;
   if (!smooth.is_none()) {

@@ -43,6 +43,8 @@ PYBIND11_MODULE(lbtrough, m) {
       "Langmuir-Blodgett trough records (.ISO, .DPS, .P_T, .HYS and text points) read, analysed "
       "and written by the program's own code.";
 
+  m.attr("__version__") = LBTROUGH_VERSION;
+
   py::dict scope;
   scope["__name__"] = "lbtrough";
   scope["__builtins__"] = py::module_::import("builtins");

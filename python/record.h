@@ -3,6 +3,7 @@
 #include <pybind11/pybind11.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "curve/curve.h"
@@ -26,6 +27,9 @@ struct Record {
   pybind11::dict columns;
   // The notices of a text import.
   pybind11::list notices;
+  // Held by whatever walks the curve without the interpreter's lock: a walk moves the
+  // curve's cursor, so two threads must not walk one record at once.
+  std::mutex curveUse;
 
   // An isotherm: an .ISO or .HYS record, or a text file imported as one.
   bool isIsotherm() const;

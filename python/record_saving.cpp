@@ -1,6 +1,7 @@
 #include "python/record_saving.h"
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -58,6 +59,7 @@ void saveRecord(Record& record, const py::object& path) {
   WriteOutcome outcome;
   {
     const py::gil_scoped_release release;
+    const std::scoped_lock lock(record.curveUse);
     outcome = writeRecord(*record.curve, *kind, target, problem);
   }
   if (outcome == WriteOutcome::refused) raiseExists(named);

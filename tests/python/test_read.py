@@ -1,5 +1,8 @@
 """lbtrough.read gives what `lbtrough info --points` prints, for every kind of record."""
 
+import json
+import subprocess
+
 import numpy as np
 import pytest
 
@@ -83,3 +86,17 @@ def test_paths_may_be_path_objects_strings_or_bytes():
     counts = {lbtrough.read(p).info["pointCount"] for p in (path, str(path), bytes(path))}
     assert len(counts) == 1
     assert lbtrough.read(str(path)).path == str(path)
+
+
+def test_a_name_that_is_not_utf8_reads_as_info_shows_it(tmp_path):
+    path = bytes(tmp_path) + b"/caf\xe9.ISO"
+    with open(path, "wb") as copy:
+        copy.write((program.SAMPLES / "STEARIC.ISO").read_bytes())
+    record = lbtrough.read(path)
+    assert "\ufffd" in record.info["file"]
+    done = subprocess.run([program.BINARY, "info", path], capture_output=True)
+    assert record.info == json.loads(done.stdout)
+
+
+def test_the_module_tells_the_programs_version():
+    assert program.run("--version").stdout.split() == ["lbtrough", lbtrough.__version__]
