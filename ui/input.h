@@ -10,7 +10,7 @@ struct MouseState {
   bool pointerShown = false;
 };
 
-// The single MouseState of the running program.
+// The MouseState of the running program (held by its toolkit state).
 MouseState& mouseState();
 
 void showPointer(MouseState& mouse);
@@ -25,12 +25,6 @@ void setPointer(MouseState& mouse, int x, int y);
 void limitPointer(MouseState& mouse, int x1, int y1, int x2, int y2);
 // Waits until no mouse button is held.
 void waitForButtonRelease(MouseState& mouse);
-
-// The last key any loop took: its character code, or its scan code when it has none.
-extern std::uint8_t lastKey;
-// Set by pollKey: a key was taken, and it had no character code.
-extern bool keyAvailable;
-extern bool extendedKey;
 
 bool keyPressed();
 // Never waits: 0 when no key is waiting, else the key's code; the whole buffer is emptied.
@@ -56,8 +50,5 @@ void beep(std::uint16_t hz, std::int32_t ms);
 // held, so the graph hands control back to the main bar, which ends the program as Ctrl+X
 // does. A loop that waits for anything else must end when this is set.
 bool closeRequested();
-
-// Puts every loop-shared value of this module back to its start value.
-void resetInputState();
 
 }  // namespace ui
