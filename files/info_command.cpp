@@ -139,8 +139,9 @@ ordered_json rangesOf(const curve::Curve& curve) {
   return j;
 }
 
-// DD-MM-YY of the file's stamp, as the file list shows it.
-std::string dateTextOf(const std::string& path) {
+}  // namespace
+
+std::string fileDateText(const std::string& path) {
   const std::optional<FileStamp> stamp = fileStore().fileStamp(path);
   if (!stamp) return "";
   const std::time_t time =
@@ -152,8 +153,8 @@ std::string dateTextOf(const std::string& path) {
   return text;
 }
 
-ordered_json describe(curve::Curve& curve, const std::string& path, CurveKind fileKind,
-                      bool withPoints) {
+ordered_json describeRecord(curve::Curve& curve, const std::string& path, CurveKind fileKind,
+                            bool withPoints) {
   const CurveKind kind = curve.isDeposition           ? CurveKind::DPS
                          : fileKind == CurveKind::TXT ? CurveKind::ISO
                                                       : fileKind;
@@ -196,6 +197,8 @@ ordered_json describe(curve::Curve& curve, const std::string& path, CurveKind fi
   }
   return j;
 }
+
+namespace {
 
 // Writes the dumped description and, in place of its empty "points" array, every point of
 // the curve: as the tree would print them, a block of text at a time.
@@ -257,7 +260,7 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::unique_ptr<curve::Curve> curve;
     std::vector<std::string> notices;
     const std::optional<std::string> problem =
-        readRecordFile(path, dateTextOf(path), curve, &notices);
+        readRecordFile(path, fileDateText(path), curve, &notices);
     for (const std::string& notice : notices) {
       err << "lbtrough info: " << path << ": " << cp437ToUtf8(notice) << "\n";
     }
@@ -269,7 +272,7 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
     // Host names need not be UTF-8 (a Latin-1 "café.ISO"): bytes that are not are shown as
     // U+FFFD.
     writeDescription(out,
-                     describe(*curve, path, *curve::kindOfPath(path), withPoints)
+                     describeRecord(*curve, path, *curve::kindOfPath(path), withPoints)
                          .dump(2, ' ', false, ordered_json::error_handler_t::replace),
                      *curve, withPoints);
   }
