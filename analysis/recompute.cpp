@@ -62,12 +62,9 @@ void recomputeAx(curve::Curve& curve) {
     auto [found, fresh] = made.try_emplace(stretchKey(xL, xR));
     StretchSums<double>& stretch = found->second;
     if (fresh) {
-      stretch.closed = curve::walkPoints(curve, [&](const curve::PointBlock& block, int i) {
-        const float x = block.area[static_cast<std::size_t>(i)];
-        // Written as the range it accepts, so that a point without a number (NaN) stays out.
-        if (!(x >= xL && x <= xR)) return false;
-        stretch.sums.add(x, block.pressure[static_cast<std::size_t>(i)]);
-        return !(x > xL);
+      stretch.closed = walkAxStretch(curve, xL, xR, [&](const curve::PointBlock& block, int i) {
+        const auto k = static_cast<std::size_t>(i);
+        stretch.sums.add(block.area[k], block.pressure[k]);
       });
     }
     if (stretch.closed) storeAxFit(entry, stretch.sums, xR, entry.point1Y, xL, entry.point2Y);
@@ -86,12 +83,10 @@ void recomputeAm(curve::Curve& curve) {
     auto [found, fresh] = made.try_emplace(stretchKey(xL, xH));
     StretchSums<long double>& stretch = found->second;
     if (fresh) {
-      stretch.closed = curve::walkPoints(curve, [&](const curve::PointBlock& block, int i) {
+      stretch.closed = walkAmStretch(curve, xL, xH, [&](const curve::PointBlock& block, int i) {
         const auto k = static_cast<std::size_t>(i);
-        const float x = block.pressure[k];
-        if (!(x >= xL && x <= xH)) return false;
-        stretch.sums.add(x, curve::pressureAreaProduct(x, block.area[k]));
-        return !(x < xH);
+        stretch.sums.add(block.pressure[k],
+                         curve::pressureAreaProduct(block.pressure[k], block.area[k]));
       });
     }
     if (stretch.closed) {

@@ -16,6 +16,7 @@
 #include "platform/machine.h"
 #include "platform/script_backend.h"
 #include "platform/sdl_backend.h"
+#include "studies/fit_command.h"
 #include "survey/survey_command.h"
 
 namespace app {
@@ -63,13 +64,14 @@ struct ToolCommand {
   int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
-constexpr std::array<ToolCommand, 5> kToolCommands = {{
+constexpr std::array<ToolCommand, 6> kToolCommands = {{
     {"info", files::runInfoCommand},
     {"convert", files::runConvertCommand},
     {"survey", survey::runSurveyCommand},
     {"plot", [](const std::vector<std::string>& args, std::ostream&,
                 std::ostream& err) { return figures::runPlotCommand(args, err); }},
     {"modulus", figures::runModulusCommand},
+    {"fit", studies::runFitCommand},
 }};
 
 }  // namespace
