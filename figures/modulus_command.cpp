@@ -12,9 +12,6 @@ namespace figures {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: lbtrough modulus FILE... [--smooth N] [-o OUT.TSV] [--decimal-comma]\n";
-
 struct ModulusOptions {
   std::vector<std::string> paths;
   int smoothWindow = kNoSmoothing;
@@ -47,6 +44,17 @@ std::string parseOptions(const std::vector<std::string>& args, ModulusOptions& o
 
 }  // namespace
 
+const char* modulusUsage() {
+  return "usage: lbtrough modulus FILE... [--smooth N] [-o OUT.TSV] [--decimal-comma]\n"
+         "\n"
+         "Prints, per isotherm, the largest Cs^-1 = -A dPi/dA along the compression part, the\n"
+         "Pi and A where it occurs and the phase there.\n"
+         "  --smooth N       take Pi and dPi/dA from a quadratic Savitzky-Golay fit over N\n"
+         "                   points (N odd, 3 or more)\n"
+         "  -o OUT.TSV       write the table of A, Pi and Cs^-1 of every record\n"
+         "  --decimal-comma  write 1,5 for 1.5\n";
+}
+
 bool parseSmoothWindow(const std::string& text, int& window) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -59,7 +67,7 @@ bool parseSmoothWindow(const std::string& text, int& window) {
 int runModulusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ModulusOptions options;
   if (const std::string problem = parseOptions(args, options); !problem.empty()) {
-    err << "lbtrough modulus: " << problem << "\n" << kUsage;
+    err << "lbtrough modulus: " << problem << "\n" << modulusUsage();
     return 2;
   }
   int status = 0;

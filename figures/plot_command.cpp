@@ -14,11 +14,6 @@ namespace figures {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: lbtrough plot FILE... -o OUT.svg|OUT.pdf|OUT.png [--x A|S|T|Pi]\n"
-    "                     [--y Pi|S|A|modulus|PiA] [--dpi N] [--size WxH] [--title TEXT]\n"
-    "                     [--smooth N]\n";
-
 constexpr int kDefaultDpi = 300;
 constexpr int kLowestDpi = 30;
 constexpr int kHighestDpi = 2400;
@@ -94,6 +89,26 @@ std::string parseOptions(const std::vector<std::string>& args, PlotOptions& opti
 
 }  // namespace
 
+const char* plotUsage() {
+  return "usage: lbtrough plot FILE... -o OUT.svg|OUT.pdf|OUT.png [--x A|S|T|Pi]\n"
+         "                     [--y Pi|S|A|modulus|PiA] [--dpi N] [--size WxH] [--title TEXT]\n"
+         "                     [--smooth N]\n"
+         "\n"
+         "Draws the records, overlaid, as a figure for a paper; the format follows the name.\n"
+         "  --x A|S|T|Pi         x axis: area per molecule, trough area, time, pressure\n"
+         "                       (default A for isotherms, T for the other records)\n"
+         "  --y Pi|S|A|modulus|PiA  y axis: pressure, trough area, area, the compression\n"
+         "                       modulus Cs^-1, the product PiA (default Pi, or S)\n"
+         "  --dpi N              PNG resolution, 30 to 2400 (default 300)\n"
+         "  --size WxH           page size in mm (default 120x90)\n"
+         "  --title TEXT         a title above the plot\n"
+         "  --smooth N           smooth the modulus as the modulus command does\n"
+         "The stored analyses (Ax line, collapse, marked points) are drawn on A-Pi figures.\n"
+         "\n"
+         "Exit status: 0 drawn with every record, 1 a record left out or the figure not\n"
+         "written, 2 a command line that cannot be understood.\n";
+}
+
 bool parseFigureSize(const std::string& text, double& widthMm, double& heightMm) {
   std::string_view rest = text;
   if (rest.ends_with("mm")) rest.remove_suffix(2);
@@ -114,7 +129,7 @@ bool parseFigureSize(const std::string& text, double& widthMm, double& heightMm)
 int runPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
   PlotOptions options;
   if (const std::string problem = parseOptions(args, options); !problem.empty()) {
-    err << "lbtrough plot: " << problem << "\n" << kUsage;
+    err << "lbtrough plot: " << problem << "\n" << plotUsage();
     return 2;
   }
   int status = 0;

@@ -14,6 +14,9 @@ namespace figures {
 // command line that cannot be understood.
 int runPlotCommand(const std::vector<std::string>& args, std::ostream& err);
 
+// The command's usage and options, for its --help.
+const char* plotUsage();
+
 // Reads a size "W×H" or "WxH" in millimetres, with or without "mm"; false for anything else.
 bool parseFigureSize(const std::string& text, double& widthMm, double& heightMm);
 
