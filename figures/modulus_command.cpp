@@ -13,32 +13,12 @@ namespace figures {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: lbtrough modulus FILE... [--smooth N] [--order K] [--pi-min P] [--lift-off P]\n"
-    "                        [-o OUT.TSV] [--decimal-comma]\n";
-
-constexpr const char* kHelp =
-    "Prints, per isotherm (.ISO, .HYS, .TXT), the largest compression modulus\n"
-    "Cs^-1 = -A dPi/dA (mN/m) along the compression part where Pi >= --pi-min, the Pi\n"
-    "(mN/m) and A (A^2) where it occurs, the phase there, and the lift-off area (A^2).\n"
-    "\n"
-    "  --smooth N        take Pi and dPi/dA from a Savitzky-Golay fit over N points (odd,\n"
-    "                    3 or more) instead of central differences\n"
-    "  --order K         the order of that polynomial, 2 to 4 (default 2; N must exceed K)\n"
-    "  --pi-min P        search the maximum where Pi >= P mN/m (default 1); a maximum at\n"
-    "                    the edge of that stretch is warned about\n"
-    "  --lift-off P      the lift-off area: where Pi rises above P mN/m for good\n"
-    "                    (default 0.5)\n"
-    "  -o OUT.TSV        the table of A (A^2), Pi (mN/m) and Cs^-1 (mN/m)\n"
-    "  --decimal-comma   write 1,5 for 1.5\n";
-
 struct ModulusOptions {
   std::vector<std::string> paths;
   ModulusRequest request;
   bool orderGiven = false;
   std::string output;
   DecimalMark mark = DecimalMark::point;
-  bool help = false;
 };
 
 // A finite number that is the whole word.
@@ -56,9 +36,7 @@ std::string parseOptions(const std::vector<std::string>& args, ModulusOptions& o
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--smooth") {
+    if (arg == "--smooth") {
       if (!hasValue || !parseSmoothWindow(args[++i], options.request.smoothWindow))
         return "--smooth wants an odd window of 3 points or more";
     } else if (arg == "--order") {
@@ -82,7 +60,6 @@ std::string parseOptions(const std::vector<std::string>& args, ModulusOptions& o
       options.paths.push_back(arg);
     }
   }
-  if (options.help) return "";
   if (options.paths.empty()) return "no record named";
   if (options.orderGiven && options.request.smoothWindow == kNoSmoothing)
     return "--order goes with --smooth N";
@@ -93,6 +70,24 @@ std::string parseOptions(const std::vector<std::string>& args, ModulusOptions& o
 }
 
 }  // namespace
+
+const char* modulusUsage() {
+  return "usage: lbtrough modulus FILE... [--smooth N] [--order K] [--pi-min P] [--lift-off P]\n"
+         "                        [-o OUT.TSV] [--decimal-comma]\n"
+         "\n"
+         "Prints, per isotherm (.ISO, .HYS, .TXT), the largest compression modulus\n"
+         "Cs^-1 = -A dPi/dA (mN/m) along the compression part where Pi >= --pi-min, the Pi\n"
+         "(mN/m) and A (A^2) where it occurs, the phase there, and the lift-off area (A^2).\n"
+         "  --smooth N       take Pi and dPi/dA from a Savitzky-Golay fit over N points (odd,\n"
+         "                   3 or more) instead of central differences\n"
+         "  --order K        the order of that polynomial, 2 to 4 (default 2; N must exceed K)\n"
+         "  --pi-min P       search the maximum where Pi >= P mN/m (default 1); a maximum at\n"
+         "                   the edge of that stretch is warned about\n"
+         "  --lift-off P     the lift-off area: where Pi rises above P mN/m for good\n"
+         "                   (default 0.5)\n"
+         "  -o OUT.TSV       write the table of A (A^2), Pi (mN/m) and Cs^-1 of every record\n"
+         "  --decimal-comma  write 1,5 for 1.5\n";
+}
 
 bool parseSmoothWindow(const std::string& text, int& window) {
   int value = 0;
@@ -106,12 +101,8 @@ bool parseSmoothWindow(const std::string& text, int& window) {
 int runModulusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ModulusOptions options;
   if (const std::string problem = parseOptions(args, options); !problem.empty()) {
-    err << "lbtrough modulus: " << problem << "\n" << kUsage;
+    err << "lbtrough modulus: " << problem << "\n" << modulusUsage();
     return 2;
-  }
-  if (options.help) {
-    out << kUsage << "\n" << kHelp;
-    return 0;
   }
   int status = 0;
   std::vector<ModulusTable> tables;

@@ -15,4 +15,7 @@ namespace files {
 // when one was not, 2 for a command line without files or with an unknown option.
 int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// The command's usage and what it does, for its --help.
+const char* infoUsage();
+
 }  // namespace files

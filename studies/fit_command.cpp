@@ -18,30 +18,6 @@ namespace {
 using figures::DecimalMark;
 using nlohmann::ordered_json;
 
-constexpr const char* kUsage =
-    "usage: lbtrough fit FILE (--ax A1,A2 | --am PI1,PI2) [--json] [--save]\n"
-    "                    [--temperature T] [--decimal-comma]\n";
-
-constexpr const char* kHelp =
-    "Calc Ax or Calc Am of an isotherm (.ISO, .HYS, .TXT) from the command line. The two\n"
-    "values pick the points a click there picks on the unzoomed window: the first recorded\n"
-    "point at or left of the area A (Ax), at or above the pressure PI (Am). The stretch\n"
-    "between them is fitted as the program recomputes a stored pick, so the values equal\n"
-    "those of the results table and of lbtrough info.\n"
-    "\n"
-    "  --ax A1,A2          areas in A^2: Ax (A^2), slope dPi/dA of the line (mN/m per A^2),\n"
-    "                      r2, Compr (m/mN), eXpand (mN/m), dPi/dA of the secant\n"
-    "  --am PI1,PI2        pressures in mN/m: Am (A^2), n, r of Pi*A/100 against Pi\n"
-    "  --temperature T     take n at T (deg C) instead of the record's subphase temperature\n"
-    "  --json              print one JSON object: Ax, AxStdErr, slope, slopeStdErr, r2,\n"
-    "                      compressibility, expansionModulus, dPidA, points (--ax) or\n"
-    "                      Am, AmStdErr, n, nStdErr, r, points (--am)\n"
-    "  --save              add the pick to the record's list (the rest of the file is kept\n"
-    "                      byte for byte)\n"
-    "  --decimal-comma     write 1,5 for 1.5 (not in JSON)\n"
-    "Standard errors are those of the least-squares covariance scaled by chi2/(N - 2);\n"
-    "with two points they are null (-).\n";
-
 struct FitOptions {
   std::string path;
   bool ax = false;
@@ -52,16 +28,13 @@ struct FitOptions {
   bool save = false;
   std::optional<double> temperature;
   DecimalMark mark = DecimalMark::point;
-  bool help = false;
 };
 
 std::string parseOptions(const std::vector<std::string>& args, FitOptions& options) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--ax" || arg == "--am") {
+    if (arg == "--ax" || arg == "--am") {
       if (options.ax || options.am) return "give one of --ax and --am, once";
       const std::optional<std::vector<double>> pair =
           hasValue ? numberListOf(args[++i]) : std::nullopt;
@@ -88,7 +61,6 @@ std::string parseOptions(const std::vector<std::string>& args, FitOptions& optio
       options.path = arg;
     }
   }
-  if (options.help) return "";
   if (options.path.empty()) return "no record named";
   if (!options.ax && !options.am) return "--ax A1,A2 or --am PI1,PI2 is needed";
   if (options.temperature && !options.am) return "--temperature goes with --am";
@@ -180,15 +152,33 @@ bool save(const FitOptions& options, analysis::ResultKind kind, const files::Sto
 
 }  // namespace
 
+const char* fitUsage() {
+  return "usage: lbtrough fit FILE (--ax A1,A2 | --am PI1,PI2) [--json] [--save]\n"
+         "                    [--temperature T] [--decimal-comma]\n"
+         "\n"
+         "Calc Ax or Calc Am of an isotherm (.ISO, .HYS, .TXT). The two values pick the points a\n"
+         "click there picks on the unzoomed window: the first recorded point at or left of the\n"
+         "area (Ax), at or above the pressure (Am). The stretch between them is fitted as the\n"
+         "program recomputes a stored pick, so the values equal those of the results table and\n"
+         "of lbtrough info.\n"
+         "  --ax A1,A2         areas in A^2: Ax (A^2), the line's slope dPi/dA (mN/m per A^2)\n"
+         "                     and r2, Compr (m/mN), eXpand (mN/m), dPi/dA of the secant\n"
+         "  --am PI1,PI2       pressures in mN/m: Am (A^2), n and r of Pi*A/100 against Pi\n"
+         "  --temperature T    take n at T deg C instead of the record's subphase temperature\n"
+         "  --json             one JSON object: Ax, AxStdErr, slope, slopeStdErr, r2,\n"
+         "                     compressibility, expansionModulus, dPidA, points (--ax) or\n"
+         "                     Am, AmStdErr, n, nStdErr, r, points (--am)\n"
+         "  --save             add the pick to the record's list (every other byte kept)\n"
+         "  --decimal-comma    write 1,5 for 1.5 (not in JSON)\n"
+         "Standard errors come from the least-squares covariance scaled by chi2/(N - 2); with\n"
+         "two points there are none (null in JSON).\n";
+}
+
 int runFitCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   FitOptions options;
   if (const std::string problem = parseOptions(args, options); !problem.empty()) {
-    err << "lbtrough fit: " << problem << "\n" << kUsage;
+    err << "lbtrough fit: " << problem << "\n" << fitUsage();
     return 2;
-  }
-  if (options.help) {
-    out << kUsage << "\n" << kHelp;
-    return 0;
   }
   figures::LoadedRecord record;
   if (const std::optional<std::string> problem = figures::loadRecord(options.path, record)) {

@@ -12,5 +12,7 @@ namespace studies {
 // Returns 0 when the fit was made (and saved), 1 when nothing could be computed or saved, 2
 // for a command line that cannot be understood.
 int runFitCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Its usage and options, for --help.
+const char* fitUsage();
 
 }  // namespace studies
