@@ -9,13 +9,14 @@
 #include "files/convert_command.h"
 #include "files/info_command.h"
 #include "studies/fit_command.h"
+#include "studies/relax_command.h"
 #include "survey/survey_command.h"
 
 namespace app {
 
 namespace {
 
-constexpr std::array<ToolCommand, 6> kToolCommands = {{
+constexpr std::array<ToolCommand, 7> kToolCommands = {{
     {"info", files::runInfoCommand, files::infoUsage},
     {"convert", files::runConvertCommand, files::convertUsage},
     {"survey", survey::runSurveyCommand, survey::surveyUsage},
@@ -26,6 +27,7 @@ constexpr std::array<ToolCommand, 6> kToolCommands = {{
      figures::plotUsage},
     {"modulus", figures::runModulusCommand, figures::modulusUsage},
     {"fit", studies::runFitCommand, studies::fitUsage},
+    {"relax", studies::runRelaxCommand, studies::relaxUsage},
 }};
 
 }  // namespace
