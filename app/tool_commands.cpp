@@ -8,6 +8,7 @@
 #include "figures/plot_command.h"
 #include "files/convert_command.h"
 #include "files/info_command.h"
+#include "studies/average_command.h"
 #include "studies/fit_command.h"
 #include "studies/relax_command.h"
 #include "survey/survey_command.h"
@@ -16,7 +17,7 @@ namespace app {
 
 namespace {
 
-constexpr std::array<ToolCommand, 7> kToolCommands = {{
+constexpr std::array<ToolCommand, 8> kToolCommands = {{
     {"info", files::runInfoCommand, files::infoUsage},
     {"convert", files::runConvertCommand, files::convertUsage},
     {"survey", survey::runSurveyCommand, survey::surveyUsage},
@@ -28,6 +29,7 @@ constexpr std::array<ToolCommand, 7> kToolCommands = {{
     {"modulus", figures::runModulusCommand, figures::modulusUsage},
     {"fit", studies::runFitCommand, studies::fitUsage},
     {"relax", studies::runRelaxCommand, studies::relaxUsage},
+    {"average", studies::runAverageCommand, studies::averageUsage},
 }};
 
 }  // namespace
