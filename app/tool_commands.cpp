@@ -10,6 +10,7 @@
 #include "files/info_command.h"
 #include "studies/average_command.h"
 #include "studies/fit_command.h"
+#include "studies/hysteresis_command.h"
 #include "studies/mixing_command.h"
 #include "studies/relax_command.h"
 #include "survey/survey_command.h"
@@ -18,7 +19,7 @@ namespace app {
 
 namespace {
 
-constexpr std::array<ToolCommand, 9> kToolCommands = {{
+constexpr std::array<ToolCommand, 10> kToolCommands = {{
     {"info", files::runInfoCommand, files::infoUsage},
     {"convert", files::runConvertCommand, files::convertUsage},
     {"survey", survey::runSurveyCommand, survey::surveyUsage},
@@ -32,6 +33,7 @@ constexpr std::array<ToolCommand, 9> kToolCommands = {{
     {"relax", studies::runRelaxCommand, studies::relaxUsage},
     {"average", studies::runAverageCommand, studies::averageUsage},
     {"mixing", studies::runMixingCommand, studies::mixingUsage},
+    {"hysteresis", studies::runHysteresisCommand, studies::hysteresisUsage},
 }};
 
 }  // namespace

@@ -15,6 +15,9 @@ std::optional<std::size_t> ResultTable::column(const std::string& title) const {
 
 std::string cellText(double value, DecimalMark mark) {
   if (!std::isfinite(value)) return "";
+  // A value a record holds as it is (a single) is written as that single's shortest text.
+  if (static_cast<double>(static_cast<float>(value)) == value)
+    return figures::shortestText(value, mark);
   char text[48];
   // A value that is zero but for the last bits of a difference is written as 0.
   std::snprintf(text, sizeof text, "%.9g", value == 0 ? 0.0 : value);

@@ -21,8 +21,9 @@ struct ResultTable {
   std::optional<std::size_t> column(const std::string& title) const;
 };
 
-// A value as the table writes it: nine significant digits (enough for every single the
-// records hold), with the decimal mark asked for.
+// A value as the table writes it, with the decimal mark asked for: a value that is a single
+// (as the records hold them) as the shortest text of that single, any other with nine
+// significant digits.
 std::string cellText(double value, DecimalMark mark);
 
 // The table as tab-separated text: the title line, then one line per row, LF line ends.
