@@ -67,7 +67,7 @@ TEST_P(PlotOption, DrawsEveryFormatThatReadsBack) {
   ASSERT_EQ(run("f.svg"), 0) << err.str();
   std::vector<figures_test::SvgPath> paths;
   ASSERT_TRUE(figures_test::svgPaths(folder.read("f.svg"), paths));
-  EXPECT_GE(paths.size(), 2u);
+  EXPECT_GE(paths.size(), 1u);
 
   ASSERT_EQ(run("f.png"), 0) << err.str();
   const auto image = figures_test::readPng((folder / "f.png").string());
@@ -80,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OptionCase{"xlim", {kStearic, "--xlim", "15,45"}, {"15", "25", "35", "45"}, {}},
         OptionCase{"ylim", {kStearic, "--ylim", "0,35"}, {"35"}, {"60"}},
+        // Wide x labels from the left corner on, under the lowest y label.
+        OptionCase{"wide_x_labels",
+                   {kStearic, "--xlim", "1000,1001", "--ylim", "0,60"},
+                   {"1000.0", "0"},
+                   {}},
         OptionCase{"labels",
                    {kStearic, kArachid, "--label", "stearic acid", "--label", "arachidic"},
                    {"stearic", "acid", "arachidic"},
