@@ -112,11 +112,13 @@ void watchGraphPointer() {
       if (graph::ChildWindowList* list = graph::childWindowsOf(*curve)) {
         if (graph::handleChildWindowPointer(*list)) {
           takePendingKey();
+          ui::waitForInput();
           continue;
         }
       }
     }
     takePendingKey();
+    ui::waitForInput();
   } while (!returnsToInteraction());
 }
 

@@ -1,23 +1,18 @@
 #include "app/run_from_command_line.h"
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <string_view>
 
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/shell.h"
-#include "figures/modulus_command.h"
-#include "figures/plot_command.h"
-#include "files/convert_command.h"
-#include "files/info_command.h"
+#include "app/tool_commands.h"
 #include "platform/machine.h"
 #include "platform/script_backend.h"
 #include "platform/sdl_backend.h"
-#include "survey/survey_command.h"
+#include "platform/termination_signals.h"
 
 namespace app {
 
@@ -58,30 +53,14 @@ std::unique_ptr<platform::Backend> makeBackend(const CommandLine& line, int& sta
   }
 }
 
-// The commands that run without a window, by their first argument.
-struct ToolCommand {
-  std::string_view name;
-  int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-};
-
-constexpr std::array<ToolCommand, 5> kToolCommands = {{
-    {"info", files::runInfoCommand},
-    {"convert", files::runConvertCommand},
-    {"survey", survey::runSurveyCommand},
-    {"plot", [](const std::vector<std::string>& args, std::ostream&,
-                std::ostream& err) { return figures::runPlotCommand(args, err); }},
-    {"modulus", figures::runModulusCommand},
-}};
-
 }  // namespace
 
 int runFromCommandLine(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!arguments.empty()) {
-    for (const ToolCommand& tool : kToolCommands) {
-      if (arguments.front() != tool.name) continue;
+    if (const ToolCommand* tool = findToolCommand(arguments.front())) {
       arguments.erase(arguments.begin());
-      return tool.run(arguments, std::cout, std::cerr);
+      return runToolCommand(*tool, arguments, std::cout, std::cerr);
     }
   }
   const CommandLine line = parseCommandLine(arguments);
@@ -97,6 +76,7 @@ int runFromCommandLine(int argc, char** argv) {
     std::cout << "lbtrough " << LBTROUGH_VERSION << '\n';
     return 0;
   }
+  platform::installTerminationSignals();
   int status = 0;
   auto backend = makeBackend(line, status);
   if (!backend) return status;

@@ -34,8 +34,7 @@ platform::DosFileSystem& files() {
 void showNoticeUntilKey(const std::string& text) {
   gfx().clearViewPort();
   ui::showInfoBox(text, ui::toolkit().infoBox);
-  while (!ui::keyPressed()) {
-  }
+  ui::waitForKey();
   ui::closeInfoBox(ui::toolkit().infoBox);
 }
 
@@ -195,6 +194,7 @@ void showMemoryInfo() {
   for (;;) {
     const int buttons = ui::buttonState(mouse);
     if (buttons == 1 || buttons == 2 || ui::keyPressed()) break;
+    ui::waitForInput();
   }
   ui::toolkit().lastKey = 0;
   ui::closeInfoBox(ui::toolkit().infoBox);

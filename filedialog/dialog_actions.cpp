@@ -39,6 +39,7 @@ void FileDialog::run() {
     if (!ui::keyPressed()) {
       scanPointer();
       if (survey_ && !removed_) survey_->pollSurveyControls();
+      ui::waitForInput();
       continue;
     }
     ui::toolkit().lastKey = ui::readKeyNow();

@@ -75,8 +75,7 @@ void FileDialog::surveyInto(const std::string& path, bool withSubdirectories) {
     // The key that ends the notice stays for the dialog.
     ui::InfoBox box;
     ui::showInfoBox("File not found. Press any key", box);
-    while (!ui::keyPressed()) {
-    }
+    ui::waitForKey();
     ui::closeInfoBox(box);
   } else if (outcome.status == survey::SurveyOutcome::Status::writeFailed) {
     std::string text =

@@ -87,6 +87,7 @@ void SurveyControls::pollListRow(int px, int py) {
         ui::waitForButtonRelease(mouse());
         ui::delayMs(kRemoveDelayMs);
       }
+      ui::waitForInput();
     }
     list.pointedItem = list.cursor;
   }
@@ -107,7 +108,10 @@ void SurveyControls::pollScrollButton(ui::Button& button, std::uint8_t arrow) {
   button.highlight();
   while (pointerOver()) {
     if (list.pointedItem != nullptr) list.cursor = list.pointedItem;
-    if (ui::buttonState(mouse()) != 1) continue;
+    if (ui::buttonState(mouse()) != 1) {
+      ui::waitForInput();
+      continue;
+    }
     ui::hidePointer(mouse());
     button.press();
     do {

@@ -32,7 +32,10 @@ ZoomRectangle followPointer(int cx, int cy) {
   while ((ui::buttonsHeld(mouse()) & 1) != 0) {
     const int x = ui::pointerX(mouse());
     const int y = ui::pointerY(mouse());
-    if (x == lastX && y == lastY) continue;
+    if (x == lastX && y == lastY) {
+      ui::waitForInput();
+      continue;
+    }
     lastX = x;
     lastY = y;
     ui::hidePointer(mouse());

@@ -85,7 +85,10 @@ bool askBarrierMoveMode() {
     if (!ui::takeWaitingKey(*bar)) {
       moveTime.track();
       delayTime.track();
-      if (!scanBarItem(*bar)) continue;
+      if (!scanBarItem(*bar)) {
+        ui::waitForInput();
+        continue;
+      }
     }
     switch (ui::toolkit().lastKey) {
       case keys::kEnter:

@@ -54,6 +54,7 @@ void paramPanelPointer(ui::FieldGroup& panel) {
   while (inBody(panel, ui::pointerX(mouse), ui::pointerY(mouse))) {
     graph::ChildWindowList* list = graph::childWindowsOf(*curve);
     if (list == nullptr || ui::buttonsHeld(mouse) != kRightButton || list->isOpen(kTechKind)) {
+      ui::waitForInput();
       continue;
     }
     ui::hidePointer(mouse);

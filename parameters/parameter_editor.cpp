@@ -144,7 +144,10 @@ void ParameterEditor::trackToggle() {
   toggle.highlight();
   ui::showPointer(mouse());
   while (pointerOn()) {
-    if (ui::buttonsHeld(mouse()) != 1) continue;
+    if (ui::buttonsHeld(mouse()) != 1) {
+      ui::waitForInput();
+      continue;
+    }
     ui::hidePointer(mouse());
     if (toggle.on) {
       toggle.on = false;

@@ -69,7 +69,10 @@ void followHeldPointer(Moved moved) {
   int lastColumn = ui::pointerX(mouse());
   while (leftHeld()) {
     const int px = ui::pointerX(mouse());
-    if (px == lastColumn) continue;
+    if (px == lastColumn) {
+      ui::waitForInput();
+      continue;
+    }
     const bool left = px < lastColumn;
     lastColumn = px;
     moved(px, left);
@@ -304,7 +307,10 @@ void hover(curve::Curve& curve, ResultEntry& entry, bool second, ResultKind kind
   ResultMarker* marker = second ? &entry.marker2 : &entry.marker1;
   redrawMarker(*marker, true);
   while (pointerOnMarker(*marker, ui::pointerX(mouse()), ui::pointerY(mouse()))) {
-    if (!leftHeld()) continue;
+    if (!leftHeld()) {
+      ui::waitForInput();
+      continue;
+    }
     curve.cursorBlock = curve.firstBlock;
     const int column = ui::pointerX(mouse());
     if (kind == ResultKind::deposition) {

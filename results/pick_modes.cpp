@@ -132,6 +132,7 @@ void pickPair(ResultsTable& table, ResultKind mode) {
       ui::delayMs(250);
     }
     session.followMouse();
+    if (ui::waitForInput() == ui::Waited::kQuit) break;
   }
   endPick();
   if (pair.leavingRemovesRow()) removeUnfinishedRow(table);
@@ -193,6 +194,7 @@ void pickPoints(ResultsTable& table, PointsMode mode) {
       ui::delayMs(250);
     }
     session.followMouse();
+    if (ui::waitForInput() == ui::Waited::kQuit) break;
   }
   endPick();
   if (!table.resultList.last().holdsResult) removeUnfinishedRow(table);

@@ -78,6 +78,7 @@ void pickStroke(ResultsTable& table) {
         showCursor();
       }
     }
+    if (ui::waitForInput() == ui::Waited::kQuit) break;
   }
   endPick();
   if (pair.leavingRemovesRow() && table.currentRow != table.resultList.end()) {

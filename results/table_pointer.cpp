@@ -269,6 +269,8 @@ void handleTablePointer(ResultsTable& t) {
       if ((buttons & 1) != 0) {
         toggleShowAll(t);
         takePress();
+      } else {
+        ui::waitForInput();
       }
       continue;
     }
@@ -278,20 +280,29 @@ void handleTablePointer(ResultsTable& t) {
       if (cell) writeCell(t, *cell, kHoverColour);
       hovered = cell;
     }
-    if (!cell) continue;
+    if (!cell) {
+      ui::waitForInput();
+      continue;
+    }
     if ((buttons & 2) != 0) {
       leaveCell();
       runTableMenu(t, *cell);
       return;
     }
-    if ((buttons & 1) == 0) continue;
+    if ((buttons & 1) == 0) {
+      ui::waitForInput();
+      continue;
+    }
     takePress();
     if (cell->column == 0) {
       redrawAnnotations(t, [&cell] { cell->row->shown = !cell->row->shown; });
       ui::delayMs(50);
       return;
     }
-    if (t.kind() != ResultKind::deposition) continue;
+    if (t.kind() != ResultKind::deposition) {
+      ui::waitForInput();
+      continue;
+    }
     if (cell->column == 1) {
       toggleStrokeDirections(t, cell->row);
       ui::delayMs(50);

@@ -30,26 +30,26 @@ bool leftButtonDown() {
   return (buttonState(mouseState()) & 1) != 0;
 }
 
-enum class Input { kKey, kLeftButton };
+enum class CaretEnd { kKey, kLeftButton };
 
 // Blinks the caret, about half a second on and half off, until a key is taken or the left
 // button is down. A key erases the caret; the button leaves it as it is. Keys are taken one
 // at a time and those typed ahead stay, so quick typing loses nothing.
-Input waitWithCaret(int caretX, int y) {
+CaretEnd waitWithCaret(int caretX, int y) {
   for (;;) {
     toggleCaret(caretX, y);
     for (int i = 0; i < kPollsPerHalfBlink; ++i) {
       if (pollOneKey()) {
         toggleCaret(caretX, y);
-        return Input::kKey;
+        return CaretEnd::kKey;
       }
-      if (leftButtonDown()) return Input::kLeftButton;
+      if (leftButtonDown()) return CaretEnd::kLeftButton;
       delayMs(1);
     }
     toggleCaret(caretX, y);
     for (int i = 0; i < kPollsPerHalfBlink; ++i) {
-      if (pollOneKey()) return Input::kKey;
-      if (leftButtonDown()) return Input::kLeftButton;
+      if (pollOneKey()) return CaretEnd::kKey;
+      if (leftButtonDown()) return CaretEnd::kLeftButton;
       delayMs(1);
     }
   }
@@ -93,7 +93,7 @@ bool editLine(int x, int y, int widthChars, std::string_view text) {
   toolkit().lastKey = kNeutral;
   auto outcome = EditLineState::Outcome::kEditing;
   while (outcome == EditLineState::Outcome::kEditing) {
-    if (waitWithCaret(state.caretX(), y) == Input::kLeftButton) {
+    if (waitWithCaret(state.caretX(), y) == CaretEnd::kLeftButton) {
       // A click is an Enter whatever kind of key came before it.
       toolkit().lastKey = kEnter;
       toolkit().extendedKey = false;
