@@ -10,6 +10,7 @@
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace filedialog {
@@ -68,10 +69,9 @@ void FileDialog::run() {
 
 void FileDialog::passArrow() {
   ui::Button& control = *form_->focusNode->control;
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   control.handleKey();
   if (auto* list = dynamic_cast<ui::ListBox*>(&control)) afterCursorMove(*list);
-  ui::showPointer(mouse());
 }
 
 void FileDialog::enter() {

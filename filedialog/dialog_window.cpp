@@ -10,6 +10,7 @@
 #include "ui/edit_line.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace filedialog {
@@ -144,7 +145,7 @@ void FileDialog::afterListRead(ui::ListBox& list) {
 }
 
 void FileDialog::rereadBoth() {
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   ui::rereadList(*directoryList_);
   afterListRead(*directoryList_);
   ui::rereadList(*fileList_);
@@ -152,25 +153,22 @@ void FileDialog::rereadBoth() {
   showDirectoryLine();
   if (mode() != DialogMode::save && mode() != DialogMode::table) showNameLine();
   showPreview();
-  ui::showPointer(mouse());
 }
 
 void FileDialog::rereadFileList() {
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   ui::rereadList(*fileList_);
   afterListRead(*fileList_);
   if (mode() != DialogMode::save) showNameLine();
   showPreview();
-  ui::showPointer(mouse());
 }
 
 void FileDialog::rereadDirectoryList() {
   // The list first changes into its current row's directory; "." stays where it is.
   directoryList_->cursor->name = ".";
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   ui::rereadList(*directoryList_);
   afterListRead(*directoryList_);
-  ui::showPointer(mouse());
 }
 
 void FileDialog::showDirectoryLine() {
@@ -244,11 +242,10 @@ void FileDialog::focusControl(std::uint8_t identifier) {
 
 void FileDialog::focusNode(ui::FormNode& node) {
   if (form_->focusNode == &node) return;
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   form_->focusNode->control->unhighlight();
   form_->focusNode = &node;
   node.control->highlight();
-  ui::showPointer(mouse());
 }
 
 void FileDialog::remove() {

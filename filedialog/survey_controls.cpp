@@ -3,6 +3,7 @@
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace filedialog {
@@ -125,9 +126,8 @@ void SurveyControls::pollScrollButton(ui::Button& button, std::uint8_t arrow) {
     button.highlight();
     list.pointedItem = list.cursor;
   }
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   button.unhighlight();
-  ui::showPointer(mouse());
 }
 
 }  // namespace filedialog
