@@ -13,6 +13,7 @@
 #include "figures/plot_command.h"
 #include "files/convert_command.h"
 #include "files/info_command.h"
+#include "graph/graph_state.h"
 #include "platform/machine.h"
 #include "platform/script_backend.h"
 #include "platform/sdl_backend.h"
@@ -109,11 +110,15 @@ int runFromCommandLine(int argc, char** argv) {
     }
   }
   try {
-    return runShell(line);
+    status = runShell(line);
   } catch (const platform::ScriptEnded& end) {
     if (!end.message.empty()) std::cerr << "lbtrough: " << end.message << '\n';
-    return end.status;
+    status = end.status;
   }
+  // The graph windows (with their tables and markers) go while the machine they draw on
+  // still stands, not among the static objects after it.
+  graph::windowList.reset();
+  return status;
 }
 
 }  // namespace app
