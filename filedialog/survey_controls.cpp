@@ -3,6 +3,7 @@
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog {
 
@@ -114,7 +115,7 @@ void SurveyControls::pollScrollButton(ui::Button& button, std::uint8_t arrow) {
     ui::hidePointer(mouse());
     button.press();
     do {
-      ui::lastKey = arrow;
+      ui::toolkit().lastKey = arrow;
       list.handleKey();
       ui::showPointer(mouse());
       ui::delayMs(kScrollRepeatMs);

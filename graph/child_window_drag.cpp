@@ -1,7 +1,7 @@
 #include "graph/child_window_drag.h"
 
 #include "graph/child_window_hits.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
 

@@ -3,7 +3,7 @@
 #include "graph/axis_fit.h"
 #include "graph/graph_hot_areas.h"
 #include "graph/graph_interaction.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/pointer_values.h"
 #include "graph/window_switching.h"
 #include "graph/zoom_range.h"
@@ -52,12 +52,12 @@ ZoomRectangle followPointer(int cx, int cy) {
 
 void zoom(const ZoomRectangle& r) {
   GraphWindow& window = *currentWindow();
-  window.zoomBackRange = viewRange;
+  window.zoomBackRange = session().viewRange;
   window.zoomSaved = true;
-  const AxisRange zoomed = zoomedRange(r, viewRange);
+  const AxisRange zoomed = zoomedRange(r, session().viewRange);
   fitXAxis(zoomed.xMax, zoomed.xMin);
   fitYAxis(zoomed.yMax, zoomed.yMin);
-  window.shownRange = viewRange;
+  window.shownRange = session().viewRange;
   ui::hidePointer(mouse());
   redrawCurrentWindow();
 }
@@ -65,7 +65,8 @@ void zoom(const ZoomRectangle& r) {
 void click(int cx, int cy) {
   GraphWindow& window = *currentWindow();
   if (const std::optional<PanDirection> pan = clickPanAt(cx, cy)) {
-    viewRange = pannedView(viewRange, window.autoRange, window.xStep, window.yStep, *pan);
+    session().viewRange =
+        pannedView(session().viewRange, window.autoRange, window.xStep, window.yStep, *pan);
     ui::hidePointer(mouse());
     redrawCurrentWindow();
     return;

@@ -1,7 +1,7 @@
 #include "parameters/param_panel.h"
 
 #include "graph/curve_screen.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "parameters/parameter_refit.h"
 #include "parameters/tech_panel.h"
 #include "ui/input.h"

@@ -7,6 +7,7 @@
 #include "ui/edit_line.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace parameters {
 
@@ -145,9 +146,9 @@ void SpinField::trackValueArea() {
     }
     showNormal();
     if (ui::editLine(x + 2, y + 3, valueChars, valueText)) {
-      value = files::readNumber(ui::editResult);
+      value = files::readNumber(ui::toolkit().editResult);
       writeValueText();
-      ui::lastKey = 0;
+      ui::toolkit().lastKey = 0;
     }
     ui::showPointer(ui::mouseState());
   }

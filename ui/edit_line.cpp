@@ -6,10 +6,9 @@
 #include "ui/edit_line_state.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
-
-std::string editResult;
 
 namespace {
 
@@ -89,23 +88,23 @@ bool editLine(int x, int y, int widthChars, std::string_view text) {
   delayMs(100);
   EditLineState state(x, widthChars, std::string(text), textWidthInFont);
   showPointer(mouseState());
-  keyAvailable = false;
-  extendedKey = false;
-  lastKey = kNeutral;
+  toolkit().keyAvailable = false;
+  toolkit().extendedKey = false;
+  toolkit().lastKey = kNeutral;
   auto outcome = EditLineState::Outcome::kEditing;
   while (outcome == EditLineState::Outcome::kEditing) {
     if (waitWithCaret(state.caretX(), y) == CaretEnd::kLeftButton) {
       // A click is an Enter whatever kind of key came before it.
-      lastKey = kEnter;
-      extendedKey = false;
+      toolkit().lastKey = kEnter;
+      toolkit().extendedKey = false;
     }
-    const auto reaction = state.key(lastKey, extendedKey);
+    const auto reaction = state.key(toolkit().lastKey, toolkit().extendedKey);
     if (reaction.refused) beep(kRefusalHz, kRefusalMs);
     if (reaction.redraw) redrawBox(*reaction.redraw, state.leftEdge(), state.rightEdge(), y);
     outcome = reaction.outcome;
   }
-  if (outcome == EditLineState::Outcome::kConfirmed) editResult = state.text();
-  lastKey = kEsc;
+  if (outcome == EditLineState::Outcome::kConfirmed) toolkit().editResult = state.text();
+  toolkit().lastKey = kEsc;
   hidePointer(mouseState());
   flushKeyboard();
   return outcome == EditLineState::Outcome::kConfirmed;

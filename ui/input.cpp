@@ -4,23 +4,12 @@
 #include <optional>
 
 #include "platform/machine.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 
-std::uint8_t lastKey = 0;
-bool keyAvailable = false;
-bool extendedKey = false;
-
 MouseState& mouseState() {
-  static MouseState state;
-  return state;
-}
-
-void resetInputState() {
-  mouseState() = MouseState{};
-  lastKey = 0;
-  keyAvailable = false;
-  extendedKey = false;
+  return toolkit().mouse;
 }
 
 void showPointer(MouseState& mouse) {
@@ -113,15 +102,15 @@ namespace {
 bool noteWaitingKey(platform::Keyboard& keyboard) {
   const auto key = keyboard.peek();
   if (!key) {
-    keyAvailable = false;
+    toolkit().keyAvailable = false;
     return false;
   }
-  lastKey = key->character;
-  keyAvailable = true;
-  extendedKey = false;
+  toolkit().lastKey = key->character;
+  toolkit().keyAvailable = true;
+  toolkit().extendedKey = false;
   if (key->character == 0) {
-    extendedKey = true;
-    lastKey = key->scan;
+    toolkit().extendedKey = true;
+    toolkit().lastKey = key->scan;
   }
   return true;
 }

@@ -10,7 +10,7 @@ struct MouseState {
   bool pointerShown = false;
 };
 
-// The single MouseState of the running program.
+// The MouseState of the running program (held by its toolkit state).
 MouseState& mouseState();
 
 void showPointer(MouseState& mouse);
@@ -27,12 +27,6 @@ void limitPointer(MouseState& mouse, int x1, int y1, int x2, int y2);
 void waitForButtonRelease(MouseState& mouse);
 // Waits until a key is waiting; the key stays in the buffer.
 void waitForKey();
-
-// The last key any loop took: its character code, or its scan code when it has none.
-extern std::uint8_t lastKey;
-// Set by pollKey: a key was taken, and it had no character code.
-extern bool keyAvailable;
-extern bool extendedKey;
 
 bool keyPressed();
 // Never waits: 0 when no key is waiting, else the key's code; the whole buffer is emptied.
@@ -76,8 +70,5 @@ enum class Waited { kInput, kQuit };
 // answer; a loop that waits for anything else must end on kQuit.
 Waited waitForInput();
 Waited waitForInput(std::uint32_t untilTick);
-
-// Puts every loop-shared value of this module back to its start value.
-void resetInputState();
 
 }  // namespace ui

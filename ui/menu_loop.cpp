@@ -4,6 +4,7 @@
 
 #include "ui/input.h"
 #include "ui/key_codes.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 
@@ -62,7 +63,7 @@ bool holdItem(Menu& menu, HitTest hitTest,
   while (pointerInside(*menu.cursor, hitTest)) {
     menu.selected = menu.cursor;
     if (trigger(enteredAt)) {
-      lastKey = keys::kEnter;
+      toolkit().lastKey = keys::kEnter;
       return true;
     }
     if (!restOver) {
@@ -80,7 +81,7 @@ bool holdItem(Menu& menu, const HoldTriggers& triggers) {
   return holdItem(menu, triggers.hitTest, [&triggers](std::uint32_t enteredAt) {
     if (triggers.leftButton && buttonState(mouseState()) == 1) return true;
     if (triggers.rest && restExpired(enteredAt, ticksNow())) return true;
-    return triggers.enterCode && lastKey == keys::kEnter;
+    return triggers.enterCode && toolkit().lastKey == keys::kEnter;
   });
 }
 
@@ -96,7 +97,7 @@ bool scanItem(Menu& menu, const HoldTriggers& triggers) {
 bool takeWaitingKey(Menu& menu) {
   if (!keyPressed()) return false;
   menu.cursor = menu.selected;
-  lastKey = readKeyNow();
+  toolkit().lastKey = readKeyNow();
   return true;
 }
 
