@@ -152,7 +152,11 @@ class SdlBackend final : public Backend {
       const bool framePending = graphics_ && graphics_->generation() != presentedGeneration_;
       if (!wake && !framePending) {
         SDL_Event event;
-        if (SDL_WaitEvent(&event)) handle(event);
+        if (SDL_WaitEvent(&event)) {
+          handle(event);
+        } else {
+          SDL_Delay(static_cast<Uint32>(kFrameMilliseconds));  // an event queue that fails
+        }
         continue;
       }
       std::uint64_t sleep = wake ? *wake - at : kFrameMilliseconds;
