@@ -14,6 +14,7 @@
 #include "curve/curve_kind.h"
 #include "figures/figure_drawing.h"
 #include "figures/figure_layout.h"
+#include "files/file_store.h"
 
 namespace figures {
 
@@ -70,15 +71,14 @@ std::optional<std::string> drawOn(cairo_surface_t* surface, const Figure& figure
 
 std::optional<std::string> renderVector(const Figure& figure, FigureFormat format,
                                         std::string& bytes) {
-  const FigureLayout layout = layoutFor(figure.widthMm, figure.heightMm, false);
+  const double width = figure.widthMm * kPointsPerMm;
+  const double height = figure.heightMm * kPointsPerMm;
   Surface surface;
   if (format == FigureFormat::svg) {
-    surface.reset(cairo_svg_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
-                                                      layout.pageHeight));
+    surface.reset(cairo_svg_surface_create_for_stream(appendBytes, &bytes, width, height));
     cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
   } else {
-    surface.reset(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
-                                                      layout.pageHeight));
+    surface.reset(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width, height));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "lbtrough");
     if (!figure.title.empty())
       cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, figure.title.c_str());
@@ -174,6 +174,18 @@ std::optional<std::string> renderFigure(const Figure& figure, FigureFormat forma
   const FontCaches fonts;
   if (format == FigureFormat::png) return renderPng(figure, dpi, bytes);
   return renderVector(figure, format, bytes);
+}
+
+std::optional<std::string> writeFigure(const Figure& figure, const std::string& path, int dpi) {
+  const std::optional<FigureFormat> format = formatOfPath(path);
+  if (!format) return path + ": the name must end in .svg, .pdf or .png";
+  std::string bytes;
+  if (std::optional<std::string> problem = renderFigure(figure, *format, dpi, bytes))
+    return "cannot draw the figure: " + *problem;
+  std::string problem;
+  if (!files::writeBytesSafely(files::fileStore(), path, bytes, problem))
+    return "cannot write " + path + ": " + problem;
+  return std::nullopt;
 }
 
 }  // namespace figures
