@@ -234,7 +234,7 @@ std::vector<LegendEntry> legendEntries(const Figure& figure) {
 }
 
 Box legendBox(const Figure& figure, const Box& frame, std::span<const LegendEntry> entries,
-              std::span<const PagePoint> ink) {
+              std::span<const PagePoint> ink, std::span<const Box> symbols) {
   const double pad = 0.4 * figure.fontSize;
   const double line = 1.33 * figure.fontSize;
   double widest = 0;
@@ -259,7 +259,9 @@ Box legendBox(const Figure& figure, const Box& frame, std::span<const LegendEntr
     case LegendPlace::lowerLeft:
       return at(toLeft, down);
     case LegendPlace::best: {
-      // The corner over the fewest curve points; the upper right among equals.
+      // The corner over the fewest curve points, a mark of the analyses counting as a stretch
+      // of curve; the upper right among equals.
+      constexpr std::size_t kMarkWeight = 50;
       const std::array<Box, 4> corners{upperRight, at(toLeft, 0), at(0, down), at(toLeft, down)};
       Box best = upperRight;
       std::size_t fewest = SIZE_MAX;
@@ -267,6 +269,8 @@ Box legendBox(const Figure& figure, const Box& frame, std::span<const LegendEntr
         std::size_t count = 0;
         for (const PagePoint& p : ink)
           if (p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom) ++count;
+        for (const Box& symbol : symbols)
+          if (box.overlaps(symbol)) count += kMarkWeight;
         if (count < fewest) fewest = count, best = box;
       }
       return best;
@@ -439,7 +443,7 @@ void drawFigure(cairo_t* cr, const Figure& figure, double cell) {
     cairo_restore(cr);
 
     if (p == 0 && !entries.empty()) {
-      const Box box = legendBox(figure, frame, entries, ink);
+      const Box box = legendBox(figure, frame, entries, ink, taken);
       drawLegend(cr, figure, box, entries);
       taken.push_back(box);
     }

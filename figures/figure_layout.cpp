@@ -59,8 +59,11 @@ FigureLayout layoutFor(const Figure& figure) {
     top = layout.titleTop + measureText("A", headingSize(figure), TextWeight::bold).height() +
           kTitleGapMm * mm;
   }
+  // The x labels start below the half of the lowest y label that hangs under the frame, so that
+  // a wide first x label never meets it.
+  const double xLabelGap = std::max(kLabelGapMm * mm, labelHeight / 2 + 0.5);
   const double bottomMargin =
-      kLabelGapMm * mm + labelHeight + kLabelGapMm * mm + titleHeight + kEdgeMm * kPointsPerMm;
+      xLabelGap + labelHeight + kLabelGapMm * mm + titleHeight + kEdgeMm * kPointsPerMm;
   const double left = kEdgeMm * kPointsPerMm + titleHeight + kLabelGapMm * mm +
                       widestYLabel(figure) + kLabelGapMm * mm;
   const double right = std::max(
@@ -78,7 +81,7 @@ FigureLayout layoutFor(const Figure& figure) {
     const double panelTop = top + static_cast<double>(i) * (height + gap);
     layout.panels.push_back({left, panelTop, right, panelTop + height});
   }
-  layout.xLabelsTop = layout.lowest().bottom + kLabelGapMm * mm;
+  layout.xLabelsTop = layout.lowest().bottom + xLabelGap;
   layout.xTitleTop = layout.xLabelsTop + labelHeight + kLabelGapMm * mm;
   layout.yLabelsRight = left - kLabelGapMm * mm;
   layout.yTitleCentre = kEdgeMm * kPointsPerMm + titleHeight / 2;

@@ -4,6 +4,7 @@
 // with a line from wherever the drawing was before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -105,6 +106,15 @@ TEST_P(FigureLabels, NeverOverlapAndStayInsideThePlot) {
   const bool crowded = GetParam().files.front() == "CROWDED.ISO";
   EXPECT_EQ(ax, crowded ? 2 : 1);
   EXPECT_EQ(collapse, 1);
+  // The numbers of marked points on one spot stay words of their own, never run into "14".
+  const auto shown = [&](const std::string& text) {
+    return std::ranges::count(words, text, &PdfWord::text);
+  };
+  for (const char* number : {"1", "2"}) EXPECT_GE(shown(number), 1) << number;
+  if (crowded) {
+    for (const char* number : {"3", "4"}) EXPECT_GE(shown(number), 1) << number;
+    for (const char* joined : {"14", "41", "13", "31", "34", "43"}) EXPECT_EQ(shown(joined), 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

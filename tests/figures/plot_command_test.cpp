@@ -310,7 +310,20 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"size_too_small", {"A.ISO", "-o", "a.png", "--size", "5x5"}},
                     BadLine{"size_without_height", {"A.ISO", "-o", "a.png", "--size", "120"}},
                     BadLine{"smooth_even", {"A.ISO", "-o", "a.png", "--smooth", "6"}},
-                    BadLine{"title_missing", {"A.ISO", "-o", "a.png", "--title"}}),
+                    BadLine{"title_missing", {"A.ISO", "-o", "a.png", "--title"}},
+                    BadLine{"fewer_labels", {"A.ISO", "B.ISO", "-o", "a.png", "--label", "a"}},
+                    BadLine{"more_labels",
+                            {"A.ISO", "-o", "a.png", "--label", "a", "--label", "b"}},
+                    BadLine{"legend_place", {"A.ISO", "-o", "a.png", "--legend", "top"}},
+                    BadLine{"style", {"A.ISO", "-o", "a.png", "--style", "dots"}},
+                    BadLine{"xlim_reversed", {"A.ISO", "-o", "a.png", "--xlim", "50,10"}},
+                    BadLine{"xlim_one_value", {"A.ISO", "-o", "a.png", "--xlim", "10"}},
+                    BadLine{"ylim_text", {"A.ISO", "-o", "a.png", "--ylim", "0,ten"}},
+                    BadLine{"ylim_more_than_panels",
+                            {"A.ISO", "-o", "a.png", "--y", "pi,modulus", "--ylim", "0,1;0,2;0,3"}},
+                    BadLine{"y_list_with_time", {"A.ISO", "-o", "a.png", "--y", "pi,T"}},
+                    BadLine{"font_size_zero", {"A.ISO", "-o", "a.png", "--font-size", "0"}},
+                    BadLine{"line_width_huge", {"A.ISO", "-o", "a.png", "--line-width", "50"}}),
     [](const auto& info) { return info.param.name; });
 
 struct SizeCase {
