@@ -74,7 +74,16 @@ std::string usageText() {
          "       lbtrough survey [--subdirs] [--mask .ISO] [--columns LIST|all] -o OUT.TXT\n"
          "                       [DIR|FILE...]\n"
          "       lbtrough plot FILE... -o OUT.svg|OUT.pdf|OUT.png [plot options]\n"
-         "       lbtrough modulus FILE... [--smooth N] [-o OUT.TSV] [--decimal-comma]\n"
+         "       lbtrough modulus FILE... [--smooth N] [--order K] [--pi-min P] [--lift-off P]\n"
+         "                        [-o OUT.TSV] [--decimal-comma]\n"
+         "       lbtrough fit FILE (--ax A1,A2 | --am PI1,PI2) [--json] [--save]\n"
+         "                    [--temperature T]\n"
+         "       lbtrough mixing --x X1,X2,... FILE1 FILE2... [--pressures P1,P2,...] [--from P]\n"
+         "       lbtrough average FILE... [--step S] [--record OUT.ISO]\n"
+         "       lbtrough hysteresis FILE.HYS [--at PI]\n"
+         "       lbtrough relax FILE.P_T [--window MIN]\n"
+         "       (mixing, average, hysteresis and relax take -o OUT.tsv, --figure OUT and\n"
+         "       --decimal-comma)\n"
          "\n"
          "Opens Langmuir-Blodgett trough records (.ISO .DPS .P_T .HYS .TXT) in a window.\n"
          "\n"
@@ -112,7 +121,15 @@ std::string usageText() {
          "modulus prints, per isotherm, the largest Cs^-1 = -A dPi/dA along the compression\n"
          "part, the Pi and A where it occurs and the phase there; -o writes the table of A,\n"
          "Pi and Cs^-1. --smooth N (odd, 3 or more) takes Pi and dPi/dA from a quadratic\n"
-         "Savitzky-Golay fit over N points; --decimal-comma writes 1,5 for 1.5.\n";
+         "Savitzky-Golay fit over N points (--order K for a polynomial of order 3 or 4);\n"
+         "the maximum is searched where Pi >= --pi-min (1 mN/m), and the lift-off area is\n"
+         "where Pi rises above --lift-off (0.5 mN/m) for good; --decimal-comma writes 1,5.\n"
+         "\n"
+         "fit is Calc Ax or Calc Am of the pair picked at two areas or pressures, with the\n"
+         "standard errors of the fit; mixing the excess area and Gibbs energy of a mole-\n"
+         "fraction series; average replicates pooled on a pressure grid; hysteresis the\n"
+         "loops of a hysteresis run; relax the loss of a monolayer held at constant pressure\n"
+         "or area. lbtrough COMMAND --help tells more.\n";
 }
 
 }  // namespace app

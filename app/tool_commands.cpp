@@ -8,13 +8,18 @@
 #include "figures/plot_command.h"
 #include "files/convert_command.h"
 #include "files/info_command.h"
+#include "studies/average_command.h"
+#include "studies/fit_command.h"
+#include "studies/hysteresis_command.h"
+#include "studies/mixing_command.h"
+#include "studies/relax_command.h"
 #include "survey/survey_command.h"
 
 namespace app {
 
 namespace {
 
-constexpr std::array<ToolCommand, 5> kToolCommands = {{
+constexpr std::array<ToolCommand, 10> kToolCommands = {{
     {"info", files::runInfoCommand, files::infoUsage},
     {"convert", files::runConvertCommand, files::convertUsage},
     {"survey", survey::runSurveyCommand, survey::surveyUsage},
@@ -24,6 +29,11 @@ constexpr std::array<ToolCommand, 5> kToolCommands = {{
      },
      figures::plotUsage},
     {"modulus", figures::runModulusCommand, figures::modulusUsage},
+    {"fit", studies::runFitCommand, studies::fitUsage},
+    {"relax", studies::runRelaxCommand, studies::relaxUsage},
+    {"average", studies::runAverageCommand, studies::averageUsage},
+    {"mixing", studies::runMixingCommand, studies::mixingUsage},
+    {"hysteresis", studies::runHysteresisCommand, studies::hysteresisUsage},
 }};
 
 }  // namespace

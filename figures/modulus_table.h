@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -18,6 +19,9 @@ std::string shortestText(double value, DecimalMark mark);
 // A value with a fixed number of decimals.
 std::string fixedText(double value, int decimals, DecimalMark mark);
 
+// The titles of the table's three columns for a record: A, Π and Cs⁻¹.
+inline constexpr std::array<const char*, 3> kModulusTitles = {"A, Å²", "Π, mN/m", "Cs⁻¹, mN/m"};
+
 // The modulus curve of one record, named for the table.
 struct ModulusTable {
   std::string name;
@@ -29,8 +33,10 @@ struct ModulusTable {
 // titles; a record with fewer points leaves its cells empty below its last point.
 void writeModulusTable(std::ostream& out, std::span<const ModulusTable> tables, DecimalMark mark);
 
-// The summary of one record: the largest Cs⁻¹, the Π and A where it occurs and the phase
-// there, or that the record has no compression part.
-std::string modulusSummary(const ModulusTable& table, DecimalMark mark);
+// The summary of one record: the largest Cs⁻¹ at Π ≥ the request's bound, the Π and A where it
+// occurs, the phase there and the bound, then the lift-off area; or that the record has no
+// compression part or no point at that bound.
+std::string modulusSummary(const std::string& name, const ModulusResult& result,
+                           const ModulusRequest& request, DecimalMark mark);
 
 }  // namespace figures

@@ -27,7 +27,8 @@ TEST_P(ToolCommandHelp, PrintsTheUsageAndSucceeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ToolCommandHelp,
-                         testing::Values("info", "convert", "survey", "plot", "modulus"),
+                         testing::Values("info", "convert", "survey", "plot", "modulus", "fit",
+                                         "mixing", "average", "hysteresis", "relax"),
                          [](const auto& info) { return info.param; });
 
 TEST(ToolCommands, AreFoundByTheirExactName) {
