@@ -163,6 +163,18 @@ std::optional<FigureFormat> formatOfPath(std::string_view path) {
   return std::nullopt;
 }
 
+bool isFigureFile(FigureFormat format, std::string_view head) {
+  switch (format) {
+    case FigureFormat::svg:
+      return head.starts_with("<?xml") || head.starts_with("<svg");
+    case FigureFormat::pdf:
+      return head.starts_with("%PDF-");
+    case FigureFormat::png:
+      return head.starts_with("\x89PNG\r\n\x1a\n");
+  }
+  return false;
+}
+
 PixelSize pixelSize(double widthMm, double heightMm, int dpi) {
   return {static_cast<int>(std::lround(widthMm / 25.4 * dpi)),
           static_cast<int>(std::lround(heightMm / 25.4 * dpi))};

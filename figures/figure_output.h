@@ -13,6 +13,9 @@ enum class FigureFormat { svg, pdf, png };
 // The format a file name's extension names (".svg", ".pdf", ".png", letter case aside).
 std::optional<FigureFormat> formatOfPath(std::string_view path);
 
+// True when head, the start of a file, is the start of a figure file of that format.
+bool isFigureFile(FigureFormat format, std::string_view head);
+
 // The size in pixels of a PNG of the figure at dpi dots per inch.
 struct PixelSize {
   int width = 0;

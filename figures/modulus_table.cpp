@@ -6,9 +6,13 @@
 #include <cstdio>
 #include <ostream>
 
+#include "files/output_guard.h"
+
 namespace figures {
 
 namespace {
+
+constexpr const char* kModulusTitle = "Cs⁻¹, mN/m";
 
 std::string withMark(std::string text, DecimalMark mark) {
   if (mark == DecimalMark::comma) std::replace(text.begin(), text.end(), '.', ',');
@@ -32,8 +36,13 @@ std::string fixedText(double value, int decimals, DecimalMark mark) {
   return withMark(text, mark);
 }
 
+bool isModulusTable(std::string_view head) {
+  const std::optional<std::string_view> line = files::firstLineOf(head);
+  return line && line->ends_with(kModulusTitle);
+}
+
 void writeModulusTable(std::ostream& out, std::span<const ModulusTable> tables, DecimalMark mark) {
-  static constexpr const char* kTitles[] = {"A, Å²", "Π, mN/m", "Cs⁻¹, mN/m"};
+  static constexpr const char* kTitles[] = {"A, Å²", "Π, mN/m", kModulusTitle};
   const bool named = tables.size() > 1;
   std::size_t rows = 0;
   for (std::size_t t = 0; t < tables.size(); ++t) {

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "figures/compression_modulus.h"
@@ -28,6 +29,9 @@ struct ModulusTable {
 // Π and Cs⁻¹. Several records stand side by side, three columns each, their names in the
 // titles; a record with fewer points leaves its cells empty below its last point.
 void writeModulusTable(std::ostream& out, std::span<const ModulusTable> tables, DecimalMark mark);
+// True when head, the start of a file, is the start of such a table: its title line ends with
+// the last record's Cs⁻¹ title.
+bool isModulusTable(std::string_view head);
 
 // The summary of one record: the largest Cs⁻¹, the Π and A where it occurs and the phase
 // there, or that the record has no compression part.

@@ -9,6 +9,7 @@
 #include "figures/modulus_command.h"
 #include "figures/record_loading.h"
 #include "files/file_store.h"
+#include "files/output_guard.h"
 
 namespace figures {
 
@@ -117,6 +118,14 @@ int runPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
     err << "lbtrough plot: " << problem << "\n" << kUsage;
     return 2;
   }
+  const FigureFormat format = *formatOfPath(options.output);
+  files::OutputGuard guard("a figure",
+                           [format](std::string_view head) { return isFigureFile(format, head); });
+  for (const std::string& path : options.paths) guard.addInput(path);
+  if (const std::optional<std::string> refused = guard.refusal(options.output)) {
+    err << "lbtrough plot: cannot write " << options.output << ": " << *refused << "\n";
+    return 1;
+  }
   int status = 0;
   std::vector<LoadedRecord> records;
   for (const std::string& path : options.paths) {
@@ -145,14 +154,13 @@ int runPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
       options.y.value_or(timeAxes ? PlotQuantity::troughArea : PlotQuantity::pressure);
 
   const Figure figure = buildFigure(records, options.figure);
-  const FigureFormat format = *formatOfPath(options.output);
   std::string bytes;
   if (const std::optional<std::string> problem = renderFigure(figure, format, options.dpi, bytes)) {
     err << "lbtrough plot: cannot draw the figure: " << *problem << "\n";
     return 1;
   }
   std::string problem;
-  if (!files::writeBytesSafely(files::fileStore(), options.output, bytes, problem)) {
+  if (!guard.writeSafely(files::fileStore(), options.output, bytes, problem)) {
     err << "lbtrough plot: cannot write " << options.output << ": " << problem << "\n";
     return 1;
   }

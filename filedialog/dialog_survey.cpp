@@ -77,6 +77,9 @@ void FileDialog::surveyInto(const std::string& path, bool withSubdirectories) {
     while (!ui::keyPressed()) {
     }
     ui::closeInfoBox(box);
+  } else if (outcome.status == survey::SurveyOutcome::Status::nothingRead) {
+    files::fileNotices().showMessage("No file could be read: " + curve::quotedFileName(path) +
+                                     " not written");
   } else if (outcome.status == survey::SurveyOutcome::Status::writeFailed) {
     std::string text =
         "Can't write file " + curve::quotedFileName(path) + ": " + outcome.writeProblem;

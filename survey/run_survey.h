@@ -43,6 +43,7 @@ struct SurveyOutcome {
   enum class Status {
     written,      // the table is complete in its place
     noFiles,      // no file takes part: nothing was written, an old table stays
+    nothingRead,  // no file that takes part could be read: nothing was written either
     writeFailed,  // the table could not be written: an old table stays as it was
   };
   Status status = Status::noFiles;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "files/output_guard.h"
 #include "survey/cell_text.h"
 
 namespace survey {
@@ -233,6 +234,11 @@ std::string SurveyTable::fileLine(const TakingPart& file, const curve::Curve& cu
   }
   line += kLineEnd;
   return line;
+}
+
+bool isSurveyTable(std::string_view head) {
+  const std::optional<std::string_view> line = files::firstLineOf(head);
+  return line && (*line == "Name" || line->starts_with("Name\t"));
 }
 
 }  // namespace survey

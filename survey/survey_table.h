@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "curve/curve.h"
 #include "survey/list_counts.h"
@@ -30,5 +31,9 @@ class SurveyTable {
   ColumnChecks selected_;
   ListCounts maxima_;
 };
+
+// True when head, the start of a file, is the start of a survey table: its title line begins
+// with the name column.
+bool isSurveyTable(std::string_view head);
 
 }  // namespace survey
