@@ -6,7 +6,9 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -293,11 +295,39 @@ int initialScale() {
   return std::min(scale, 2);
 }
 
+bool isSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// SDL falls back on drivers that draw into memory when it reaches no display, and the
+// program would then run where nobody sees it; only a user who names one gets it.
+constexpr std::array<std::string_view, 2> kInvisibleDrivers = {"offscreen", "dummy"};
+constexpr const char* kHowToRunHeadless =
+    "; to run without a window, use lbtrough --headless --script FILE";
+
 }  // namespace
 
 std::unique_ptr<Backend> openSdlBackend(std::string& error) {
+  const bool driverChosen = isSet("SDL_VIDEODRIVER");
+  if (!driverChosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    error = std::string("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)") +
+            kHowToRunHeadless;
+    return nullptr;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driverChosen && driver != nullptr &&
+      std::find(kInvisibleDrivers.begin(), kInvisibleDrivers.end(), driver) !=
+          kInvisibleDrivers.end()) {
+    error = std::string("the display cannot be reached (DISPLAY ") +
+            (isSet("DISPLAY") ? std::getenv("DISPLAY") : "not set") + ", WAYLAND_DISPLAY " +
+            (isSet("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "not set") + ")" +
+            kHowToRunHeadless;
+    SDL_Quit();
     return nullptr;
   }
   const int scale = initialScale();
