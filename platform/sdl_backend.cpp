@@ -1,6 +1,8 @@
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -39,6 +41,26 @@ std::uint64_t millisecondsSinceLocalMidnight() {
              1000 +
          static_cast<std::uint64_t>(ms);
 }
+
+// Sends the host's standard error to nowhere while it lives.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
 
 class SdlBackend final : public Backend {
  public:
@@ -225,6 +247,9 @@ class SdlBackend final : public Backend {
   bool openAudio() {
     if (audio_ != 0) return true;
     if (audioFailed_) return false;
+    // The sound library writes its failures to find a sound card to standard error; on a
+    // machine without one the tones are simply silent.
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       audioFailed_ = true;
       return false;
