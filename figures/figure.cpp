@@ -6,6 +6,7 @@
 
 #include "analysis/line_fit.h"
 #include "figures/figure_layout.h"
+#include "platform/utf8.h"
 
 namespace figures {
 
@@ -101,13 +102,14 @@ Figure buildFigure(std::span<const LoadedRecord> records, const FigureRequest& r
   Figure figure;
   figure.widthMm = request.widthMm;
   figure.heightMm = request.heightMm;
-  figure.title = request.title;
+  // Cairo draws only UTF-8; a name or title of other bytes is shown as info shows it.
+  figure.title = platform::withValidUtf8(request.title);
   figure.xTitle = axisTitle(request.x);
   figure.yTitle = axisTitle(request.y);
   const bool modulus = request.x == PlotQuantity::modulus || request.y == PlotQuantity::modulus;
   const bool analysesShown = request.x == PlotQuantity::area && request.y == PlotQuantity::pressure;
   for (const LoadedRecord& record : records) {
-    Series series{record.name, {}};
+    Series series{platform::withValidUtf8(record.name), {}};
     if (modulus) {
       const std::vector<ModulusPoint> curve =
           compressionModulus(record.points, request.smoothWindow);

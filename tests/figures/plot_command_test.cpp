@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +116,23 @@ TEST_F(PlotCommand, OverlaysSeveralRecordsEachInItsColour) {
   const int y = static_cast<int>(pageY(layout, figure.y, p.y) * scale);
   const std::size_t at = (static_cast<std::size_t>(y) * image->width + x) * 3;
   EXPECT_GT(image->rgb[at + 2], image->rgb[at] + 60) << "not blue at " << x << "," << y;
+}
+
+TEST_F(PlotCommand, ShowsNamesAndTitlesThatAreNotUtf8WithTheBadBytesReplaced) {
+  const std::string latin1 = path(
+      "ST\xE9"
+      "A.ISO");
+  std::filesystem::copy_file(kStearic, latin1);
+  ASSERT_EQ(run({latin1, kArachid, "-o", path("l.png"), "--dpi", "30", "--title", "Caf\xE9"}), 0)
+      << err.str();
+  EXPECT_TRUE(readPng(path("l.png")));
+  FigureRequest request;
+  request.title = "Caf\xE9";
+  const Figure figure = buildFigure(loaded({latin1, kArachid}), request);
+  EXPECT_EQ(figure.series[0].name,
+            "ST\xEF\xBF\xBD"
+            "A.ISO");
+  EXPECT_EQ(figure.title, "Caf\xEF\xBF\xBD");
 }
 
 // The attribute of an element, or "".
