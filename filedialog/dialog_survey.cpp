@@ -55,6 +55,17 @@ std::string unreadableNotice(const std::vector<std::string>& unreadable) {
   return text;
 }
 
+// "Left out, no record has them: Am, n", cut to the line.
+std::string unfilledNotice(const std::vector<int>& columns) {
+  std::string text = "Left out, no record has them:";
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    text += (i == 0 ? " " : ", ");
+    text += survey::kColumns[static_cast<std::size_t>(columns[i])].outputTitle;
+  }
+  if (text.size() > kNoticeChars) text.resize(kNoticeChars);
+  return text;
+}
+
 }  // namespace
 
 void FileDialog::surveyInto(const std::string& path, bool withSubdirectories) {
@@ -88,6 +99,8 @@ void FileDialog::surveyInto(const std::string& path, bool withSubdirectories) {
   }
   if (!outcome.unreadable.empty())
     files::fileNotices().showMessage(unreadableNotice(outcome.unreadable));
+  if (!outcome.unfilledColumns.empty())
+    files::fileNotices().showMessage(unfilledNotice(outcome.unfilledColumns));
   ui::beep(700, 20);
   curve::currentPath = directoryPath() + ui::editResult;
 }

@@ -72,6 +72,7 @@ SurveyOutcome runSurvey(const SurveyRequest& request, const platform::DosFileSys
   };
   if (output.writeSafely(request.outputPath, writeTable, outcome.writeProblem)) {
     outcome.status = SurveyOutcome::Status::written;
+    outcome.unfilledColumns = table.unfilledColumns();
   } else if (nothingRead) {
     outcome.status = SurveyOutcome::Status::nothingRead;
     outcome.writeProblem.clear();

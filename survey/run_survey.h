@@ -51,6 +51,9 @@ struct SurveyOutcome {
   std::size_t lines = 0;
   // Files and folders passed over because they could not be read, as "NAME: reason".
   std::vector<std::string> unreadable;
+  // The selected result columns the table leaves out because no file fills them (column
+  // indices, in column order).
+  std::vector<int> unfilledColumns;
   // Why the table could not be written.
   std::string writeProblem;
 };

@@ -318,6 +318,10 @@ int runSurveyCommand(const std::vector<std::string>& args, std::ostream& out, st
     case SurveyOutcome::Status::written:
       break;
   }
+  for (const int c : outcome.unfilledColumns) {
+    err << kName << "the column \"" << kColumns[static_cast<std::size_t>(c)].outputTitle
+        << "\" is empty in every record and is left out\n";
+  }
   return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "curve/curve.h"
 #include "survey/list_counts.h"
@@ -22,6 +23,8 @@ class SurveyTable {
       : selected_(selected), maxima_(maxima) {}
 
   std::string titleLine() const;
+  // The selected result columns that stand in no line: their lists are empty in every file.
+  std::vector<int> unfilledColumns() const;
   // The line of a file that has been read into curve.
   std::string fileLine(const TakingPart& file, const curve::Curve& curve) const;
 

@@ -92,6 +92,16 @@ TEST_F(SurveyCommand, ReportsWhatItCouldNotUse) {
       << run.errors;
 }
 
+TEST_F(SurveyCommand, SaysWhichTickedResultColumnsNoRecordFills) {
+  const CommandRun run = survey(folder_, {"--columns", "Am,n,Kdep", "-o", "T.TXT", "B.DPS"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.errors.find("the column \"Am\" is empty in every record and is left out"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_NE(run.errors.find("the column \"n\" is empty"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("Kdep"), std::string::npos) << run.errors;
+}
+
 TEST_F(SurveyCommand, AnOldTableStaysWhenNoRecordCouldBeRead) {
   // Its lists are whole, so it takes part, but its points are cut short.
   const auto bytes = files::serializeCurveRecord(survey_test::isothermRecord());
