@@ -12,8 +12,6 @@ namespace figures {
 
 namespace {
 
-constexpr const char* kModulusTitle = "Cs⁻¹, mN/m";
-
 std::string withMark(std::string text, DecimalMark mark) {
   if (mark == DecimalMark::comma) std::replace(text.begin(), text.end(), '.', ',');
   return text;
@@ -38,18 +36,17 @@ std::string fixedText(double value, int decimals, DecimalMark mark) {
 
 bool isModulusTable(std::string_view head) {
   const std::optional<std::string_view> line = files::firstLineOf(head);
-  return line && line->ends_with(kModulusTitle);
+  return line && line->ends_with(kModulusTitles.back());
 }
 
 void writeModulusTable(std::ostream& out, std::span<const ModulusTable> tables, DecimalMark mark) {
-  static constexpr const char* kTitles[] = {"A, Å²", "Π, mN/m", kModulusTitle};
   const bool named = tables.size() > 1;
   std::size_t rows = 0;
   for (std::size_t t = 0; t < tables.size(); ++t) {
     for (std::size_t c = 0; c < 3; ++c) {
       if (t > 0 || c > 0) out << '\t';
       if (named) out << tables[t].name << ' ';
-      out << kTitles[c];
+      out << kModulusTitles[c];
     }
     rows = std::max(rows, tables[t].points.size());
   }
