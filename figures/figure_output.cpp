@@ -14,6 +14,8 @@
 #include "curve/curve_kind.h"
 #include "figures/figure_drawing.h"
 #include "figures/figure_layout.h"
+#include "files/file_store.h"
+#include "platform/utf8.h"
 
 namespace figures {
 
@@ -70,18 +72,18 @@ std::optional<std::string> drawOn(cairo_surface_t* surface, const Figure& figure
 
 std::optional<std::string> renderVector(const Figure& figure, FigureFormat format,
                                         std::string& bytes) {
-  const FigureLayout layout = layoutFor(figure.widthMm, figure.heightMm, false);
+  const double width = figure.widthMm * kPointsPerMm;
+  const double height = figure.heightMm * kPointsPerMm;
   Surface surface;
   if (format == FigureFormat::svg) {
-    surface.reset(cairo_svg_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
-                                                      layout.pageHeight));
+    surface.reset(cairo_svg_surface_create_for_stream(appendBytes, &bytes, width, height));
     cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
   } else {
-    surface.reset(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
-                                                      layout.pageHeight));
+    surface.reset(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width, height));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "lbtrough");
     if (!figure.title.empty())
-      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, figure.title.c_str());
+      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                     platform::withValidUtf8(figure.title).c_str());
   }
   if (auto problem = drawOn(surface.get(), figure, kVectorCell)) return problem;
   cairo_surface_finish(surface.get());
@@ -175,6 +177,11 @@ bool isFigureFile(FigureFormat format, std::string_view head) {
   return false;
 }
 
+files::OutputGuard figureGuard(FigureFormat format) {
+  return files::OutputGuard("a figure",
+                            [format](std::string_view head) { return isFigureFile(format, head); });
+}
+
 PixelSize pixelSize(double widthMm, double heightMm, int dpi) {
   return {static_cast<int>(std::lround(widthMm / 25.4 * dpi)),
           static_cast<int>(std::lround(heightMm / 25.4 * dpi))};
@@ -186,6 +193,18 @@ std::optional<std::string> renderFigure(const Figure& figure, FigureFormat forma
   const FontCaches fonts;
   if (format == FigureFormat::png) return renderPng(figure, dpi, bytes);
   return renderVector(figure, format, bytes);
+}
+
+std::optional<std::string> writeFigure(const Figure& figure, const std::string& path, int dpi) {
+  const std::optional<FigureFormat> format = formatOfPath(path);
+  if (!format) return path + ": the name must end in .svg, .pdf or .png";
+  std::string bytes;
+  if (std::optional<std::string> problem = renderFigure(figure, *format, dpi, bytes))
+    return "cannot draw the figure: " + *problem;
+  std::string problem;
+  if (!figureGuard(*format).writeSafely(files::fileStore(), path, bytes, problem))
+    return "cannot write " + path + ": " + problem;
+  return std::nullopt;
 }
 
 }  // namespace figures

@@ -37,8 +37,10 @@ void writeModulusTable(std::ostream& out, std::span<const ModulusTable> tables, 
 // the last record's Cs⁻¹ title.
 bool isModulusTable(std::string_view head);
 
-// The summary of one record: the largest Cs⁻¹, the Π and A where it occurs and the phase
-// there, or that the record has no compression part.
-std::string modulusSummary(const ModulusTable& table, DecimalMark mark);
+// The summary of one record: the largest Cs⁻¹ at Π ≥ the request's bound, the Π and A where it
+// occurs, the phase there and the bound, then the lift-off area; or that the record has no
+// compression part or no point at that bound.
+std::string modulusSummary(const std::string& name, const ModulusResult& result,
+                           const ModulusRequest& request, DecimalMark mark);
 
 }  // namespace figures

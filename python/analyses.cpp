@@ -57,14 +57,16 @@ py::object modulus(Record& record, const py::object& smooth) {
       throw py::value_error("smooth wants an odd window of 3 points or more");
     }
   }
-  figures::ModulusTable modulusTable{recordName(record), {}};
+  figures::ModulusRequest request;
+  request.smoothWindow = window;
+  figures::ModulusResult result;
   {
     const std::vector<curve::PointValues> points = pointsOf(record);
     const py::gil_scoped_release release;
-    modulusTable.points = figures::compressionModulus(points, window);
+    result = figures::analyseModulus(points, request);
   }
   std::vector<double> area, pressure, value;
-  for (const figures::ModulusPoint& p : modulusTable.points) {
+  for (const figures::ModulusPoint& p : result.points) {
     area.push_back(p.point.area);
     pressure.push_back(p.pressure);
     value.push_back(p.modulus);
@@ -73,8 +75,8 @@ py::object modulus(Record& record, const py::object& smooth) {
   columns[figures::kModulusTitles[0]] = readOnlyArray(area);
   columns[figures::kModulusTitles[1]] = readOnlyArray(pressure);
   columns[figures::kModulusTitles[2]] = readOnlyArray(value);
-  return table(std::move(columns),
-               {figures::modulusSummary(modulusTable, figures::DecimalMark::point)});
+  return table(std::move(columns), {figures::modulusSummary(recordName(record), result, request,
+                                                            figures::DecimalMark::point)});
 }
 
 }  // namespace python

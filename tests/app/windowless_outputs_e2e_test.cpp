@@ -52,11 +52,12 @@ std::map<std::string, std::string> snapshot(const TempFolder& folder) {
 class WindowlessOutputs : public testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"STEARIC.ISO", "DIPS.DPS", "ARACHID.TXT"}) {
+    for (const char* name : {"STEARIC.ISO", "DIPS.DPS", "ARACHID.TXT", "RELAX.P_T"}) {
       fs::copy_file(fs::path(LBTROUGH_SAMPLES) / name, folder_ / name);
     }
     folder_.write("NOTES.TXT", "Name of the lab book\ttrough 2\n");
     folder_.write("NOTES.svg", "lab notes, not a figure\n");
+    folder_.write("NOTES.tsv", "Name\tnotes of the day\n");
     fs::create_symlink("ARACHID.TXT", folder_ / "LINK.TSV");
     ASSERT_EQ(::mkfifo((folder_ / "PIPE.TXT").c_str(), 0644), 0);
   }
@@ -81,6 +82,8 @@ TEST_F(WindowlessOutputs, AreRefusedOverRecordsInputsAndOtherFiles) {
       {"survey -o NOTES.TXT STEARIC.ISO", "NOTES.TXT", "it exists and is not a survey table"},
       {"survey -o ARACHID.TXT STEARIC.ISO", "ARACHID.TXT", "it exists and is not a survey table"},
       {"plot STEARIC.ISO -o NOTES.svg", "NOTES.svg", "it exists and is not a figure"},
+      {"relax RELAX.P_T -o NOTES.tsv", "NOTES.tsv", "it exists and is not a table of this command"},
+      {"relax RELAX.P_T --figure NOTES.svg", "NOTES.svg", "it exists and is not a figure"},
       {"survey -o PIPE.TXT STEARIC.ISO", "PIPE.TXT", "is not a regular file"},
       {"modulus STEARIC.ISO -o PIPE.TXT", "PIPE.TXT", "is not a regular file"},
   };
@@ -107,6 +110,7 @@ TEST_F(WindowlessOutputs, ReplaceTheirOwnOldOutputsAndEmptyFiles) {
       {"modulus STEARIC.ISO -o M.TSV", "modulus STEARIC.ISO ARACHID.TXT -o M.TSV", "M.TSV"},
       {"plot STEARIC.ISO -o F.png --dpi 30", "plot STEARIC.ISO -o F.png --dpi 40", "F.png"},
       {"plot STEARIC.ISO -o F.svg", "plot ARACHID.TXT -o F.svg", "F.svg"},
+      {"relax RELAX.P_T -o R.TSV", "relax RELAX.P_T --decimal-comma -o R.TSV", "R.TSV"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.second);
