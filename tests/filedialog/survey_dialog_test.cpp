@@ -141,6 +141,23 @@ TEST_F(SurveyDialog, AnEmptyFolderGivesTheNoticeAndNoTable) {
   EXPECT_EQ(toneCount(700), 1);
 }
 
+TEST_F(SurveyDialog, NoTableIsWrittenWhenNoRecordCouldBeRead) {
+  // Its lists are whole, so it takes part, but its points are cut short.
+  const auto bytes = files::serializeCurveRecord(survey_test::isothermRecord());
+  folder.write("BAD/CUT.ISO", std::string(bytes.begin(), bytes.end() - 1));
+  // Into BAD (the directory list's first row), then Start scan.
+  start(
+      "move 600 20\nwait 800\nkey Tab\nwait 50\nkey Tab\nwait 50\nkey Tab\nwait 50\n"
+      "key Enter\nwait 300\n" +
+      click(in_t::kStartScan) + "wait 500\nkey Esc\nwait 300\n");
+  runDialog(filedialog::DialogMode::table);
+
+  EXPECT_FALSE(folder.exists("BAD/all_scan.TXT"));
+  EXPECT_EQ(notices_->messages,
+            (std::vector<std::string>{"No file could be read: \"all_scan.TXT\" not written",
+                                      "Files not read: CUT.ISO"}));
+}
+
 TEST_F(SurveyDialog, UnreadableRecordsAreNamedAtTheEnd) {
   const auto bytes = files::serializeCurveRecord(survey_test::isothermRecord());
   folder.write("CUT.ISO", std::string(bytes.begin(), bytes.begin() + 100));
