@@ -115,7 +115,9 @@ TEST(ConfigurationPlace, AFolderAboveTheStartThatCannotBeListedChangesNothing) {
   handTo(folder.path(), kNobody);
   // Another user's folder that may be passed through but not read (as root the program runs
   // as nobody; otherwise the owner takes the read right from itself).
-  if (geteuid() == 0) ASSERT_EQ(chown(above.c_str(), 0, 0), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(above.c_str(), 0, 0), 0);
+  }
   chmod(above.c_str(), geteuid() == 0 ? 0711 : 0311);
 
   // The start folder is found: its missing configuration is told, and written there at the end.
