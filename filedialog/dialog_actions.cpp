@@ -183,7 +183,7 @@ void FileDialog::enterDrive() {
 
 void FileDialog::chooseMask() {
   *configuration_.mask = maskBar_->selected->caption.substr(0, 4);
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   ui::rereadList(*fileList_);
   afterListRead(*fileList_);
   pressMatchingItem(*maskBar_, pressedMask_, *configuration_.mask);
@@ -193,7 +193,6 @@ void FileDialog::chooseMask() {
   }
   if (mode() != DialogMode::save) showNameLine();
   showPreview();
-  ui::showPointer(mouse());
 }
 
 void FileDialog::editName() {

@@ -251,22 +251,23 @@ void FileDialog::focusNode(ui::FormNode& node) {
 void FileDialog::remove() {
   if (removed_) return;
   removed_ = true;
-  ui::hidePointer(mouse());
-  closePreviewPanel(preview_);
-  for (auto scroll = scrollButtons_.rbegin(); scroll != scrollButtons_.rend(); ++scroll) {
-    scroll->button->hide();
+  {
+    const ui::PointerHidden pointerHidden;
+    closePreviewPanel(preview_);
+    for (auto scroll = scrollButtons_.rbegin(); scroll != scrollButtons_.rend(); ++scroll) {
+      scroll->button->hide();
+    }
+    scrollButtons_.clear();
+    fileList_ = directoryList_ = nullptr;
+    driveBar_ = maskBar_ = nullptr;
+    actionButton_ = subDirButton_ = nullptr;
+    nameField_ = nullptr;
+    pressedDrive_ = pressedMask_ = nullptr;
+    ui::closeDialogForm(form_);
+    survey_.reset();
+    const Place field = layout_.nameField;
+    gfx().putImage(field.x - 1, field.y - 1, fieldBackground_, platform::PutOperation::kCopy);
   }
-  scrollButtons_.clear();
-  fileList_ = directoryList_ = nullptr;
-  driveBar_ = maskBar_ = nullptr;
-  actionButton_ = subDirButton_ = nullptr;
-  nameField_ = nullptr;
-  pressedDrive_ = pressedMask_ = nullptr;
-  ui::closeDialogForm(form_);
-  survey_.reset();
-  const Place field = layout_.nameField;
-  gfx().putImage(field.x - 1, field.y - 1, fieldBackground_, platform::PutOperation::kCopy);
-  ui::showPointer(mouse());
   std::string directory(curve::splitPath(graph::session().currentPath).directory);
   if (directory.size() > kDataDirectory) directory.resize(kDataDirectory);
   *configuration_.dataDirectory = directory;

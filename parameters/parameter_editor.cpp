@@ -148,22 +148,23 @@ void ParameterEditor::trackToggle() {
       ui::waitForInput();
       continue;
     }
-    ui::hidePointer(mouse());
-    if (toggle.on) {
-      toggle.on = false;
-      toggle.draw();
-      barrierSettings().barrierMoveMode = false;
-    } else {
-      toggle.on = true;
-      toggle.draw();
-      if (!askBarrierMoveMode()) {
+    {
+      const ui::PointerHidden pointerHidden;
+      if (toggle.on) {
         toggle.on = false;
         toggle.draw();
+        barrierSettings().barrierMoveMode = false;
+      } else {
+        toggle.on = true;
+        toggle.draw();
+        if (!askBarrierMoveMode()) {
+          toggle.on = false;
+          toggle.draw();
+        }
+        // An Esc that left the dialog was the dialog's.
+        ui::toolkit().lastKey = 0;
       }
-      // An Esc that left the dialog was the dialog's.
-      ui::toolkit().lastKey = 0;
     }
-    ui::showPointer(mouse());
     ui::delayMs(kPauseMs);
     // One press switches once: a button still held after the pause would switch the toggle
     // back, and switched off it would open the dialog again.

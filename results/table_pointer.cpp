@@ -229,7 +229,7 @@ void runTableMenu(ResultsTable& t, const Cell& cell) {
 
 void holdScrollButton(ui::Button& button, ResultsTable& t, void (ResultsTable::*scroll)()) {
   if ((ui::buttonsHeld(mouse()) & 1) == 0) return;
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   button.press();
   // A click shorter than the press delay still moves the rows once.
   do {
@@ -237,7 +237,6 @@ void holdScrollButton(ui::Button& button, ResultsTable& t, void (ResultsTable::*
   } while ((ui::buttonsHeld(mouse()) & 1) != 0);
   button.release();
   takePress();
-  ui::showPointer(mouse());
 }
 
 }  // namespace

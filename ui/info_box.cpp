@@ -28,12 +28,11 @@ void showInfoBox(std::string_view text, InfoBox& box) {
 }
 
 void closeInfoBox(InfoBox& box) {
-  hidePointer(mouseState());
+  const PointerHidden pointerHidden;
   if (!box.image.empty()) {
     platform::machine().graphics.putImage(box.x, box.y, box.image, platform::PutOperation::kCopy);
     box.image = {};
   }
-  showPointer(mouseState());
 }
 
 }  // namespace ui
