@@ -14,6 +14,7 @@
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
 #include "ui/message_box.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace app {
@@ -26,15 +27,15 @@ using ui::mouse;
 
 // Hands the pointer to the graph window while the bar is out of the way.
 void runGraphWithBarHidden(ui::Menu& bar) {
-  ui::hidePointer(mouse());
-  bar.hide();
-  ui::showPointer(mouse());
+  {
+    const ui::PointerHidden pointerHidden;
+    bar.hide();
+  }
   app::runGraphInteraction();
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   // The curve menu may have closed the last window: its picture must not stay behind.
   if (graph::session().noGraphWindows) showSplash();
   bar.draw();
-  ui::showPointer(mouse());
 }
 
 // Ctrl+X, or a close request once the loops it came through have unwound, ends the program.

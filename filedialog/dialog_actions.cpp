@@ -10,6 +10,7 @@
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace filedialog {
@@ -68,10 +69,9 @@ void FileDialog::run() {
 
 void FileDialog::passArrow() {
   ui::Button& control = *form_->focusNode->control;
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   control.handleKey();
   if (auto* list = dynamic_cast<ui::ListBox*>(&control)) afterCursorMove(*list);
-  ui::showPointer(mouse());
 }
 
 void FileDialog::enter() {
@@ -183,7 +183,7 @@ void FileDialog::enterDrive() {
 
 void FileDialog::chooseMask() {
   *configuration_.mask = maskBar_->selected->caption.substr(0, 4);
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   ui::rereadList(*fileList_);
   afterListRead(*fileList_);
   pressMatchingItem(*maskBar_, pressedMask_, *configuration_.mask);
@@ -193,7 +193,6 @@ void FileDialog::chooseMask() {
   }
   if (mode() != DialogMode::save) showNameLine();
   showPreview();
-  ui::showPointer(mouse());
 }
 
 void FileDialog::editName() {

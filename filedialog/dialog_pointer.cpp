@@ -9,6 +9,7 @@
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace filedialog {
@@ -65,12 +66,11 @@ void FileDialog::trackPointedRow(ui::ListBox& list, int px, int py) {
 }
 
 void FileDialog::makeCurrentRow(ui::ListBox& list, ui::ListItem& item) {
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   list.unhighlight();
   list.cursor = &item;
   list.highlight();
   afterCursorMove(list);
-  ui::showPointer(mouse());
 }
 
 void FileDialog::afterCursorMove(ui::ListBox& list) {
@@ -127,11 +127,10 @@ void FileDialog::openFileMenu(int px, int py) {
 
 void FileDialog::scroll(ScrollButton& scrollButton) {
   const auto step = [&] {
-    ui::hidePointer(mouse());
+    const ui::PointerHidden pointerHidden;
     ui::toolkit().lastKey = scrollButton.arrow;
     scrollButton.list->handleKey();
     afterCursorMove(*scrollButton.list);
-    ui::showPointer(mouse());
   };
   step();
   for (;;) {

@@ -12,10 +12,24 @@
 #include "graph/resolved_transform.h"
 #include "platform/machine.h"
 #include "ui/input.h"
+#include "ui/view_port_scope.h"
 
 namespace graph {
 
 namespace {
+
+// The plot's view port while the lines of a curve are drawn: pixels count from its corner and
+// nothing lands outside it; the screen's view port comes back at the end.
+class PlotViewPort {
+ public:
+  PlotViewPort() { session().viewportRelative = true; }
+  ~PlotViewPort() { session().viewportRelative = false; }
+  PlotViewPort(const PlotViewPort&) = delete;
+  PlotViewPort& operator=(const PlotViewPort&) = delete;
+
+ private:
+  ui::ViewPortScope port_{kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, true};
+};
 
 struct Pixel {
   std::int16_t x = 0;
@@ -327,16 +341,11 @@ void drawCurve(curve::Curve& curve, int colour) {
       DotPen pen(g, map);
       plotPoints(curve, colour, pen, view, map);
     } else {
-      session().viewportRelative = true;
-      g.setViewPort(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, true);
+      const PlotViewPort plotView;
       g.setLineStyle(platform::LineStyle::kSolid, platform::LineThickness::kNormal);
-      {
-        PointMapping map(view);
-        LinePen pen(g, map, view);
-        plotPoints(curve, colour, pen, view, map);
-      }
-      session().viewportRelative = false;
-      g.setViewPort(0, 0, g.getMaxX(), g.getMaxY(), true);
+      PointMapping map(view);
+      LinePen pen(g, map, view);
+      plotPoints(curve, colour, pen, view, map);
     }
   }
 

@@ -4,6 +4,7 @@
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/menu_loop.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace ui {
@@ -20,9 +21,12 @@ MenuDefinition messageButtons(MessageKind kind) {
   return {{"Ok", Answer::accept}};
 }
 
-bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& record) {
-  MouseState& mouse = mouseState();
-  hidePointer(mouse);
+namespace {
+
+// Draws the notice with its button row under it and puts the pointer just below the middle
+// of the row, so that no button is under it at first.
+Menu& drawMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& record) {
+  const PointerHidden pointerHidden;
   showInfoBox(text, toolkit().infoBox);
   record.x = toolkit().infoBox.x;
   record.y = toolkit().infoBox.y;
@@ -31,9 +35,15 @@ bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& re
   record.bar = initBar(messageButtons(kind), record.x + 50, record.y + record.height + 3);
   Menu& bar = *record.bar;
   bar.draw();
-  // Just below the middle of the row, so that no button is under the pointer at first.
-  setPointer(mouse, bar.x + bar.width / 2, bar.y + 12 + bar.height / 2);
-  showPointer(mouse);
+  setPointer(mouseState(), bar.x + bar.width / 2, bar.y + 12 + bar.height / 2);
+  return bar;
+}
+
+}  // namespace
+
+bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& record) {
+  MouseState& mouse = mouseState();
+  Menu& bar = drawMessageBox(text, kind, record);
 
   bool accepted = false;
   MenuLoopHooks hooks;
@@ -66,11 +76,11 @@ bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& re
 }
 
 void closeMessageBox(MessageBoxRecord& record) {
-  MouseState& mouse = mouseState();
-  hidePointer(mouse);
-  closeInfoBox(toolkit().infoBox);
-  if (record.bar) record.bar->hide();
-  showPointer(mouse);
+  {
+    const PointerHidden pointerHidden;
+    closeInfoBox(toolkit().infoBox);
+    if (record.bar) record.bar->hide();
+  }
   record.bar.reset();
 }
 
