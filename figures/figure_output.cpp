@@ -3,7 +3,6 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <png.h>
 
 #include <cmath>
@@ -14,7 +13,9 @@
 #include "curve/curve_kind.h"
 #include "figures/figure_drawing.h"
 #include "figures/figure_layout.h"
+#include "figures/figure_text.h"
 #include "files/file_store.h"
+#include "platform/utf8.h"
 
 namespace figures {
 
@@ -35,20 +36,6 @@ struct ContextDeleter {
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
-
-// Gives back the font caches that cairo and fontconfig keep for the life of the process once
-// a figure is drawn, so that a command ends with all its memory released; the next figure
-// loads them again. Made before the surfaces and released after them.
-class FontCaches {
- public:
-  FontCaches() = default;
-  FontCaches(const FontCaches&) = delete;
-  FontCaches& operator=(const FontCaches&) = delete;
-  ~FontCaches() {
-    cairo_debug_reset_static_data();
-    FcFini();
-  }
-};
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -81,7 +68,8 @@ std::optional<std::string> renderVector(const Figure& figure, FigureFormat forma
     surface.reset(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width, height));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "lbtrough");
     if (!figure.title.empty())
-      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, figure.title.c_str());
+      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                     platform::withValidUtf8(figure.title).c_str());
   }
   if (auto problem = drawOn(surface.get(), figure, kVectorCell)) return problem;
   cairo_surface_finish(surface.get());
@@ -163,6 +151,23 @@ std::optional<FigureFormat> formatOfPath(std::string_view path) {
   return std::nullopt;
 }
 
+bool isFigureFile(FigureFormat format, std::string_view head) {
+  switch (format) {
+    case FigureFormat::svg:
+      return head.starts_with("<?xml") || head.starts_with("<svg");
+    case FigureFormat::pdf:
+      return head.starts_with("%PDF-");
+    case FigureFormat::png:
+      return head.starts_with("\x89PNG\r\n\x1a\n");
+  }
+  return false;
+}
+
+files::OutputGuard figureGuard(FigureFormat format) {
+  return files::OutputGuard("a figure",
+                            [format](std::string_view head) { return isFigureFile(format, head); });
+}
+
 PixelSize pixelSize(double widthMm, double heightMm, int dpi) {
   return {static_cast<int>(std::lround(widthMm / 25.4 * dpi)),
           static_cast<int>(std::lround(heightMm / 25.4 * dpi))};
@@ -171,7 +176,7 @@ PixelSize pixelSize(double widthMm, double heightMm, int dpi) {
 std::optional<std::string> renderFigure(const Figure& figure, FigureFormat format, int dpi,
                                         std::string& bytes) {
   bytes.clear();
-  const FontCaches fonts;
+  const FontSession fonts;
   if (format == FigureFormat::png) return renderPng(figure, dpi, bytes);
   return renderVector(figure, format, bytes);
 }
@@ -183,7 +188,7 @@ std::optional<std::string> writeFigure(const Figure& figure, const std::string& 
   if (std::optional<std::string> problem = renderFigure(figure, *format, dpi, bytes))
     return "cannot draw the figure: " + *problem;
   std::string problem;
-  if (!files::writeBytesSafely(files::fileStore(), path, bytes, problem))
+  if (!figureGuard(*format).writeSafely(files::fileStore(), path, bytes, problem))
     return "cannot write " + path + ": " + problem;
   return std::nullopt;
 }

@@ -10,8 +10,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 #include "platform/clock.h"
@@ -28,9 +30,8 @@ namespace platform {
 namespace {
 
 constexpr int kIdlePollsBeforeSleep = 64;
-// Many loops look at one thing a pass (a menu tests one item), so after input the waits of
-// this many passes return at once before one blocks: every loop has seen the input by then.
-constexpr int kPassesAfterInput = 64;
+// How long after input the waits return within a millisecond before they sleep.
+constexpr std::uint64_t kSettleMilliseconds = 150;
 constexpr std::uint64_t kFrameMilliseconds = 16;
 
 std::uint64_t millisecondsSinceLocalMidnight() {
@@ -44,6 +45,26 @@ std::uint64_t millisecondsSinceLocalMidnight() {
              1000 +
          static_cast<std::uint64_t>(ms);
 }
+
+// Sends the host's standard error to nowhere while it lives.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
 
 // Turns a termination signal into an SDL quit event, so that a backend asleep in
 // SDL_WaitEvent wakes: a signal handler may not call SDL, a thread watching its pipe may.
@@ -135,27 +156,35 @@ class SdlBackend final : public Backend {
     sleepUntil(Clock::nextTickAt(now()));
   }
 
-  // Returns at once in the passes just after input; otherwise sleeps until an event, the
-  // deadline or, with a frame still to be shown, the time it is due (and shows it).
+  // Just after input the loop runs on in steps of a millisecond, so that a loop looking at
+  // one thing a pass (a menu tests one item, the form one field) gets round to everything;
+  // once input has rested a while, the wait sleeps until input comes, the deadline or, with
+  // a frame still to be shown, the time it is due (and shows it).
   void waitForInput(std::optional<std::uint64_t> until) override {
     pumpEvents();
     idlePolls_ = 0;
+    const std::uint64_t inputsBefore = inputs_;
+    std::optional<std::uint64_t> wake = until;
+    if (now() < settledAt_) wake = std::min(wake.value_or(now() + 1), now() + 1);
     for (;;) {
       if (graphics_ && graphics_->generation() != presentedGeneration_) presentIfDue();
-      if (passesToRun_ > 0) break;
+      if (inputs_ != inputsBefore) return;
       const std::uint64_t at = now();
-      if (until && at >= *until) break;
+      if (wake && at >= *wake) return;
       const bool framePending = graphics_ && graphics_->generation() != presentedGeneration_;
-      if (!until && !framePending) {
+      if (!wake && !framePending) {
         SDL_Event event;
-        if (SDL_WaitEvent(&event)) handle(event);
+        if (SDL_WaitEvent(&event)) {
+          handle(event);
+        } else {
+          SDL_Delay(static_cast<Uint32>(kFrameMilliseconds));  // an event queue that fails
+        }
         continue;
       }
-      std::uint64_t sleep = until ? *until - at : kFrameMilliseconds;
+      std::uint64_t sleep = wake ? *wake - at : kFrameMilliseconds;
       if (framePending) sleep = std::min(sleep, frameDueIn());
       sleepFor(std::max<std::uint64_t>(sleep, 1));
     }
-    if (passesToRun_ > 0) --passesToRun_;
   }
 
   std::uint64_t milliseconds() override { return now(); }
@@ -209,7 +238,10 @@ class SdlBackend final : public Backend {
 
   bool handle(const SDL_Event& event) {
     const bool input = handleEvent(event);
-    if (input) passesToRun_ = kPassesAfterInput;
+    if (input) {
+      ++inputs_;
+      settledAt_ = now() + kSettleMilliseconds;
+    }
     return input;
   }
 
@@ -310,6 +342,9 @@ class SdlBackend final : public Backend {
   bool openAudio() {
     if (audio_ != 0) return true;
     if (audioFailed_) return false;
+    // The sound library writes its failures to find a sound card to standard error; on a
+    // machine without one the tones are simply silent.
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       audioFailed_ = true;
       return false;
@@ -362,7 +397,8 @@ class SdlBackend final : public Backend {
   std::uint64_t polledGeneration_ = ~0ull;
   std::uint64_t lastPresent_ = 0;
   int idlePolls_ = 0;
-  int passesToRun_ = 0;
+  std::uint64_t inputs_ = 0;
+  std::uint64_t settledAt_ = 0;
   SDL_AudioDeviceID audio_ = 0;
   bool audioFailed_ = false;
   int sampleRate_ = 44100;
@@ -381,13 +417,41 @@ int initialScale() {
   return std::min(scale, 2);
 }
 
+bool isSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// SDL falls back on drivers that draw into memory when it reaches no display, and the
+// program would then run where nobody sees it; only a user who names one gets it.
+constexpr std::array<std::string_view, 2> kInvisibleDrivers = {"offscreen", "dummy"};
+constexpr const char* kHowToRunHeadless =
+    "; to run without a window, use lbtrough --headless --script FILE";
+
 }  // namespace
 
 std::unique_ptr<Backend> openSdlBackend(std::string& error) {
+  const bool driverChosen = isSet("SDL_VIDEODRIVER");
+  if (!driverChosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    error = std::string("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)") +
+            kHowToRunHeadless;
+    return nullptr;
+  }
   // The program's own handlers (termination_signals.h) take SIGTERM and SIGINT.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driverChosen && driver != nullptr &&
+      std::find(kInvisibleDrivers.begin(), kInvisibleDrivers.end(), driver) !=
+          kInvisibleDrivers.end()) {
+    error = std::string("the display cannot be reached (DISPLAY ") +
+            (isSet("DISPLAY") ? std::getenv("DISPLAY") : "not set") + ", WAYLAND_DISPLAY " +
+            (isSet("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "not set") + ")" +
+            kHowToRunHeadless;
+    SDL_Quit();
     return nullptr;
   }
   const int scale = initialScale();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "platform/machine.h"
 #include "platform/mouse_driver.h"
 
@@ -137,6 +139,25 @@ TEST(MouseDriverPresses, AQuickTapIsSeenByTheNextRead) {
   mouse.hardwareButtons(1);
   EXPECT_EQ(mouse.status().buttons, 1);
   EXPECT_EQ(mouse.status().buttons, 1) << "a held button stays down";
+  mouse.hardwareButtons(0);
+  EXPECT_EQ(mouse.status().buttons, 0);
+
+  // Reads of the pointer's place alone, as a loop makes them before it reads the buttons,
+  // leave the tap for that read; a tap the pointer has moved on from is not reported.
+  mouse.hardwareButtons(1);
+  mouse.hardwareButtons(0);
+  EXPECT_EQ(mouse.position().x, 320);
+  EXPECT_EQ(mouse.position().y, 240);
+  EXPECT_EQ(mouse.pressInfo(1), 1);
+  EXPECT_EQ(mouse.pressInfo(1), 0);
+  mouse.hardwareButtons(1);
+  mouse.hardwareButtons(0);
+  mouse.hardwareMove(320, 240);
+  EXPECT_EQ(mouse.pressInfo(1), 1) << "no move: the tap stays";
+  mouse.hardwareButtons(1);
+  mouse.hardwareButtons(0);
+  mouse.hardwareMove(400, 100);
+  EXPECT_EQ(mouse.pressInfo(1), 0);
 }
 
 TEST(ScriptParser, CloseAsksTheProgramToEnd) {
@@ -144,6 +165,18 @@ TEST(ScriptParser, CloseAsksTheProgramToEnd) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::kClose);
   EXPECT_THROW(parseScript("close now\n", "t"), ScriptEnded);
+}
+
+TEST(ScriptParser, SignalNamesOneOfTheTerminationSignals) {
+  const auto commands = parseScript("signal TERM\nsignal INT\nsignal HUP\n", "t");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::kSignal);
+  EXPECT_EQ(commands[0].a, SIGTERM);
+  EXPECT_EQ(commands[1].a, SIGINT);
+  EXPECT_EQ(commands[2].a, SIGHUP);
+  for (const char* bad : {"signal\n", "signal KILL\n", "signal 9\n", "signal TERM now\n"}) {
+    EXPECT_THROW(parseScript(bad, "t"), ScriptEnded) << bad;
+  }
 }
 
 }  // namespace platform
