@@ -30,7 +30,9 @@ TEST(BranchReading, ReadsAPressureAtItsLastCrossing) {
                        Case{30.1, std::nullopt}}) {
     const std::optional<double> area = areaAtPressure(kNoisy, c.pressure);
     ASSERT_EQ(area.has_value(), c.area.has_value()) << c.pressure;
-    if (area) EXPECT_NEAR(*area, *c.area, 1e-12) << c.pressure;
+    if (area) {
+      EXPECT_NEAR(*area, *c.area, 1e-12) << c.pressure;
+    }
   }
   const std::optional<PointValues> point = pointAtPressure(kNoisy, 16);
   ASSERT_TRUE(point);

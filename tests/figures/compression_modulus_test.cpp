@@ -223,7 +223,9 @@ TEST_P(LiftOff, IsWherePressureRisesAboveTheBoundForGood) {
     part.push_back(at(50 - static_cast<double>(i), GetParam().pressures[i]));
   const std::optional<double> area = liftOffArea(part, 0.5);
   ASSERT_EQ(area.has_value(), GetParam().area.has_value());
-  if (area) EXPECT_NEAR(*area, *GetParam().area, 1e-6);
+  if (area) {
+    EXPECT_NEAR(*area, *GetParam().area, 1e-6);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
