@@ -281,6 +281,9 @@ struct ListSize {
   int closedAtLeast;
   const char* name;
 };
+void PrintTo(const ListSize& size, std::ostream* os) {
+  *os << size.name;
+}
 class RecomputeManyEntries : public testing::TestWithParam<ListSize> {};
 
 TEST_P(RecomputeManyEntries, GivesWhatAWalkPerEntryGives) {
