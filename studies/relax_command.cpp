@@ -5,7 +5,7 @@
 
 #include "figures/record_loading.h"
 #include "studies/command_words.h"
-#include "studies/output_guard.h"
+#include "studies/output_place.h"
 #include "studies/relaxation.h"
 #include "studies/study_figure.h"
 
