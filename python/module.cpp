@@ -53,13 +53,8 @@ PYBIND11_MODULE(lbtrough, m) {
   scope["__name__"] = "lbtrough";
   scope["__builtins__"] = py::module_::import("builtins");
   py::exec(kPythonClasses, scope);
-  // The module keeps both classes for the life of the interpreter.
-  py::object importNotice = scope["ImportNotice"];
-  py::object table = scope["Table"];
-  m.attr("ImportNotice") = importNotice;
-  m.attr("Table") = table;
-  python::importNotice = importNotice.release();
-  python::tableClass = table.release();
+  m.attr("ImportNotice") = scope["ImportNotice"];
+  m.attr("Table") = scope["Table"];
 
   py::class_<python::Record, std::shared_ptr<python::Record>>(
       m, "Record", "A record as the program reads it. Made by lbtrough.read().")

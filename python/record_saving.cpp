@@ -19,8 +19,6 @@ namespace py = pybind11;
 namespace fs = std::filesystem;
 using curve::CurveKind;
 
-py::handle importNotice;
-
 namespace {
 
 py::object fsdecoded(const std::string& hostPath) {
@@ -92,7 +90,8 @@ py::str convertText(const py::object& path, const py::object& outDirectory, bool
   for (const std::string& notice : notices) {
     const std::string text =
         py::str(fsdecoded(input)).cast<std::string>() + ": " + textOf(notice).cast<std::string>();
-    if (PyErr_WarnEx(importNotice.ptr(), text.c_str(), 1) != 0) throw py::error_already_set();
+    const py::object category = py::module_::import("lbtrough").attr("ImportNotice");
+    if (PyErr_WarnEx(category.ptr(), text.c_str(), 1) != 0) throw py::error_already_set();
   }
 
   if (!fs::create_directories(directory, error) && error) {
