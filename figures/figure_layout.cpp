@@ -45,6 +45,7 @@ double headingSize(const Figure& figure) {
 }
 
 FigureLayout layoutFor(const Figure& figure) {
+  const FontSession fonts;
   const double scale = figure.fontSize / kDefaultFontSize;
   const double mm = kPointsPerMm * scale;
   const double labelHeight = measureText("0", figure.fontSize).height();

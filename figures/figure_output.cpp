@@ -3,7 +3,6 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <png.h>
 
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "curve/curve_kind.h"
 #include "figures/figure_drawing.h"
 #include "figures/figure_layout.h"
+#include "figures/figure_text.h"
 #include "files/file_store.h"
 #include "platform/utf8.h"
 
@@ -36,20 +36,6 @@ struct ContextDeleter {
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
-
-// Gives back the font caches that cairo and fontconfig keep for the life of the process once
-// a figure is drawn, so that a command ends with all its memory released; the next figure
-// loads them again. Made before the surfaces and released after them.
-class FontCaches {
- public:
-  FontCaches() = default;
-  FontCaches(const FontCaches&) = delete;
-  FontCaches& operator=(const FontCaches&) = delete;
-  ~FontCaches() {
-    cairo_debug_reset_static_data();
-    FcFini();
-  }
-};
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -190,7 +176,7 @@ PixelSize pixelSize(double widthMm, double heightMm, int dpi) {
 std::optional<std::string> renderFigure(const Figure& figure, FigureFormat format, int dpi,
                                         std::string& bytes) {
   bytes.clear();
-  const FontCaches fonts;
+  const FontSession fonts;
   if (format == FigureFormat::png) return renderPng(figure, dpi, bytes);
   return renderVector(figure, format, bytes);
 }

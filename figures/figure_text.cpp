@@ -1,6 +1,6 @@
 #include "figures/figure_text.h"
 
-#include <memory>
+#include <fontconfig/fontconfig.h>
 
 #include "platform/utf8.h"
 
@@ -9,6 +9,8 @@ namespace figures {
 namespace {
 
 constexpr const char* kFont = "DejaVu Sans";
+
+int openSessions = 0;
 
 struct ScratchContext {
   ScratchContext()
@@ -24,6 +26,16 @@ struct ScratchContext {
 };
 
 }  // namespace
+
+FontSession::FontSession() {
+  ++openSessions;
+}
+
+FontSession::~FontSession() {
+  if (--openSessions > 0) return;
+  cairo_debug_reset_static_data();
+  FcFini();
+}
 
 void selectFont(cairo_t* cr, double size, TextWeight weight) {
   cairo_select_font_face(

@@ -23,6 +23,18 @@ struct Box {
   }
 };
 
+// Gives back the font caches that cairo and fontconfig keep for the life of the process once
+// text is measured or drawn, so that a command ends with all its memory released; the next
+// text loads them again. Sessions nest: the outermost one releases the caches when it ends.
+// Whatever measures or draws text outside a session leaves the caches loaded.
+class FontSession {
+ public:
+  FontSession();
+  ~FontSession();
+  FontSession(const FontSession&) = delete;
+  FontSession& operator=(const FontSession&) = delete;
+};
+
 enum class TextWeight { normal, bold };
 
 // The size of a text as the figures set it: its advance and the font's ascent and descent,

@@ -130,9 +130,7 @@ int runModulusCommand(const std::vector<std::string>& args, std::ostream& out, s
     ModulusResult result = analyseModulus(record.points, options.request);
     out << modulusSummary(record.name, result, options.request, options.mark) << "\n";
     if (result.peak && result.peak->atEdge)
-      err << "lbtrough modulus: " << path
-          << ": warning: the maximum lies at the edge of the stretch searched, it may be no "
-             "peak\n";
+      err << "lbtrough modulus: " << path << ": " << kModulusEdgeWarning << "\n";
     tables.push_back({record.name, std::move(result.points)});
   }
   if (!options.output.empty() && !tables.empty()) {

@@ -37,6 +37,10 @@ void writeModulusTable(std::ostream& out, std::span<const ModulusTable> tables, 
 // the last record's Cs⁻¹ title.
 bool isModulusTable(std::string_view head);
 
+// What the command says of a maximum at the edge of the stretch searched.
+inline constexpr const char* kModulusEdgeWarning =
+    "warning: the maximum lies at the edge of the stretch searched, it may be no peak";
+
 // The summary of one record: the largest Cs⁻¹ at Π ≥ the request's bound, the Π and A where it
 // occurs, the phase there and the bound, then the lift-off area; or that the record has no
 // compression part or no point at that bound.

@@ -139,6 +139,7 @@ Panel panelOf(std::span<const LoadedRecord> records, const FigureRequest& reques
 void fitFigureAxes(Figure& figure, AxisStart xStart, std::span<const AxisStart> yStart,
                    const std::optional<AxisLimits>& xLimits,
                    std::span<const std::optional<AxisLimits>> yLimits) {
+  const FontSession fonts;
   Extent x;
   std::vector<Extent> y(figure.panels.size());
   for (std::size_t p = 0; p < figure.panels.size(); ++p) addExtents(figure.panels[p], x, y[p]);

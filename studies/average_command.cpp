@@ -10,7 +10,7 @@
 #include "files/file_store.h"
 #include "studies/command_words.h"
 #include "studies/mean_record.h"
-#include "studies/output_guard.h"
+#include "studies/output_place.h"
 #include "studies/replicate_average.h"
 #include "studies/study_figure.h"
 

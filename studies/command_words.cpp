@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "figures/figure_output.h"
-#include "studies/output_guard.h"
+#include "studies/output_place.h"
 
 namespace studies {
 

@@ -91,17 +91,7 @@ void printAx(const std::string& name, const AxFit& fit, const FitOptions& option
              std::ostream& out) {
   const analysis::ResultEntry& e = fit.entry;
   if (options.json) {
-    ordered_json j;
-    j["Ax"] = number(e.result1);
-    j["AxStdErr"] = number(fit.axStdErr);
-    j["slope"] = fit.slope;
-    j["slopeStdErr"] = number(fit.slopeStdErr);
-    j["r2"] = fit.r2;
-    j["compressibility"] = number(e.result2);
-    j["expansionModulus"] = number(e.result3);
-    j["dPidA"] = number(e.result4);
-    j["points"] = fit.points;
-    out << j.dump() << "\n";
+    out << axFitObject(fit).dump() << "\n";
     return;
   }
   const auto text = [&](double v) { return figures::shortestText(v, options.mark); };
@@ -119,14 +109,7 @@ void printAm(const std::string& name, const AmFit& fit, const FitOptions& option
              std::ostream& out) {
   const analysis::ResultEntry& e = fit.entry;
   if (options.json) {
-    ordered_json j;
-    j["Am"] = number(e.result1);
-    j["AmStdErr"] = number(fit.amStdErr);
-    j["n"] = number(e.result2);
-    j["nStdErr"] = number(fit.nStdErr);
-    j["r"] = number(e.result3);
-    j["points"] = fit.points;
-    out << j.dump() << "\n";
+    out << amFitObject(fit).dump() << "\n";
     return;
   }
   const auto text = [&](double v) { return figures::shortestText(v, options.mark); };
@@ -151,6 +134,33 @@ bool save(const FitOptions& options, analysis::ResultKind kind, const files::Sto
 }
 
 }  // namespace
+
+ordered_json axFitObject(const AxFit& fit) {
+  const analysis::ResultEntry& e = fit.entry;
+  ordered_json j;
+  j["Ax"] = number(e.result1);
+  j["AxStdErr"] = number(fit.axStdErr);
+  j["slope"] = fit.slope;
+  j["slopeStdErr"] = number(fit.slopeStdErr);
+  j["r2"] = fit.r2;
+  j["compressibility"] = number(e.result2);
+  j["expansionModulus"] = number(e.result3);
+  j["dPidA"] = number(e.result4);
+  j["points"] = fit.points;
+  return j;
+}
+
+ordered_json amFitObject(const AmFit& fit) {
+  const analysis::ResultEntry& e = fit.entry;
+  ordered_json j;
+  j["Am"] = number(e.result1);
+  j["AmStdErr"] = number(fit.amStdErr);
+  j["n"] = number(e.result2);
+  j["nStdErr"] = number(fit.nStdErr);
+  j["r"] = number(e.result3);
+  j["points"] = fit.points;
+  return j;
+}
 
 const char* fitUsage() {
   return "usage: lbtrough fit FILE (--ax A1,A2 | --am PI1,PI2) [--json] [--save]\n"

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+#include "studies/pick_fit.h"
 
 namespace studies {
 
@@ -14,5 +17,10 @@ namespace studies {
 int runFitCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // Its usage and options, for --help.
 const char* fitUsage();
+
+// The objects --json prints for a fit: Ax, AxStdErr, slope, slopeStdErr, r2, compressibility,
+// expansionModulus, dPidA and points, or Am, AmStdErr, n, nStdErr, r and points.
+nlohmann::ordered_json axFitObject(const AxFit& fit);
+nlohmann::ordered_json amFitObject(const AmFit& fit);
 
 }  // namespace studies

@@ -9,7 +9,7 @@
 #include "figures/series_style.h"
 #include "studies/command_words.h"
 #include "studies/hysteresis_loops.h"
-#include "studies/output_guard.h"
+#include "studies/output_place.h"
 #include "studies/study_figure.h"
 
 namespace studies {
@@ -59,6 +59,11 @@ figures::Figure cyclesFigure(const figures::LoadedRecord& record) {
 
 }  // namespace
 
+std::string cyclesNotice(const std::string& name, const HysteresisLoops& loops, DecimalMark mark) {
+  return name + ": " + std::to_string(loops.table.rows.size()) + " cycles, areas read at Π " +
+         figures::shortestText(loops.referencePressure, mark) + " mN/m";
+}
+
 const char* hysteresisUsage() {
   return "usage: lbtrough hysteresis FILE.HYS [--at PI] [-o OUT.tsv] [--figure OUT]\n"
          "                           [--decimal-comma]\n"
@@ -102,9 +107,7 @@ int runHysteresisCommand(const std::vector<std::string>& args, std::ostream& out
     err << "lbtrough hysteresis: " << options.path << ": " << *problem << "\n";
     return 1;
   }
-  err << "lbtrough hysteresis: " << record.name << ": " << loops.table.rows.size()
-      << " cycles, areas read at Π "
-      << figures::shortestText(loops.referencePressure, options.shared.mark) << " mN/m\n";
+  err << "lbtrough hysteresis: " << cyclesNotice(record.name, loops, options.shared.mark) << "\n";
   std::ostringstream text;
   writeResultTable(text, loops.table, options.shared.mark);
   if (options.shared.table.empty()) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "studies/hysteresis_loops.h"
+
 namespace studies {
 
 // `lbtrough hysteresis FILE.HYS [--at PI] [-o OUT.tsv] [--figure OUT] [--decimal-comma]`: the
@@ -14,5 +16,9 @@ namespace studies {
 int runHysteresisCommand(const std::vector<std::string>& args, std::ostream& out,
                          std::ostream& err);
 const char* hysteresisUsage();
+
+// The line the command writes on its error stream about what it found in a run named name:
+// the number of cycles and the pressure their areas are read at.
+std::string cyclesNotice(const std::string& name, const HysteresisLoops& loops, DecimalMark mark);
 
 }  // namespace studies

@@ -9,7 +9,7 @@
 #include "figures/series_style.h"
 #include "studies/command_words.h"
 #include "studies/mixing_series.h"
-#include "studies/output_guard.h"
+#include "studies/output_place.h"
 #include "studies/study_figure.h"
 
 namespace studies {

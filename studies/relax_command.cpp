@@ -5,7 +5,7 @@
 
 #include "figures/record_loading.h"
 #include "studies/command_words.h"
-#include "studies/output_guard.h"
+#include "studies/output_place.h"
 #include "studies/relaxation.h"
 #include "studies/study_figure.h"
 
@@ -71,6 +71,15 @@ figures::Figure relaxationFigure(const Relaxation& relaxation) {
 
 }  // namespace
 
+std::vector<std::string> relaxationSummary(const std::string& name, const Relaxation& relaxation,
+                                           double windowMinutes, DecimalMark mark) {
+  const std::string t0 = "t0 " + cellText(relaxation.timeZero, mark) + " s";
+  return {lossLine(name, "S", "S0 " + cellText(relaxation.troughAreaRef, mark) + " cm², " + t0,
+                   relaxation.area, windowMinutes, mark),
+          lossLine(name, "Π", "Π0 " + cellText(relaxation.pressureRef, mark) + " mN/m, " + t0,
+                   relaxation.pressure, windowMinutes, mark)};
+}
+
 const char* relaxUsage() {
   return "usage: lbtrough relax FILE.P_T [--window MIN] [-o OUT.tsv] [--figure OUT]\n"
          "                      [--decimal-comma]\n"
@@ -114,14 +123,10 @@ int runRelaxCommand(const std::vector<std::string>& args, std::ostream& out, std
   for (const std::string& notice : relaxation.notices)
     err << "lbtrough relax: " << options.path << ": " << notice << "\n";
   const DecimalMark mark = options.shared.mark;
-  const std::string t0 = "t0 " + cellText(relaxation.timeZero, mark) + " s";
-  out << lossLine(record.name, "S",
-                  "S0 " + cellText(relaxation.troughAreaRef, mark) + " cm², " + t0, relaxation.area,
-                  options.windowMinutes, mark)
-      << "\n"
-      << lossLine(record.name, "Π", "Π0 " + cellText(relaxation.pressureRef, mark) + " mN/m, " + t0,
-                  relaxation.pressure, options.windowMinutes, mark)
-      << "\n";
+  for (const std::string& line :
+       relaxationSummary(record.name, relaxation, options.windowMinutes, mark)) {
+    out << line << "\n";
+  }
   if (!options.shared.table.empty()) {
     std::ostringstream text;
     writeResultTable(text, relaxation.table, mark);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "studies/relaxation.h"
+
 namespace studies {
 
 // `lbtrough relax FILE.P_T [--window MIN] [-o OUT.tsv] [--figure OUT] [--decimal-comma]`: the
@@ -13,5 +15,10 @@ namespace studies {
 // line that cannot be understood.
 int runRelaxCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 const char* relaxUsage();
+
+// The two summary lines the command prints for a record named name: the loss of S and of Π
+// over the last windowMinutes, and when 5 % and 10 % were lost.
+std::vector<std::string> relaxationSummary(const std::string& name, const Relaxation& relaxation,
+                                           double windowMinutes, DecimalMark mark);
 
 }  // namespace studies

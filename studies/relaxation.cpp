@@ -22,9 +22,17 @@ std::optional<double> timeAtLevel(const std::vector<double>& t, const std::vecto
   return std::nullopt;
 }
 
-RelaxationLoss lossOf(const std::vector<double>& t, const std::vector<double>& y,
+RelaxationLoss lossOf(const std::vector<double>& allT, const std::vector<double>& allY,
                       double windowSeconds) {
   RelaxationLoss loss;
+  // A point without a number for this quantity takes no part.
+  std::vector<double> t, y;
+  for (std::size_t i = 0; i < allT.size(); ++i) {
+    if (!std::isfinite(allY[i])) continue;
+    t.push_back(allT[i]);
+    y.push_back(allY[i]);
+  }
+  if (t.empty()) return loss;
   std::vector<double> tw, yw;
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (t[i] >= t.back() - windowSeconds) {

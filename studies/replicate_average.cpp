@@ -7,6 +7,13 @@
 
 namespace studies {
 
+namespace {
+
+// More grid pressures than any record has points: a step that small is a typing slip.
+constexpr long long kMostGridPressures = 1000000;
+
+}  // namespace
+
 std::optional<std::string> averageReplicates(
     std::span<const std::vector<curve::PointValues>> records, double step,
     ReplicateAverage& average) {
@@ -28,6 +35,9 @@ std::optional<std::string> averageReplicates(
   }
   average.table.titles = {"pi", "A_mean", "A_sd", "A_sem", "n"};
   // Grid pressures as whole multiples, so that a long grid gathers no rounding.
+  if ((highest - lowest) / step > kMostGridPressures)
+    return "a step of " + cellText(step, DecimalMark::point) + " mN/m gives more than " +
+           std::to_string(kMostGridPressures) + " pressures";
   const auto first = static_cast<long long>(std::ceil(lowest / step));
   const auto last = static_cast<long long>(std::floor(highest / step));
   for (long long k = first; k <= last; ++k) {

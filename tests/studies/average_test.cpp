@@ -65,6 +65,8 @@ TEST(ReplicateAverage, RefusesWhatItCannotPool) {
   const std::vector<std::vector<PointValues>> apart{replicate(0, 0, 10, 1),
                                                     replicate(0, 12, 20, 1)};
   EXPECT_NE(averageReplicates(apart, 0.5, average)->find("do not overlap"), std::string::npos);
+  EXPECT_NE(averageReplicates(replicates(), 1e-6, average)->find("more than 1000000 pressures"),
+            std::string::npos);
   const std::vector<std::vector<PointValues>> flat{replicate(0, 0, 10, 1), {}};
   EXPECT_EQ(*averageReplicates(flat, 0.5, average), "replicate 2 has no compression part");
 }

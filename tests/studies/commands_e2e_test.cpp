@@ -51,6 +51,22 @@ TEST(AnalysisCommands, RunOnTheSamplesFromTheCommandLine) {
   EXPECT_EQ(folder.read("cycles.pdf").rfind("%PDF", 0), 0u);
   EXPECT_EQ(folder.read("relax.tsv").rfind("t\tS_rel\tpi_rel\n0\t1\t", 0), 0u);
 
+  // fit's JSON carries the numbers info prints for the sample's stored pick at the same areas.
+  const CommandRun info = runBinary(folder, "info " + sample("STEARIC.ISO"));
+  const CommandRun fit = runBinary(folder, "fit " + sample("STEARIC.ISO") + " --ax 21,24 --json");
+  for (const auto& [infoKey, fitKey] : {std::pair{"\"result1\": ", "\"Ax\":"},
+                                        {"\"result2\": ", "\"compressibility\":"},
+                                        {"\"result3\": ", "\"expansionModulus\":"},
+                                        {"\"result4\": ", "\"dPidA\":"}}) {
+    const std::size_t at = info.out.find(infoKey);
+    ASSERT_NE(at, std::string::npos) << infoKey;
+    const std::size_t from = at + std::string(infoKey).size();
+    const std::string value = info.out.substr(from, info.out.find_first_of(",\n", from) - from);
+    EXPECT_NE(fit.out.find(std::string(fitKey) + value + ","), std::string::npos)
+        << fitKey << value << "\n"
+        << fit.out;
+  }
+
   const CommandRun wrong = runBinary(folder, "relax " + sample("STEARIC.ISO"));
   EXPECT_EQ(wrong.status, 1);
   EXPECT_NE(wrong.errors.find("not a pressure-time record"), std::string::npos);

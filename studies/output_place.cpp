@@ -1,4 +1,4 @@
-#include "studies/output_guard.h"
+#include "studies/output_place.h"
 
 #include <filesystem>
 #include <system_error>
