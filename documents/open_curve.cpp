@@ -13,8 +13,8 @@ namespace documents {
 
 bool openIntoNewWindow() {
   if (curve::Curve* shown = graph::currentCurve()) graph::hideChildWindows(*shown);
-  // A text file is told by its extension; a folder named like "RUNS.TXT" holds records too.
-  if (curve::kindOfPath(curve::currentPath) == curve::CurveKind::TXT) prepareTextSetUp();
+  // An import is told by its extension; a folder named like "RUNS.TXT" holds records too.
+  if (curve::isImportPath(curve::currentPath)) prepareTextSetUp();
   if (graph::newWindowNeeded || graph::windowList == nullptr) {
     graph::newWindowWithCurve();
     graph::newWindowNeeded = false;

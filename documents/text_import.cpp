@@ -16,6 +16,13 @@ namespace documents {
 bool textTypeIsIsotherm = true;
 bool textExtensionSwapped = false;
 
+namespace {
+
+// The extension (without its dot) the set-up replaced: TXT, CSV, XLSX or XLS.
+std::string swappedExtension;
+
+}  // namespace
+
 bool askTextType(std::string_view name, std::string_view extension) {
   const std::string question =
       "File \"" + std::string(name) + std::string(extension) + "\". Select experiments type, pls";
@@ -26,12 +33,13 @@ void prepareTextSetUp() {
   const curve::PathParts parts = curve::splitPath(curve::currentPath);
   textTypeIsIsotherm = askTextType(parts.name, parts.extension);
   textExtensionSwapped = true;
+  swappedExtension = parts.extension.substr(1);
   curve::replaceExtension(curve::currentPath, textTypeIsIsotherm ? "ISO" : "DPS");
 }
 
 void restoreTextExtension() {
   if (!textExtensionSwapped) return;
-  curve::replaceExtension(curve::currentPath, "TXT");
+  curve::replaceExtension(curve::currentPath, swappedExtension);
   textExtensionSwapped = false;
 }
 
@@ -41,7 +49,7 @@ void loadIntoWindow() {
   curve::Curve* const remembered = window->currentCurve;
   results::hideResultTables(*remembered);
   // By the extension alone: a folder such as "DATA.TXT" makes no file in it a text file.
-  if (curve::kindOfPath(curve::currentPath) == curve::CurveKind::TXT) prepareTextSetUp();
+  if (curve::isImportPath(curve::currentPath)) prepareTextSetUp();
   graph::appendCurve(*window);
   restoreTextExtension();
   if (loadCurve()) graph::drawCurve(*window->currentCurve, 0);

@@ -13,13 +13,16 @@ namespace figures {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lbtrough modulus FILE... [--smooth N] [-o OUT.TSV] [--decimal-comma]\n";
+    "usage: lbtrough modulus FILE... [--smooth N] [-o OUT.TSV] [--decimal-comma]\n"
+    "                        [--deposition]\n";
 
 struct ModulusOptions {
   std::vector<std::string> paths;
   int smoothWindow = kNoSmoothing;
   std::string output;
   DecimalMark mark = DecimalMark::point;
+  // Imports (.TXT, .CSV, .XLSX) hold deposition runs, which have no modulus.
+  bool deposition = false;
 };
 
 // The options, or the problem with them.
@@ -35,6 +38,8 @@ std::string parseOptions(const std::vector<std::string>& args, ModulusOptions& o
       options.output = args[++i];
     } else if (arg == "--decimal-comma") {
       options.mark = DecimalMark::comma;
+    } else if (arg == "--deposition") {
+      options.deposition = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return "unknown option " + arg;
     } else {
@@ -66,13 +71,17 @@ int runModulusCommand(const std::vector<std::string>& args, std::ostream& out, s
   std::vector<ModulusTable> tables;
   for (const std::string& path : options.paths) {
     LoadedRecord record;
-    if (const std::optional<std::string> problem = loadRecord(path, record)) {
+    const std::optional<std::string> problem = loadRecord(path, record, options.deposition);
+    for (const std::string& notice : record.notices) {
+      err << "lbtrough modulus: " << path << ": " << notice << "\n";
+    }
+    if (problem) {
       err << "lbtrough modulus: " << path << ": " << *problem << "\n";
       status = 1;
       continue;
     }
     if (!record.isIsotherm()) {
-      err << "lbtrough modulus: " << path << ": not an isotherm (.ISO, .HYS or .TXT)\n";
+      err << "lbtrough modulus: " << path << ": not an isotherm (.ISO, .HYS or an import)\n";
       status = 1;
       continue;
     }

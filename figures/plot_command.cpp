@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: lbtrough plot FILE... -o OUT.svg|OUT.pdf|OUT.png [--x A|S|T|Pi]\n"
     "                     [--y Pi|S|A|modulus|PiA] [--dpi N] [--size WxH] [--title TEXT]\n"
-    "                     [--smooth N]\n";
+    "                     [--smooth N] [--deposition]\n";
 
 constexpr int kDefaultDpi = 300;
 constexpr int kLowestDpi = 30;
@@ -31,6 +31,8 @@ struct PlotOptions {
   std::optional<PlotQuantity> x;
   std::optional<PlotQuantity> y;
   int dpi = kDefaultDpi;
+  // Imports (.TXT, .CSV, .XLSX) hold deposition runs.
+  bool deposition = false;
   FigureRequest figure;
 };
 
@@ -74,6 +76,8 @@ std::string parseOptions(const std::vector<std::string>& args, PlotOptions& opti
     } else if (arg == "--size") {
       if (!parseFigureSize(args[++i], options.figure.widthMm, options.figure.heightMm))
         return "--size wants WIDTHxHEIGHT in mm, each from 20 to 1000, for example 120x90";
+    } else if (arg == "--deposition") {
+      options.deposition = true;
     } else if (arg == "--title") {
       options.figure.title = args[++i];
     } else if (arg == "--smooth") {
@@ -121,13 +125,18 @@ int runPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
   std::vector<LoadedRecord> records;
   for (const std::string& path : options.paths) {
     LoadedRecord record;
-    if (const std::optional<std::string> problem = loadRecord(path, record)) {
+    const std::optional<std::string> problem = loadRecord(path, record, options.deposition);
+    for (const std::string& notice : record.notices) {
+      err << "lbtrough plot: " << path << ": " << notice << "\n";
+    }
+    if (problem) {
       err << "lbtrough plot: " << path << ": " << *problem << "\n";
       status = 1;
       continue;
     }
     if (options.y == PlotQuantity::modulus && !record.isIsotherm()) {
-      err << "lbtrough plot: " << path << ": not an isotherm (.ISO, .HYS or .TXT), no modulus\n";
+      err << "lbtrough plot: " << path
+          << ": not an isotherm (.ISO, .HYS or an import), no modulus\n";
       status = 1;
       continue;
     }
@@ -138,8 +147,8 @@ int runPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
     return 1;
   }
   // Without a choice the axes are those a graph window gets for the first record.
-  const bool timeAxes = records.front().fileKind != curve::CurveKind::ISO &&
-                        records.front().fileKind != curve::CurveKind::TXT;
+  const LoadedRecord& first = records.front();
+  const bool timeAxes = first.fileKind == curve::CurveKind::HYS || !first.isIsotherm();
   options.figure.x = options.x.value_or(timeAxes ? PlotQuantity::time : PlotQuantity::area);
   options.figure.y =
       options.y.value_or(timeAxes ? PlotQuantity::troughArea : PlotQuantity::pressure);

@@ -8,9 +8,11 @@
 #include "curve/curve_kind.h"
 #include "curve/path_split.h"
 #include "files/cp437.h"
-#include "files/curve_reader.h"
 #include "files/curve_writer.h"
+#include "files/export_fields.h"
+#include "files/export_text.h"
 #include "files/file_store.h"
+#include "files/record_file.h"
 
 namespace files {
 
@@ -19,13 +21,24 @@ namespace {
 namespace fs = std::filesystem;
 using curve::CurveKind;
 
-constexpr const char* kUsage = "usage: lbtrough convert IN... -o DIR [--deposition]\n";
+constexpr const char* kUsage =
+    "usage: lbtrough convert IN... -o DIR [--deposition] [--temperature CELSIUS]\n";
 
 struct ConvertLine {
   std::vector<std::string> inputs;
   std::string directory;
   bool deposition = false;
+  std::optional<float> temperature;
 };
+
+// A temperature in °C as typed: a decimal point or comma, an exponent, a sign.
+std::optional<float> temperatureOf(const std::string& text) {
+  float value = 0;
+  if (readField(text, true, value) != FieldKind::number || unquoted(text) != text) {
+    return std::nullopt;
+  }
+  return value;
+}
 
 // The command line, or an empty directory after a message on err.
 bool parseConvertLine(const std::vector<std::string>& args, ConvertLine& line, std::ostream& err) {
@@ -39,6 +52,12 @@ bool parseConvertLine(const std::vector<std::string>& args, ConvertLine& line, s
       line.directory = args[++i];
     } else if (arg == "--deposition") {
       line.deposition = true;
+    } else if (arg == "--temperature") {
+      if (i + 1 < args.size()) line.temperature = temperatureOf(args[++i]);
+      if (!line.temperature) {
+        err << "lbtrough convert: --temperature needs a temperature in \u00B0C\n" << kUsage;
+        return false;
+      }
     } else if (arg.starts_with("-")) {
       err << "lbtrough convert: unknown option " << arg << "\n" << kUsage;
       return false;
@@ -60,27 +79,25 @@ bool convertOne(const std::string& input, const ConvertLine& line, std::ostream&
     err << "lbtrough convert: " << input << ": " << cp437ToUtf8(problem) << "\n";
     return false;
   };
-  if (curve::kindOfPath(input) != CurveKind::TXT) return fail("not a text file (.TXT)");
+  const std::optional<CurveKind> inputKind = curve::kindOfPath(input);
+  if (!inputKind || !curve::isImport(*inputKind)) {
+    return fail("not a text file or workbook (.TXT, .CSV, .XLSX)");
+  }
   const CurveKind kind = line.deposition ? CurveKind::DPS : CurveKind::ISO;
   const std::string extension(curve::extensionOf(kind));
   const fs::path target = fs::path(line.directory) / (fs::path(input).stem().string() + extension);
   std::error_code error;
   if (fs::exists(target, error)) return fail(target.string() + " exists and is not replaced");
 
-  std::string setUpPath = input;
-  curve::replaceExtension(setUpPath, extension.substr(1));
-  curve::Curve curve(setUpPath);
-  std::vector<std::string> notices;
-  CurveReadRequest request;
-  request.path = input;
-  bindStartingQuantities(request, !line.deposition);
-  request.textIsIsotherm = !line.deposition;
-  request.notices = &notices;
-  const std::optional<std::string> problem = readCurveData(curve, request, fileStore());
-  for (const std::string& notice : notices) {
+  RecordReadOptions options;
+  options.deposition = line.deposition;
+  options.subphaseTemperature = line.temperature;
+  RecordRead read = readRecord(input, options);
+  for (const std::string& notice : read.notices) {
     err << "lbtrough convert: " << input << ": " << cp437ToUtf8(notice) << "\n";
   }
-  if (problem) return fail(*problem);
+  if (read.problem) return fail(*read.problem);
+  curve::Curve& curve = *read.curve;
 
   const std::vector<std::uint8_t> bytes = curveFileBytes(curve, kind);
   std::string writeProblem;

@@ -238,7 +238,7 @@ std::optional<std::string> readInto(curve::Curve& curve, const CurveReadRequest&
   if (!kind) return "not a curve file";
   std::string problem;
   std::string path = request.path;
-  if (*kind == CurveKind::TXT) {
+  if (curve::isImport(*kind)) {
     const std::optional<std::vector<std::uint8_t>> bytes =
         readWholeFile(store, request.path, problem);
     if (!bytes) return problem;
@@ -247,7 +247,8 @@ std::optional<std::string> readInto(curve::Curve& curve, const CurveReadRequest&
     setTextDefaults(curve, request.textIsIsotherm, path);
     applyImportValues(report, curve.header, curve.texts);
     if (request.notices != nullptr) {
-      for (std::string& notice : importNotices(report, request.textIsIsotherm)) {
+      for (std::string& notice :
+           importNotices(report, request.textIsIsotherm, request.subphaseTemperature.has_value())) {
         request.notices->push_back(std::move(notice));
       }
     }
@@ -257,6 +258,9 @@ std::optional<std::string> readInto(curve::Curve& curve, const CurveReadRequest&
     curve.fromText = false;
     if (auto failure = readBinary(curve, *kind, *source, request)) return failure;
     curve.hostFile = source->hostFile();
+  }
+  if (request.subphaseTemperature) {
+    curve.texts[curve::kSubphaseTemperatureText] = temperatureText(*request.subphaseTemperature);
   }
   postProcess(curve, path, request.fileDate);
   return std::nullopt;
