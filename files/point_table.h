@@ -57,6 +57,9 @@ class PointTable {
   bool inPoints() const { return inPoints_; }
   // A row before the points that is no row of numbers.
   void addTextRow(TableTextRow row);
+  // A "Key : value" line (UTF-8) from outside the table, such as another worksheet: its value
+  // is taken when its key is one the header knows, and nothing is said of it otherwise.
+  void addHeaderLine(const std::string& line) { readHeaderLine(line, report_.header); }
   // A row of numbers (each cell's value; NaN for a missing one). The first one settles the
   // columns from the rows before; false when the table is refused then, and nothing more is
   // to be added.

@@ -55,6 +55,7 @@ const Fixture kFixtures[] = {
     {"TITLES.CSV", test_support::spreadsheetCsv, "", true},
     {"LOCALE.CSV", test_support::semicolonCsv, "", true},
     {"UNITS.TXT", test_support::unitsRowExport, "", false},
+    {"BOOK.XLSX", test_support::workbookExport, "", true},
     {"PLAIN.TXT", test_support::handMadeFile, "", true},
 };
 
@@ -114,6 +115,9 @@ TEST_F(ConvertCommand, EachFixtureBecomesARecordOfTheImportsPoints) {
   const json withHeader = info((folder_ / "out" / "EXPORT.ISO").string());
   EXPECT_EQ(withHeader["texts"][0]["text"], "Stearic acid");
   EXPECT_EQ(withHeader["header"]["molarMass"], 284.48);
+  const json fromWorkbook = info((folder_ / "out" / "BOOK.ISO").string());
+  EXPECT_EQ(fromWorkbook["texts"][0]["text"], "Stearic acid") << "a header line from a sheet";
+  EXPECT_EQ(fromWorkbook["header"]["molarMass"], 284.48);
   EXPECT_EQ(withHeader["header"]["dateCode"], 2025 * 65536 + 3 * 256 + 14);
 }
 

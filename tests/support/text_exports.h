@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/workbook_writer.h"
+
 namespace test_support {
 
 // One point; each number is exactly the decimal text the exports write (with a point).
@@ -261,6 +263,29 @@ inline std::string withoutTemperature(const ExportRun& run) {
     text += joined({n[0], n[3], n[1], n[2]}, "\t") + "\n";
   }
   return text;
+}
+
+// The worksheet of a workbook holding the table of spreadsheetCsv: titles in shared strings
+// and one inline, the numbers as stored; before it a sheet of notes, whose rows are header
+// lines.
+inline std::vector<WorkbookSheet> workbookSheets(const ExportRun& run) {
+  WorkbookSheet notes{"Notes",
+                      {{shared("Name"), shared("Stearic acid")},
+                       {shared("MW"), number(formatted("%.2f", run.molarMass)), shared("g/mol")},
+                       {shared("Operator:"), inlineText("A. Lab")}}};
+  WorkbookSheet table{"Isotherm", {}};
+  table.rows.push_back({shared("Time (s)"), shared("Area_cm2"), shared("Mma, \u00C5\u00B2"),
+                        shared("SP [mN/m]"), inlineText("T [\u00B0C]"), shared("Remark")});
+  for (const ExportPoint& p : run.points) {
+    std::vector<WorkbookCell> row;
+    for (const std::string& text : pointTexts(p)) row.push_back(number(text));
+    table.rows.push_back(row);
+  }
+  return {notes, table};
+}
+
+inline std::string workbookExport(const ExportRun& run) {
+  return workbookBytes(workbookSheets(run));
 }
 
 }  // namespace test_support
