@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -74,12 +76,36 @@ std::optional<std::string> readPart(zip_t* archive, const std::string& name, std
   return bytes;
 }
 
+// While it lives, libxml2 writes none of its messages (a broken part's encoding, say) on
+// standard error, where they would stand among a command's own output: the part's fault is
+// told as the reader's problem instead.
+class SilentXmlErrors {
+ public:
+  SilentXmlErrors() : handler_(xmlGenericError), context_(xmlGenericErrorContext) {
+    xmlSetGenericErrorFunc(nullptr, silent);
+  }
+  ~SilentXmlErrors() { xmlSetGenericErrorFunc(context_, handler_); }
+  SilentXmlErrors(const SilentXmlErrors&) = delete;
+  SilentXmlErrors& operator=(const SilentXmlErrors&) = delete;
+
+ private:
+  static void silent(void*, const char*, ...) {}
+
+  xmlGenericErrorFunc handler_;
+  void* context_;
+};
+
+void ignoreError(void*, xmlErrorPtr) {}
+
 // The XML of a part read node by node; entities are not expanded and nothing is fetched.
 class XmlNodes {
  public:
   explicit XmlNodes(const std::string& xml)
       : reader_(xmlReaderForMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
-                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)) {}
+                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)) {
+    if (reader_ != nullptr)
+      xmlTextReaderSetStructuredErrorHandler(reader_.get(), ignoreError, nullptr);
+  }
 
   // The next node; false at the end, or at a fault (then damaged() tells).
   bool next() {
@@ -177,7 +203,9 @@ std::optional<float> storedNumber(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   float value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (text.empty() || end != text.data() + text.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) return std::numeric_limits<float>::infinity();
+  if (error != std::errc()) return std::nullopt;
   return value;
 }
 
@@ -260,7 +288,8 @@ class SheetReader {
       return cell;
     } else if (type_.empty() || type_ == "n") {
       if (const std::optional<float> number = storedNumber(value_)) {
-        cell.kind = Cell::Kind::number;
+        // NaN, an infinity or a number beyond a single's range is no value, as in a text.
+        cell.kind = std::isfinite(*number) ? Cell::Kind::number : Cell::Kind::missing;
         cell.number = *number;
         char text[32];
         const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, *number);
@@ -327,6 +356,7 @@ std::optional<std::string> sheetParts(zip_t* archive,
 std::optional<std::string> readWorkbook(std::span<const std::uint8_t> bytes,
                                         std::vector<Worksheet>& sheets) {
   sheets.clear();
+  const SilentXmlErrors silence;
   // Office keeps a workbook with a password in a compound file, as the old .xls format is.
   constexpr std::uint8_t kCompoundFile[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
   if (bytes.size() >= sizeof kCompoundFile &&

@@ -36,11 +36,13 @@ TEST(WorkbookImport, UnitsUnderTheTitlesAndMissingValuesReadAsInAText) {
                         {WorkbookCell::Kind::error, "#N/A"},
                         number("21")},
                        {number("4"), number("1.0E4"), number("60.25"), number("3"), number("23")},
+                       {number("6"), number("9000"), number("1e999"), number("4"), number("23")},
                        {{WorkbookCell::Kind::formulaText, "end of run"}}}};
   const Imported imported = importOf(workbookBytes({cover, table}));
   ASSERT_FALSE(imported.report.refusal) << *imported.report.refusal;
   EXPECT_TRUE(imported.report.byTitles);
-  EXPECT_EQ(imported.report.passedOver, 2u) << "the point without Π and the text after";
+  EXPECT_EQ(imported.report.passedOver, 3u)
+      << "the point without Π, the one whose A is beyond a single, and the text after";
   const std::vector<PointValues> expected = {{80.5f, 1.25f, 0, 120, 21}, {60.25f, 3, 4, 100, 23}};
   EXPECT_EQ(imported.points, expected);
   EXPECT_EQ(imported.report.meanTemperature, 22.0f);

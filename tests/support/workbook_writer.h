@@ -159,8 +159,9 @@ inline std::vector<std::pair<std::string, std::string>> workbookParts(
   return parts;
 }
 
-// The bytes of a zip archive of the parts.
-inline std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& parts) {
+// The bytes of a zip archive of the parts, deflated or (stored) as they are.
+inline std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& parts,
+                            bool stored = false) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -172,9 +173,11 @@ inline std::string zipBytes(const std::vector<std::pair<std::string, std::string
   if (archive == nullptr) throw std::runtime_error("cannot open a zip buffer");
   for (const auto& [name, content] : parts) {
     zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
-    if (source == nullptr || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-      throw std::runtime_error("cannot add " + name);
-    }
+    const zip_int64_t index =
+        source == nullptr ? -1 : zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) throw std::runtime_error("cannot add " + name);
+    if (stored)
+      zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
   }
   if (zip_close(archive) != 0) throw std::runtime_error("cannot write the zip");
   std::string bytes;
