@@ -8,7 +8,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <memory>
 
 #include "files/export_text.h"
 
@@ -21,60 +20,18 @@ using Cell = WorksheetCell;
 // A worksheet has at most 16384 columns (A to XFD).
 constexpr std::size_t kMostColumns = 16384;
 // No part of a workbook the program reads is larger; a larger one is taken for a zip bomb.
-constexpr zip_uint64_t kLargestPart = zip_uint64_t{1} << 29;
+constexpr zip_uint64_t kLargestPart = zip_uint64_t{1} << 30;
 
 constexpr const char* kDamaged = "damaged workbook: a part cannot be read";
+constexpr const char* kEncrypted = "workbook is encrypted: not read";
+constexpr const char* kTooLarge = "workbook part too large";
 
-struct ZipCloser {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
+struct ReaderFreer {
+  void operator()(xmlTextReader* reader) const { xmlFreeTextReader(reader); }
 };
 struct ZipFileCloser {
   void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
-struct ReaderFreer {
-  void operator()(xmlTextReader* reader) const { xmlFreeTextReader(reader); }
-};
-using Archive = std::unique_ptr<zip_t, ZipCloser>;
-using XmlReader = std::unique_ptr<xmlTextReader, ReaderFreer>;
-
-bool isEncryptionError(int code) {
-  return code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_ENCRNOTSUPP;
-}
-
-// The bytes of one part; none when the archive has no such part. A part that cannot be read
-// whole sets problem.
-std::optional<std::string> readPart(zip_t* archive, const std::string& name, std::string& problem) {
-  zip_stat_t stat;
-  zip_stat_init(&stat);
-  if (zip_stat(archive, name.c_str(), 0, &stat) != 0) return std::nullopt;
-  if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > kLargestPart) {
-    problem = "workbook part too large";
-    return std::nullopt;
-  }
-  const std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen(archive, name.c_str(), 0));
-  if (file == nullptr) {
-    problem = isEncryptionError(zip_error_code_zip(zip_get_error(archive)))
-                  ? "workbook is encrypted: not read"
-                  : kDamaged;
-    return std::nullopt;
-  }
-  std::string bytes;
-  char piece[1 << 16];
-  for (;;) {
-    const zip_int64_t got = zip_fread(file.get(), piece, sizeof piece);
-    if (got < 0) {
-      problem = kDamaged;
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    bytes.append(piece, static_cast<std::size_t>(got));
-    if (bytes.size() > kLargestPart) {
-      problem = "workbook part too large";
-      return std::nullopt;
-    }
-  }
-  return bytes;
-}
 
 // While it lives, libxml2 writes none of its messages (a broken part's encoding, say) on
 // standard error, where they would stand among a command's own output: the part's fault is
@@ -97,28 +54,52 @@ class SilentXmlErrors {
 
 void ignoreError(void*, xmlErrorPtr) {}
 
-// The XML of a part read node by node; entities are not expanded and nothing is fetched.
-class XmlNodes {
+// The XML of one part of the archive, read node by node as it is unpacked; entities are not
+// expanded and nothing is fetched.
+class PartNodes {
  public:
-  explicit XmlNodes(const std::string& xml)
-      : reader_(xmlReaderForMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
-                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)) {
-    if (reader_ != nullptr)
-      xmlTextReaderSetStructuredErrorHandler(reader_.get(), ignoreError, nullptr);
+  PartNodes(zip_t* archive, const std::string& name) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive, name.c_str(), 0, &stat) != 0) {
+      missing_ = true;
+      return;
+    }
+    if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > kLargestPart) {
+      problem_ = kTooLarge;
+      return;
+    }
+    file_.reset(zip_fopen(archive, name.c_str(), 0));
+    if (file_ == nullptr) {
+      const int code = zip_error_code_zip(zip_get_error(archive));
+      const bool encrypted =
+          code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_ENCRNOTSUPP;
+      problem_ = encrypted ? kEncrypted : kDamaged;
+      return;
+    }
+    reader_.reset(xmlReaderForIO(readPiece, nullptr, this, nullptr, nullptr,
+                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (reader_ == nullptr) {
+      problem_ = kDamaged;
+      return;
+    }
+    xmlTextReaderSetStructuredErrorHandler(reader_.get(), ignoreError, nullptr);
   }
 
-  // The next node; false at the end, or at a fault (then damaged() tells).
+  // The archive holds no such part.
+  bool missing() const { return missing_; }
+  // Why the part could not be read (so far); none while it reads well.
+  const std::optional<std::string>& problem() const { return problem_; }
+
+  // The next node; false at the end or at a fault (then problem tells).
   bool next() {
-    if (reader_ == nullptr) {
-      damaged_ = true;
-      return false;
-    }
+    if (reader_ == nullptr) return false;
     const int status = xmlTextReaderRead(reader_.get());
-    if (status < 0) damaged_ = true;
+    if (status < 0 && !problem_) problem_ = kDamaged;
     return status == 1;
   }
-  bool damaged() const { return damaged_; }
   bool isStart() const { return xmlTextReaderNodeType(reader_.get()) == XML_READER_TYPE_ELEMENT; }
+  // An end tag, or an empty element (which starts and ends at once).
   bool isEnd() const {
     return xmlTextReaderNodeType(reader_.get()) == XML_READER_TYPE_END_ELEMENT ||
            (isStart() && xmlTextReaderIsEmptyElement(reader_.get()) == 1);
@@ -152,36 +133,26 @@ class XmlNodes {
                                  : std::string_view(reinterpret_cast<const char*>(characters));
   }
 
-  XmlReader reader_;
-  bool damaged_ = false;
-};
-
-// The texts of the shared string table, each the text of its runs, phonetic hints left out.
-bool readSharedStrings(const std::string& xml, std::vector<std::string>& strings) {
-  XmlNodes nodes(xml);
-  bool inText = false;
-  int phonetic = 0;
-  std::string current;
-  while (nodes.next()) {
-    if (nodes.isStart()) {
-      const std::string_view name = nodes.name();
-      if (name == "rPh") phonetic += nodes.isEnd() ? 0 : 1;
-      if (name == "t") inText = !nodes.isEnd();
-      if (name == "si") {
-        current.clear();
-        if (nodes.isEnd()) strings.emplace_back();
-      }
-    } else if (nodes.isEnd()) {
-      const std::string_view name = nodes.name();
-      if (name == "rPh") --phonetic;
-      if (name == "t") inText = false;
-      if (name == "si") strings.push_back(current);
-    } else if (nodes.isText() && inText && phonetic == 0) {
-      current += nodes.value();
+  // The parser's input: the part as libzip unpacks it, which checks its size and checksum.
+  static int readPiece(void* context, char* buffer, int length) {
+    auto& part = *static_cast<PartNodes*>(context);
+    const zip_int64_t got =
+        zip_fread(part.file_.get(), buffer, static_cast<zip_uint64_t>(std::max(length, 0)));
+    part.unpacked_ += got > 0 ? static_cast<zip_uint64_t>(got) : 0;
+    if (got < 0 || part.unpacked_ > kLargestPart) {
+      part.problem_ = got < 0 ? kDamaged : kTooLarge;
+      return -1;
     }
+    return static_cast<int>(got);
   }
-  return !nodes.damaged();
-}
+
+  // Declared before the reader, which reads from it until it is freed.
+  std::unique_ptr<zip_file_t, ZipFileCloser> file_;
+  std::unique_ptr<xmlTextReader, ReaderFreer> reader_;
+  zip_uint64_t unpacked_ = 0;
+  bool missing_ = false;
+  std::optional<std::string> problem_;
+};
 
 // The column of a cell reference such as "AB12" (A is 0); none without letters or beyond XFD.
 std::optional<std::size_t> columnOf(std::string_view reference) {
@@ -197,7 +168,8 @@ std::optional<std::size_t> columnOf(std::string_view reference) {
   return column - 1;
 }
 
-// A cell's stored value text as a number, whole or not at all.
+// A cell's stored value text as a number, whole or not at all; a number beyond a single's
+// range is an infinity.
 std::optional<float> storedNumber(std::string_view text) {
   text = trimBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -209,28 +181,30 @@ std::optional<float> storedNumber(std::string_view text) {
   return value;
 }
 
-class SheetReader {
+// The rows of a worksheet's XML, one at a time.
+class SheetRows {
  public:
-  SheetReader(const std::vector<std::string>& strings, Worksheet& sheet)
-      : strings_(strings), sheet_(sheet) {}
+  SheetRows(const std::vector<std::string>& strings,
+            const std::function<bool(const WorksheetRow&)>& take)
+      : strings_(strings), take_(take) {}
 
-  bool read(const std::string& xml) {
-    XmlNodes nodes(xml);
-    while (nodes.next()) {
+  // Reads until the rows end or take wants no more; false at a fault of the sheet.
+  bool read(PartNodes& nodes) {
+    while (!stopped_ && nodes.next()) {
       if (nodes.isStart()) {
         if (!start(nodes)) return false;
-        if (nodes.isEnd() && !end(nodes.name())) return false;
+        if (nodes.isEnd()) end(nodes.name());
       } else if (nodes.isEnd()) {
-        if (!end(nodes.name())) return false;
-      } else if (nodes.isText()) {
-        if (inValue_ || (inInline_ && inText_)) value_ += nodes.value();
+        end(nodes.name());
+      } else if (nodes.isText() && (inValue_ || (inInline_ && inText_))) {
+        value_ += nodes.value();
       }
     }
-    return !nodes.damaged();
+    return stopped_ || !nodes.problem();
   }
 
  private:
-  bool start(XmlNodes& nodes) {
+  bool start(PartNodes& nodes) {
     const std::string_view name = nodes.name();
     if (name == "row") {
       row_.clear();
@@ -255,9 +229,9 @@ class SheetReader {
     return true;
   }
 
-  bool end(std::string_view name) {
+  void end(std::string_view name) {
     if (name == "row") {
-      if (!row_.empty()) sheet_.rows.push_back(std::move(row_));
+      if (!row_.empty() && !take_(row_)) stopped_ = true;
       row_.clear();
     } else if (name == "c") {
       Cell cell = make();
@@ -273,30 +247,26 @@ class SheetReader {
     } else if (name == "t") {
       inText_ = false;
     }
-    return true;
   }
 
   Cell make() const {
     Cell cell;
-    if (type_ == "s") {
+    if (type_.empty() || type_ == "n") {
+      if (const std::optional<float> number = storedNumber(value_)) {
+        // NaN, an infinity or a number beyond a single's range is no value, as in a text.
+        cell.kind = std::isfinite(*number) ? Cell::Kind::number : Cell::Kind::missing;
+        cell.number = *number;
+        return cell;
+      }
+      cell.text = value_;
+    } else if (type_ == "s") {
       const std::optional<float> index = storedNumber(value_);
-      if (!index || *index < 0 || *index >= static_cast<float>(strings_.size())) return cell;
+      if (!index || !(*index >= 0) || *index >= static_cast<float>(strings_.size())) return cell;
       cell.text = strings_[static_cast<std::size_t>(*index)];
     } else if (type_ == "e") {
       cell.kind = Cell::Kind::missing;
       cell.text = value_;
       return cell;
-    } else if (type_.empty() || type_ == "n") {
-      if (const std::optional<float> number = storedNumber(value_)) {
-        // NaN, an infinity or a number beyond a single's range is no value, as in a text.
-        cell.kind = std::isfinite(*number) ? Cell::Kind::number : Cell::Kind::missing;
-        cell.number = *number;
-        char text[32];
-        const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, *number);
-        cell.text.assign(text, shortest.ptr);
-        return cell;
-      }
-      cell.text = value_;
     } else {
       // inlineStr, str (a formula's text), b (a truth value), d (a date as text).
       cell.text = value_;
@@ -306,14 +276,15 @@ class SheetReader {
   }
 
   const std::vector<std::string>& strings_;
-  Worksheet& sheet_;
-  std::vector<Cell> row_;
+  const std::function<bool(const WorksheetRow&)>& take_;
+  WorksheetRow row_;
   std::size_t column_ = 0;
   std::string type_;
   std::string value_;
   bool inValue_ = false;
   bool inInline_ = false;
   bool inText_ = false;
+  bool stopped_ = false;
 };
 
 // The part a relationship's target names, from the folder of the part that holds it.
@@ -322,41 +293,25 @@ std::string partOf(std::string_view target, std::string_view folder) {
   return std::string(folder) + std::string(target);
 }
 
-// The worksheets' names and parts in the workbook's order.
-std::optional<std::string> sheetParts(zip_t* archive,
-                                      std::vector<std::pair<std::string, std::string>>& parts) {
-  std::string problem;
-  const std::optional<std::string> workbook = readPart(archive, "xl/workbook.xml", problem);
-  if (!workbook) return problem.empty() ? "not a workbook: no xl/workbook.xml" : problem;
-  const std::optional<std::string> relations =
-      readPart(archive, "xl/_rels/workbook.xml.rels", problem);
-  if (!relations) return problem.empty() ? kDamaged : problem;
-
-  std::map<std::string, std::string> targets;
-  XmlNodes links(*relations);
-  while (links.next()) {
-    if (links.isStart() && links.name() == "Relationship") {
-      targets[links.attribute("Id")] = partOf(links.attribute("Target"), "xl/");
-    }
-  }
-  if (links.damaged()) return kDamaged;
-  XmlNodes sheets(*workbook);
-  while (sheets.next()) {
-    if (sheets.isStart() && sheets.name() == "sheet") {
-      const auto target = targets.find(sheets.attribute("id"));
-      if (target != targets.end()) parts.emplace_back(sheets.attribute("name"), target->second);
-    }
-  }
-  if (sheets.damaged()) return kDamaged;
-  return std::nullopt;
+// The problem of a part that must be there.
+std::string problemOf(const PartNodes& nodes) {
+  return nodes.problem().value_or(kDamaged);
 }
 
 }  // namespace
 
-std::optional<std::string> readWorkbook(std::span<const std::uint8_t> bytes,
-                                        std::vector<Worksheet>& sheets) {
-  sheets.clear();
+void Workbook::Closer::operator()(zip* archive) const {
+  zip_discard(archive);
+}
+
+Workbook::Workbook(std::span<const std::uint8_t> bytes) {
   const SilentXmlErrors silence;
+  problem_ = open(bytes);
+}
+
+Workbook::~Workbook() = default;
+
+std::optional<std::string> Workbook::open(std::span<const std::uint8_t> bytes) {
   // Office keeps a workbook with a password in a compound file, as the old .xls format is.
   constexpr std::uint8_t kCompoundFile[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
   if (bytes.size() >= sizeof kCompoundFile &&
@@ -369,33 +324,74 @@ std::optional<std::string> readWorkbook(std::span<const std::uint8_t> bytes,
   zip_error_fini(&error);
   if (source == nullptr) return "not enough memory for the workbook";
   zip_error_init(&error);
-  const Archive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+  archive_.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
   zip_error_fini(&error);
-  if (archive == nullptr) {
+  if (archive_ == nullptr) {
     zip_source_free(source);
     return "not a workbook: damaged or not a zip file";
   }
 
-  std::vector<std::pair<std::string, std::string>> parts;
-  if (std::optional<std::string> problem = sheetParts(archive.get(), parts)) return problem;
-  if (parts.empty()) return "workbook without worksheets";
+  std::map<std::string, std::string> targets;
+  PartNodes links(archive_.get(), "xl/_rels/workbook.xml.rels");
+  while (links.next()) {
+    if (links.isStart() && links.name() == "Relationship") {
+      targets[links.attribute("Id")] = partOf(links.attribute("Target"), "xl/");
+    }
+  }
+  PartNodes workbook(archive_.get(), "xl/workbook.xml");
+  if (workbook.missing()) return "not a workbook: no xl/workbook.xml";
+  if (links.missing() || links.problem()) return problemOf(links);
+  while (workbook.next()) {
+    if (workbook.isStart() && workbook.name() == "sheet") {
+      const auto target = targets.find(workbook.attribute("id"));
+      if (target != targets.end()) sheets_.push_back({workbook.attribute("name"), target->second});
+    }
+  }
+  if (workbook.problem()) return workbook.problem();
+  if (sheets_.empty()) return "workbook without worksheets";
 
-  std::string problem;
-  std::vector<std::string> strings;
-  if (const std::optional<std::string> shared =
-          readPart(archive.get(), "xl/sharedStrings.xml", problem)) {
-    if (!readSharedStrings(*shared, strings)) return kDamaged;
-  } else if (!problem.empty()) {
-    return problem;
+  // Each text of the shared string table is the text of its runs, phonetic hints left out.
+  PartNodes shared(archive_.get(), "xl/sharedStrings.xml");
+  bool inText = false;
+  int phonetic = 0;
+  std::string current;
+  while (shared.next()) {
+    if (shared.isStart()) {
+      const std::string_view name = shared.name();
+      if (name == "rPh" && !shared.isEnd()) ++phonetic;
+      if (name == "t") inText = !shared.isEnd();
+      if (name == "si") {
+        current.clear();
+        if (shared.isEnd()) strings_.emplace_back();
+      }
+    } else if (shared.isEnd()) {
+      const std::string_view name = shared.name();
+      if (name == "rPh") --phonetic;
+      if (name == "t") inText = false;
+      if (name == "si") strings_.push_back(current);
+    } else if (shared.isText() && inText && phonetic == 0) {
+      current += shared.value();
+    }
   }
-  for (const auto& [name, part] : parts) {
-    const std::optional<std::string> xml = readPart(archive.get(), part, problem);
-    if (!xml) return problem.empty() ? kDamaged : problem;
-    Worksheet& sheet = sheets.emplace_back();
-    sheet.name = name;
-    if (!SheetReader(strings, sheet).read(*xml)) return kDamaged;
-  }
+  if (shared.problem()) return shared.problem();
   return std::nullopt;
+}
+
+std::optional<std::string> Workbook::readRows(std::size_t sheet,
+                                              const std::function<bool(const WorksheetRow&)>& row) {
+  if (problem_) return problem_;
+  const SilentXmlErrors silence;
+  PartNodes nodes(archive_.get(), sheets_[sheet].part);
+  if (nodes.missing() || nodes.problem()) return problemOf(nodes);
+  if (!SheetRows(strings_, row).read(nodes)) return problemOf(nodes);
+  return std::nullopt;
+}
+
+std::string cellText(const WorksheetCell& cell) {
+  if (cell.kind != WorksheetCell::Kind::number) return cell.text;
+  char text[32];
+  const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, cell.number);
+  return std::string(text, shortest.ptr);
 }
 
 }  // namespace files

@@ -32,13 +32,15 @@ std::string workbookAround(std::string_view sheet, std::string_view strings) {
 }
 
 void fuzzWorkbook(std::span<const std::uint8_t> bytes) {
-  std::vector<files::Worksheet> sheets;
-  if (const std::optional<std::string> problem = files::readWorkbook(bytes, sheets)) {
-    check(problem->size() <= 43);
-  } else {
-    for (const files::Worksheet& sheet : sheets) {
-      for (const auto& row : sheet.rows) check(!row.empty() && row.size() <= 16384);
-    }
+  files::Workbook workbook(bytes);
+  if (workbook.problem()) check(workbook.problem()->size() <= 43);
+  for (std::size_t sheet = 0; sheet < workbook.sheetCount(); ++sheet) {
+    const std::optional<std::string> problem =
+        workbook.readRows(sheet, [](const files::WorksheetRow& row) {
+          check(!row.empty() && row.size() <= 16384);
+          return true;
+        });
+    if (problem) check(problem->size() <= 43);
   }
   std::size_t points = 0;
   const files::TextImportReport report =

@@ -47,8 +47,8 @@ TEST_F(ImportLoading, EachFormReadsAsAnIsothermOrAsADepositionRunWhenToldSo) {
   }
   LoadedRecord record;
   ASSERT_FALSE(loadRecord(path("NOTEMP.CSV"), record));
-  EXPECT_EQ(record.notices, (std::vector<std::string>{kNoTemperature.substr(
-                                2, kNoTemperature.size() - 3)}))
+  EXPECT_EQ(record.notices,
+            (std::vector<std::string>{kNoTemperature.substr(2, kNoTemperature.size() - 3)}))
       << "in UTF-8";
 }
 
