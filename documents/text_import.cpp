@@ -1,27 +1,17 @@
 #include "documents/text_import.h"
 
-#include "curve/current_file.h"
 #include "curve/curve_kind.h"
 #include "curve/path_split.h"
 #include "documents/curve_loading.h"
+#include "documents/document_state.h"
 #include "files/curve_reader.h"
 #include "files/file_notices.h"
 #include "graph/curve_display.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "results/results_tables.h"
 
 namespace documents {
-
-bool textTypeIsIsotherm = true;
-bool textExtensionSwapped = false;
-
-namespace {
-
-// The extension (without its dot) the set-up replaced: TXT, CSV, XLSX or XLS.
-std::string swappedExtension;
-
-}  // namespace
 
 bool askTextType(std::string_view name, std::string_view extension) {
   const std::string question =
@@ -30,17 +20,18 @@ bool askTextType(std::string_view name, std::string_view extension) {
 }
 
 void prepareTextSetUp() {
-  const curve::PathParts parts = curve::splitPath(curve::currentPath);
-  textTypeIsIsotherm = askTextType(parts.name, parts.extension);
-  textExtensionSwapped = true;
-  swappedExtension = parts.extension.substr(1);
-  curve::replaceExtension(curve::currentPath, textTypeIsIsotherm ? "ISO" : "DPS");
+  const curve::PathParts parts = curve::splitPath(graph::session().currentPath);
+  documentState().textTypeIsIsotherm = askTextType(parts.name, parts.extension);
+  documentState().textExtensionSwapped = true;
+  documentState().swappedExtension = parts.extension.substr(1);
+  curve::replaceExtension(graph::session().currentPath,
+                          documentState().textTypeIsIsotherm ? "ISO" : "DPS");
 }
 
 void restoreTextExtension() {
-  if (!textExtensionSwapped) return;
-  curve::replaceExtension(curve::currentPath, swappedExtension);
-  textExtensionSwapped = false;
+  if (!documentState().textExtensionSwapped) return;
+  curve::replaceExtension(graph::session().currentPath, documentState().swappedExtension);
+  documentState().textExtensionSwapped = false;
 }
 
 void loadIntoWindow() {
@@ -49,7 +40,7 @@ void loadIntoWindow() {
   curve::Curve* const remembered = window->currentCurve;
   results::hideResultTables(*remembered);
   // By the extension alone: a folder such as "DATA.TXT" makes no file in it a text file.
-  if (curve::isImportPath(curve::currentPath)) prepareTextSetUp();
+  if (curve::isImportPath(graph::session().currentPath)) prepareTextSetUp();
   graph::appendCurve(*window);
   restoreTextExtension();
   if (loadCurve()) graph::drawCurve(*window->currentCurve, 0);

@@ -39,10 +39,12 @@ struct RecordRead {
 // text points (.TXT, .CSV) and workbooks (.XLSX) all come through here.
 RecordRead readRecord(const std::string& path, const RecordReadOptions& options = {});
 
-// readRecord for an isotherm import, in the form of the commands that keep the curve
-// themselves: returns the problem, the curve is empty then; notices go to notices when given.
+// readRecord in the form of the callers that keep the curve themselves: returns the problem,
+// the curve is empty then; notices go to notices when given. With textIsIsotherm false an
+// import is read as the deposition run it holds instead.
 std::optional<std::string> readRecordFile(const std::string& path, const std::string& fileDate,
                                           std::unique_ptr<curve::Curve>& curve,
-                                          std::vector<std::string>* notices = nullptr);
+                                          std::vector<std::string>* notices = nullptr,
+                                          bool textIsIsotherm = true);
 
 }  // namespace files

@@ -1,12 +1,13 @@
 #include "platform/keyboard.h"
 
 #include "platform/backend.h"
+#include "platform/termination_signals.h"
 
 namespace platform {
 
 std::optional<KeyStroke> Keyboard::peek() {
   backend_.service();
-  if (closeRequested_) return kEscStroke;
+  if (closeRequested()) return kEscStroke;
   if (head_ == tail_) return std::nullopt;
   return buffer_[head_];
 }
@@ -30,6 +31,10 @@ void Keyboard::push(KeyStroke key) {
   if (next == head_) return;  // full: the BIOS drops the key
   buffer_[tail_] = key;
   tail_ = next;
+}
+
+bool Keyboard::closeRequested() const {
+  return closeRequested_ || terminationSignalled();
 }
 
 void Keyboard::setCtrl(bool down) {

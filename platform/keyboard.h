@@ -35,11 +35,12 @@ class Keyboard {
   // Empties the buffer (tail := head).
   void flush() { tail_ = head_; }
 
-  // The user closed the window (or the program was told to end). From then on the keyboard
-  // holds an Esc that no read and no flush takes away, so that every loop that reads keys
-  // unwinds as Esc would; the request stays until the program ends.
+  // The user closed the window (or the program was told to end: a termination signal
+  // counts as the request too). From then on the keyboard holds an Esc that no read and no
+  // flush takes away, so that every loop that reads keys unwinds as Esc would; the request
+  // stays until the program ends.
   void requestClose() { closeRequested_ = true; }
-  bool closeRequested() const { return closeRequested_; }
+  bool closeRequested() const;
   // Shift flags byte; bit 2 is set while a Ctrl key is held.
   std::uint8_t shiftFlags();
   // The keyboard controller's data port: the last make code.

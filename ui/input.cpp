@@ -1,25 +1,15 @@
 #include "ui/input.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/machine.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 
-std::uint8_t lastKey = 0;
-bool keyAvailable = false;
-bool extendedKey = false;
-
 MouseState& mouseState() {
-  static MouseState state;
-  return state;
-}
-
-void resetInputState() {
-  mouseState() = MouseState{};
-  lastKey = 0;
-  keyAvailable = false;
-  extendedKey = false;
+  return toolkit().mouse;
 }
 
 void showPointer(MouseState& mouse) {
@@ -36,6 +26,25 @@ void hidePointer(MouseState& mouse) {
 
 bool closeRequested() {
   return platform::machine().keyboard.closeRequested();
+}
+
+namespace {
+
+Waited waitUntil(std::optional<std::uint64_t> until) {
+  if (closeRequested()) return Waited::kQuit;
+  platform::machine().backend().waitForInput(until);
+  return closeRequested() ? Waited::kQuit : Waited::kInput;
+}
+
+}  // namespace
+
+Waited waitForInput() {
+  return waitUntil(std::nullopt);
+}
+
+Waited waitForInput(std::uint32_t untilTick) {
+  auto& backend = platform::machine().backend();
+  return waitUntil(platform::Clock::reachesTickAt(untilTick, backend.milliseconds()));
 }
 
 int pointerX(MouseState&) {
@@ -67,7 +76,12 @@ void limitPointer(MouseState&, int x1, int y1, int x2, int y2) {
 
 void waitForButtonRelease(MouseState& mouse) {
   while (buttonsHeld(mouse) != 0) {
+    if (waitForInput() == Waited::kQuit) return;
   }
+}
+
+void waitForKey() {
+  while (!keyPressed()) waitForInput();
 }
 
 bool keyPressed() {
@@ -88,15 +102,15 @@ namespace {
 bool noteWaitingKey(platform::Keyboard& keyboard) {
   const auto key = keyboard.peek();
   if (!key) {
-    keyAvailable = false;
+    toolkit().keyAvailable = false;
     return false;
   }
-  lastKey = key->character;
-  keyAvailable = true;
-  extendedKey = false;
+  toolkit().lastKey = key->character;
+  toolkit().keyAvailable = true;
+  toolkit().extendedKey = false;
   if (key->character == 0) {
-    extendedKey = true;
-    lastKey = key->scan;
+    toolkit().extendedKey = true;
+    toolkit().lastKey = key->scan;
   }
   return true;
 }
@@ -135,6 +149,10 @@ std::uint32_t ticksNow() {
   return platform::machine().clock.ticks();
 }
 
+std::uint32_t ticksAsOfLastPoll() {
+  return platform::Clock::ticksAt(platform::machine().backend().milliseconds());
+}
+
 void delayMs(std::int32_t ms) {
   if (ms < 50) ms = 1;
   const auto ticks = static_cast<std::uint32_t>(std::nearbyint(static_cast<double>(ms) / 50.0));
@@ -142,6 +160,7 @@ void delayMs(std::int32_t ms) {
   for (;;) {
     const std::uint32_t now = ticksNow();
     if (now > start + ticks || now < start) return;
+    if (waitForInput(start + ticks + 1) == Waited::kQuit) return;
   }
 }
 
