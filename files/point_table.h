@@ -14,8 +14,9 @@ namespace files {
 
 // What an import found besides its points.
 struct TextImportReport {
-  // Why the file cannot be imported (code page 437, short enough for a notice); when set,
-  // no point was passed on.
+  // Why the file cannot be imported (code page 437, short enough for a notice). When set, no
+  // point was passed on, except from a workbook found damaged part way through its worksheet:
+  // the points it passed on before are to be given up with the file.
   std::optional<std::string> refusal;
   ExportHeader header;
   bool byTitles = false;

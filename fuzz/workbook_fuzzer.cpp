@@ -2,7 +2,7 @@
 // the rest is the .xlsx file itself; odd, the rest is a worksheet's XML and, after a NUL byte,
 // the shared strings' XML, zipped into a workbook here, so that the XML readers see the bytes
 // unchanged (inside a real archive a change in a part mostly fails its checksum). Besides not
-// crashing or leaking: a refusal keeps to a notice's length and passes on no point, every row
+// crashing or leaking: a refusal keeps to a notice's length and counts no point, every row
 // read holds a cell and lies within the sheet's columns, and the points passed on are the
 // points the report counts.
 #include <cstdint>
@@ -45,8 +45,11 @@ void fuzzWorkbook(std::span<const std::uint8_t> bytes) {
   std::size_t points = 0;
   const files::TextImportReport report =
       files::importWorkbookPoints(bytes, [&](const curve::PointValues&) { ++points; });
-  check(points == report.points);
-  if (report.refusal) check(points == 0 && report.refusal->size() <= 75);
+  if (report.refusal) {
+    check(report.points == 0 && report.refusal->size() <= 75);
+  } else {
+    check(points == report.points);
+  }
   for (const std::string& notice : files::importNotices(report, true)) check(notice.size() <= 75);
 }
 

@@ -55,6 +55,11 @@ TEST(WorkbookImport, AWorkbookThatCannotBeReadIsRefusedWithTheReason) {
   for (auto& [name, content] : brokenSheet) {
     if (name == "xl/worksheets/sheet1.xml") content = content.substr(0, content.size() / 2);
   }
+  std::vector<std::pair<std::string, std::string>> brokenAfterPoints =
+      workbookParts(workbookSheets(volmerRun(20, 2, 25, 5)));
+  for (auto& [name, content] : brokenAfterPoints) {
+    if (name == "xl/worksheets/sheet2.xml") content.resize(content.size() - 20);
+  }
   std::vector<std::pair<std::string, std::string>> noWorkbook = brokenSheet;
   std::erase_if(noWorkbook, [](const auto& part) { return part.first == "xl/workbook.xml"; });
   const struct {
@@ -68,6 +73,8 @@ TEST(WorkbookImport, AWorkbookThatCannotBeReadIsRefusedWithTheReason) {
        "encrypted workbook or old .xls: not read"},
       {"no workbook part", zipBytes(noWorkbook), "not a workbook: no xl/workbook.xml"},
       {"a sheet cut short", zipBytes(brokenSheet), "damaged workbook: a part cannot be read"},
+      {"cut after its points", zipBytes(brokenAfterPoints, true),
+       "damaged workbook: a part cannot be read"},
       {"titles over text",
        workbookBytes({{"Data", {{shared("t"), shared("A")}, {shared("one"), shared("two")}}}}),
        "no worksheet of titled numeric columns"},
@@ -80,7 +87,7 @@ TEST(WorkbookImport, AWorkbookThatCannotBeReadIsRefusedWithTheReason) {
   for (const auto& c : cases) {
     const Imported imported = importOf(c.bytes);
     EXPECT_EQ(imported.report.refusal.value_or("read"), c.refusal) << c.name;
-    EXPECT_TRUE(imported.points.empty()) << c.name;
+    EXPECT_EQ(imported.report.points, 0u) << c.name;
   }
 }
 
