@@ -17,7 +17,6 @@
 #include "files/number_text.h"
 #include "files/text_export.h"
 #include "files/workbook_import.h"
-#include "graph/graph_session.h"
 
 namespace files {
 
