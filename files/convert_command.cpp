@@ -21,9 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using curve::CurveKind;
 
-constexpr const char* kUsage =
-    "usage: lbtrough convert IN... -o DIR [--deposition] [--temperature CELSIUS]\n";
-
 struct ConvertLine {
   std::vector<std::string> inputs;
   std::string directory;
@@ -46,7 +43,7 @@ bool parseConvertLine(const std::vector<std::string>& args, ConvertLine& line, s
     const std::string& arg = args[i];
     if (arg == "-o") {
       if (i + 1 == args.size()) {
-        err << "lbtrough convert: -o needs a folder\n" << kUsage;
+        err << "lbtrough convert: -o needs a folder\n" << convertUsage();
         return false;
       }
       line.directory = args[++i];
@@ -55,18 +52,18 @@ bool parseConvertLine(const std::vector<std::string>& args, ConvertLine& line, s
     } else if (arg == "--temperature") {
       if (i + 1 < args.size()) line.temperature = temperatureOf(args[++i]);
       if (!line.temperature) {
-        err << "lbtrough convert: --temperature needs a temperature in \u00B0C\n" << kUsage;
+        err << "lbtrough convert: --temperature needs a temperature in \u00B0C\n" << convertUsage();
         return false;
       }
     } else if (arg.starts_with("-")) {
-      err << "lbtrough convert: unknown option " << arg << "\n" << kUsage;
+      err << "lbtrough convert: unknown option " << arg << "\n" << convertUsage();
       return false;
     } else {
       line.inputs.push_back(arg);
     }
   }
   if (line.inputs.empty() || line.directory.empty()) {
-    err << kUsage;
+    err << convertUsage();
     return false;
   }
   return true;
@@ -114,6 +111,16 @@ bool convertOne(const std::string& input, const ConvertLine& line, std::ostream&
 }
 
 }  // namespace
+
+const char* convertUsage() {
+  return "usage: lbtrough convert IN... -o DIR [--deposition] [--temperature CELSIUS]\n"
+         "\n"
+         "Imports each text file or workbook IN (.TXT, .CSV, .XLSX) as the program does (an\n"
+         "isotherm, or with --deposition a deposition run) and writes it into the folder DIR\n"
+         "as an .ISO (or .DPS) record named like IN. DIR is made when missing; a record\n"
+         "already there is never replaced. --temperature gives the subphase temperature in\n"
+         "degrees C, over the file's temperature column or header value.\n";
+}
 
 int runConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ConvertLine line;

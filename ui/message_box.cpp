@@ -35,11 +35,12 @@ bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& re
   setPointer(mouse, bar.x + bar.width / 2, bar.y + 12 + bar.height / 2);
   showPointer(mouse);
 
-  const HoldTriggers clickOnly{};
+  bool accepted = false;
+  MenuLoopHooks hooks;
   // The loop ends only on a choice made here; an Esc left in lastKey by an earlier loop
   // must not answer the question.
-  for (;;) {
-    if (!takeWaitingKey(bar) && !scanItem(bar, clickOnly)) continue;
+  hooks.leaveOnEsc = false;
+  hooks.onKey = [&bar, &mouse, &accepted] {
     switch (toolkit().lastKey) {
       case keys::kLeft:
       case keys::kRight:
@@ -48,16 +49,20 @@ bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& re
       case keys::kEsc:
         flushKeyboard();
         toolkit().lastKey = keys::kNeutral;
-        return false;
+        return MenuStep::kLeave;
       case keys::kEnter:
         pressCursorItem(bar);
         toolkit().lastKey = keys::kNeutral;
-        return bar.cursor->command<Answer>() == Answer::accept;
+        accepted = bar.cursor->command<Answer>() == Answer::accept;
+        return MenuStep::kLeave;
       default:
         break;
     }
     showPointer(mouse);
-  }
+    return MenuStep::kStay;
+  };
+  runMenuLoop(bar, hooks);
+  return accepted;
 }
 
 void closeMessageBox(MessageBoxRecord& record) {

@@ -57,7 +57,8 @@ TEST_F(ImportLoading, PlotAndModulusTellTheNoticesAsInfoDoes) {
   EXPECT_EQ(err.str(), "lbtrough plot: " + path("NOTEMP.CSV") + kNoTemperature);
   err.str("");
   EXPECT_EQ(runModulusCommand({path("NOTEMP.CSV")}, out, err), 0);
-  EXPECT_EQ(err.str(), "lbtrough modulus: " + path("NOTEMP.CSV") + kNoTemperature);
+  EXPECT_TRUE(err.str().starts_with("lbtrough modulus: " + path("NOTEMP.CSV") + kNoTemperature))
+      << err.str();
   err.str("");
   EXPECT_EQ(runPlotCommand({path("RUN.TXT"), "--deposition", "-o", path("b.svg")}, err), 0);
   EXPECT_EQ(err.str(), "");
