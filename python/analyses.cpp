@@ -49,7 +49,7 @@ std::string shown(const Record& record) {
 }
 
 void requireIsotherm(const Record& record) {
-  if (!record.isIsotherm()) refuse(record, "not an isotherm (.ISO, .HYS or .TXT)");
+  if (!record.isIsotherm()) refuse(record, "not an isotherm (.ISO, .HYS or an import)");
 }
 
 void requireKind(const Record& record, curve::CurveKind kind, const char* problem) {

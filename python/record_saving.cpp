@@ -49,7 +49,7 @@ void saveRecord(Record& record, const py::object& path) {
   const std::string target = hostPath(path);
   const py::object named = fsdecoded(target);
   const std::optional<CurveKind> kind = curve::kindOfPath(target);
-  if (!kind || *kind == CurveKind::TXT) {
+  if (!kind || curve::isImport(*kind)) {
     throw py::value_error(named.cast<std::string>() +
                           ": not a record name (.ISO, .DPS, .P_T, .HYS)");
   }
@@ -66,9 +66,9 @@ void saveRecord(Record& record, const py::object& path) {
 
 py::str convertText(const py::object& path, const py::object& outDirectory, bool deposition) {
   const std::string input = hostPath(path);
-  if (curve::kindOfPath(input) != CurveKind::TXT) {
+  if (!curve::isImportPath(input)) {
     throw py::value_error(py::str(fsdecoded(input)).cast<std::string>() +
-                          ": not a text file (.TXT)");
+                          ": not a text file or workbook (.TXT, .CSV, .XLSX)");
   }
   const CurveKind kind = deposition ? CurveKind::DPS : CurveKind::ISO;
   const fs::path directory(hostPath(outDirectory));

@@ -87,7 +87,7 @@ const char* averageUsage() {
   return "usage: lbtrough average FILE... [--step S] [-o OUT.tsv] [--record OUT.ISO]\n"
          "                        [--figure OUT] [--decimal-comma]\n"
          "\n"
-         "Replicate isotherms (.ISO, .HYS, .TXT) pooled on a pressure grid at the multiples of\n"
+         "Replicate isotherms (.ISO, .HYS, imports) pooled on a pressure grid at the multiples of\n"
          "S mN/m over the range at least two of them reach, each read by linear interpolation\n"
          "on its compression part (at the smallest area where Pi is not monotonic). The table\n"
          "(on standard output without -o): pi (mN/m), A_mean, A_sd (sample standard\n"
@@ -125,7 +125,7 @@ int runAverageCommand(const std::vector<std::string>& args, std::ostream& out, s
       return 1;
     }
     if (!record.isIsotherm()) {
-      err << "lbtrough average: " << path << ": not an isotherm (.ISO, .HYS or .TXT)\n";
+      err << "lbtrough average: " << path << ": not an isotherm (.ISO, .HYS or an import)\n";
       return 1;
     }
     points.push_back(record.points);

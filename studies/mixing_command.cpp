@@ -123,7 +123,7 @@ int runMixingCommand(const std::vector<std::string>& args, std::ostream& out, st
       return 1;
     }
     if (!record.isIsotherm()) {
-      err << "lbtrough mixing: " << path << ": not an isotherm (.ISO, .HYS or .TXT)\n";
+      err << "lbtrough mixing: " << path << ": not an isotherm (.ISO, .HYS or an import)\n";
       return 1;
     }
     points.push_back(std::move(record.points));
