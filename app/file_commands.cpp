@@ -22,8 +22,8 @@ void withChainHidden(ui::Menu& menu, Action&& action) {
   ui::showChain(*app::shell().mainMenu);
 }
 
-// Curves imported from text, and curves that never had a file, are saved under a new name.
-// A text import is named like its text file with the extension of its kind, so its flag tells
+// Curves imported from text or a workbook, and curves that never had a file, are saved under a
+// new name. An import is named like its file with the extension of its kind, so its flag tells
 // it: writing it without asking would make up a curve file beside the text.
 bool needsNewName(const curve::Curve& curve) {
   return curve.fromText || curve.fileName.find(".TXT") != std::string::npos ||

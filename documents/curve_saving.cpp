@@ -31,7 +31,7 @@ bool writeWithNotices(const std::string& path, const Write& write) {
   notices.showBusy("Save file " + shown + ". Wait...");
 
   const std::optional<curve::CurveKind> kind = curve::kindOfPath(path);
-  if (!kind || *kind == curve::CurveKind::TXT) {
+  if (!kind || curve::isImport(*kind)) {
     notices.showMessage("File name is " + shown + " Reload name for saving, pls");
     notices.closeBusy();
     return false;

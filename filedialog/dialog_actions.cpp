@@ -144,8 +144,7 @@ void FileDialog::takeListName() {
 void FileDialog::saveChosen() {
   if (graph::currentCurve() == nullptr) return;
   const std::string target = graph::session().currentPath;
-  if (curve::kindOfPath(target) == curve::CurveKind::TXT ||
-      target.find("NoName") != std::string::npos) {
+  if (curve::isImportPath(target) || target.find("NoName") != std::string::npos) {
     return;
   }
   actionButton_->press();

@@ -224,13 +224,27 @@ class LinePen {
     last_ = point;
   }
   // Passes over the points from k on that add would only remember (inside the view, on the
-  // pixel drawn last, in the pen's colour, while the pen is down), in a loop of its own;
-  // returns the first other.
+  // pixel drawn last, in the pen's colour, while the pen is down), in a loop of its own, and
+  // then over a run that stays in the column drawn last, as a noisy curve gives, adding the
+  // chain of vertical segments through its points at once: their pixels are the column from
+  // the lowest to the highest of the points' rows and the pen's. Returns the first other.
   std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int colour) {
     if (!down_ || colour != colour_) return k;
     const std::size_t from = k;
     while (k < count && insideView(p, k) && p.columns[k] == drawn_.x && p.rows[k] == drawn_.y) {
       ++k;
+    }
+    if (pen_ == drawn_) {
+      std::int16_t lowest = drawn_.y;
+      std::int16_t highest = drawn_.y;
+      for (; k < count && insideView(p, k) && p.columns[k] == drawn_.x; ++k) {
+        lowest = std::min(lowest, p.rows[k]);
+        highest = std::max(highest, p.rows[k]);
+      }
+      if (lowest != highest) {
+        runs_.add({drawn_.x, lowest}, {drawn_.x, highest});
+        pen_ = drawn_ = {drawn_.x, p.rows[k - 1]};
+      }
     }
     if (k > from) {
       last_ = {p.x[k - 1], p.y[k - 1], true};

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "analysis/line_fit.h"
@@ -281,6 +282,9 @@ struct ListSize {
   int closedAtLeast;
   const char* name;
 };
+void PrintTo(const ListSize& size, std::ostream* os) {
+  *os << size.name;
+}
 class RecomputeManyEntries : public testing::TestWithParam<ListSize> {};
 
 TEST_P(RecomputeManyEntries, GivesWhatAWalkPerEntryGives) {
