@@ -1,14 +1,14 @@
 #include "app/main_loop.h"
 #include "ui/key_codes.h"
 
+#include "app/curve_menu.h"
+#include "app/graph_interaction.h"
 #include "app/main_menu.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "export/picture_export.h"
 #include "filedialog/file_dialog.h"
-#include "graph/graph_interaction.h"
 #include "graph/graph_session.h"
-#include "parameters/curve_menu.h"
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
@@ -29,7 +29,7 @@ void runGraphWithBarHidden(ui::Menu& bar) {
   ui::hidePointer(mouse());
   bar.hide();
   ui::showPointer(mouse());
-  graph::runGraphInteraction();
+  app::runGraphInteraction();
   ui::hidePointer(mouse());
   // The curve menu may have closed the last window: its picture must not stay behind.
   if (graph::session().noGraphWindows) showSplash();

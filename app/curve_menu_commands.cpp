@@ -1,23 +1,23 @@
-#include "parameters/curve_menu_commands.h"
+#include "app/curve_menu_commands.h"
 
 #include <utility>
 
+#include "app/curve_menu.h"
+#include "app/file_dialog_command.h"
 #include "app/shell_state.h"
 #include "export/picture_export.h"
-#include "filedialog/file_dialog.h"
 #include "graph/child_window_list.h"
 #include "graph/curve_display.h"
 #include "graph/curve_screen.h"
 #include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
-#include "parameters/curve_menu.h"
 #include "parameters/parameter_commands.h"
 #include "platform/machine.h"
 #include "results/analysis_commands.h"
 #include "ui/input.h"
 
-namespace parameters {
+namespace app {
 
 namespace {
 
@@ -33,7 +33,7 @@ void redrawAndShow() {
 void openParameters(curve::Curve& curve) {
   graph::ChildWindowList* list = graph::childWindowsOf(curve);
   if (list == nullptr || list->isOpen('P')) return;
-  if (std::unique_ptr<ui::Button> panel = parameters::openParamPanel()) {
+  if (std::unique_ptr<ui::Button> panel = parameters::openParamPanel(shell().startDirectoryText)) {
     graph::registerChildWindow(*list, std::move(panel));
   }
 }
@@ -72,7 +72,7 @@ void runCurveCommand(CurveCommand command) {
       break;
     case CurveCommand::load:
       app::shell().memoryBaseline = platform::machine().files.freeHeap();
-      filedialog::runFileDialog(filedialog::DialogMode::load);
+      runFileDialogCommand(filedialog::DialogMode::load);
       break;
     case CurveCommand::calcAx:
       results::openAnalysis(analysis::ResultKind::ax);
@@ -109,4 +109,4 @@ void runCurveCommand(CurveCommand command) {
   }
 }
 
-}  // namespace parameters
+}  // namespace app

@@ -1,16 +1,16 @@
-#include "documents/file_commands.h"
+#include "app/file_commands.h"
 
+#include "app/file_dialog_command.h"
+#include "app/graph_interaction.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "documents/curve_saving.h"
 #include "documents/document_state.h"
-#include "filedialog/file_dialog.h"
 #include "graph/curve_display.h"
-#include "graph/graph_interaction.h"
 #include "graph/graph_session.h"
 #include "graph/window_switching.h"
 
-namespace documents {
+namespace app {
 
 namespace {
 
@@ -34,7 +34,7 @@ void save(ui::Menu& menu) {
   curve::Curve* curve = graph::currentCurve();
   if (!curve) return;
   if (needsNewName(*curve)) {
-    withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::save); });
+    withChainHidden(menu, [] { runFileDialogCommand(filedialog::DialogMode::save); });
     return;
   }
   documents::documentState().keepFileDate = true;
@@ -56,8 +56,8 @@ void runFileCommand(FileCommand command, ui::Menu& menu) {
   switch (command) {
     case FileCommand::open:
       withChainHidden(menu, [] {
-        filedialog::runFileDialog(filedialog::DialogMode::open);
-        if (!graph::session().noGraphWindows) graph::runGraphInteraction();
+        runFileDialogCommand(filedialog::DialogMode::open);
+        if (!graph::session().noGraphWindows) app::runGraphInteraction();
       });
       break;
     case FileCommand::save:
@@ -65,15 +65,15 @@ void runFileCommand(FileCommand command, ui::Menu& menu) {
       break;
     case FileCommand::saveAs:
       if (windowOpen)
-        withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::save); });
+        withChainHidden(menu, [] { runFileDialogCommand(filedialog::DialogMode::save); });
       break;
     case FileCommand::closeAll:
       if (windowOpen) closeAll(menu);
       break;
     case FileCommand::tableOf:
-      withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::table); });
+      withChainHidden(menu, [] { runFileDialogCommand(filedialog::DialogMode::table); });
       break;
   }
 }
 
-}  // namespace documents
+}  // namespace app
