@@ -4,6 +4,7 @@
 #include "app/main_menu.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
+#include "documents/unsaved_changes.h"
 #include "export/picture_export.h"
 #include "filedialog/file_dialog.h"
 #include "graph/graph_interaction.h"
@@ -77,6 +78,10 @@ bool runMainMenuCommand(MainCommand command) {
       runCalibrateMenu();
       return false;
     case MainCommand::exit: {
+      // With unsaved work the question about it is the only one.
+      if (!documents::changedAmong(documents::allCurves()).empty()) {
+        return documents::mayDropCurves(documents::allCurves());
+      }
       ui::MessageBoxRecord record;
       const bool quit =
           ui::askMessageBox("Do you wish to quit ?", ui::MessageKind::kOkCancel, record);
@@ -100,8 +105,15 @@ void runMainLoop() {
   ui::showPointer(mouse());
   state.memoryBaseline = platform::machine().files.freeHeap();
 
-  // A close request ends the program here, once the loops it came through have unwound.
-  while (ui::lastKey != kCtrlX && !ui::closeRequested()) {
+  // A close request ends the program here, once the loops it came through have unwound, unless
+  // the user goes back to unsaved work.
+  for (;;) {
+    if (ui::lastKey == kCtrlX || ui::closeRequested()) {
+      if (documents::mayEndProgram()) return;
+      ui::lastKey = 0;
+      bar.draw();
+      ui::showPointer(mouse());
+    }
     pollBar(bar);
     switch (ui::lastKey) {
       case 'm':

@@ -16,6 +16,7 @@
 #include "platform/machine.h"
 #include "platform/script_backend.h"
 #include "platform/sdl_backend.h"
+#include "platform/termination_signals.h"
 #include "survey/survey_command.h"
 
 namespace app {
@@ -96,6 +97,7 @@ int runFromCommandLine(int argc, char** argv) {
     std::cout << "lbtrough " << LBTROUGH_VERSION << '\n';
     return 0;
   }
+  platform::installTerminationSignals();
   int status = 0;
   auto backend = makeBackend(line, status);
   if (!backend) return status;

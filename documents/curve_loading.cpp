@@ -2,6 +2,7 @@
 
 #include "curve/current_file.h"
 #include "curve/path_split.h"
+#include "documents/curve_changes.h"
 #include "documents/curve_panels.h"
 #include "documents/text_import.h"
 #include "files/curve_reader.h"
@@ -52,6 +53,7 @@ bool readCurveFile() {
   }
   curve::currentPath = curve.fileName;
   buildCurvePanels(curve);
+  noteCurveStored(curve);
   notices.closeBusy();
   for (const std::string& notice : importNotices) notices.showMessage(notice);
   return true;

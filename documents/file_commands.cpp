@@ -3,6 +3,7 @@
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "documents/curve_saving.h"
+#include "documents/unsaved_changes.h"
 #include "filedialog/file_dialog.h"
 #include "graph/curve_display.h"
 #include "graph/graph_interaction.h"
@@ -21,14 +22,6 @@ void withChainHidden(ui::Menu& menu, Action&& action) {
   ui::showChain(*app::shell().mainMenu);
 }
 
-// Curves imported from text, and curves that never had a file, are saved under a new name.
-// A text import is named like its text file with the extension of its kind, so its flag tells
-// it: writing it without asking would make up a curve file beside the text.
-bool needsNewName(const curve::Curve& curve) {
-  return curve.fromText || curve.fileName.find(".TXT") != std::string::npos ||
-         curve.fileName.find("NoName") != std::string::npos;
-}
-
 void save(ui::Menu& menu) {
   curve::Curve* curve = graph::currentCurve();
   if (!curve) return;
@@ -41,6 +34,11 @@ void save(ui::Menu& menu) {
 }
 
 void closeAll(ui::Menu& menu) {
+  if (!changedAmong(allCurves()).empty()) {
+    bool mayClose = true;
+    withChainHidden(menu, [&] { mayClose = mayDropCurves(allCurves()); });
+    if (!mayClose) return;
+  }
   if (curve::Curve* curve = graph::currentCurve()) graph::hideChildWindows(*curve);
   withChainHidden(menu, [] {
     graph::disposeWindowList();

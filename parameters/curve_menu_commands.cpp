@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/shell_state.h"
+#include "documents/unsaved_changes.h"
 #include "export/picture_export.h"
 #include "filedialog/file_dialog.h"
 #include "graph/child_window_list.h"
@@ -39,6 +40,7 @@ void openParameters(curve::Curve& curve) {
 }
 
 void closeCurve(curve::Curve& curve) {
+  if (!documents::mayDropCurves(documents::currentCurveOnly())) return showPointer();
   graph::hideChildWindows(curve);
   graph::removeCurrentCurve();
   if (!graph::newWindowNeeded) {
@@ -50,6 +52,7 @@ void closeCurve(curve::Curve& curve) {
 }
 
 void closeWindow(curve::Curve& curve) {
+  if (!documents::mayDropCurves(documents::currentWindowCurves())) return showPointer();
   graph::hideChildWindows(curve);
   graph::removeCurrentWindow();
   if (!graph::noGraphWindows) redrawAndShow();

@@ -1,14 +1,19 @@
 #include "platform/keyboard.h"
 
 #include "platform/backend.h"
+#include "platform/termination_signals.h"
 
 namespace platform {
 
 std::optional<KeyStroke> Keyboard::peek() {
   backend_.service();
-  if (closeRequested_) return kEscStroke;
+  if (closeRequested()) return kEscStroke;
   if (head_ == tail_) return std::nullopt;
   return buffer_[head_];
+}
+
+bool Keyboard::closeRequested() const {
+  return closeRequested_ || terminationSignalled();
 }
 
 void Keyboard::take() {

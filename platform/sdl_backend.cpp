@@ -117,8 +117,8 @@ class SdlBackend final : public Backend {
   bool handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
-        // Closing the window (SDL turns SIGTERM and SIGINT into this too) asks the program
-        // to end wherever it is.
+        // Closing the window asks the program to end wherever it is (the termination
+        // signals are the program's own, not turned into this).
         if (keyboard_) keyboard_->requestClose();
         return true;
       case SDL_MOUSEMOTION:
@@ -296,6 +296,8 @@ int initialScale() {
 }  // namespace
 
 std::unique_ptr<Backend> openSdlBackend(std::string& error) {
+  // The program handles SIGTERM and SIGINT itself (platform/termination_signals).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return nullptr;

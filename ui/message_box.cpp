@@ -15,11 +15,17 @@ MenuDefinition messageButtons(MessageKind kind) {
       return {{"Ok", Answer::accept}, {"Cancel", Answer::decline}};
     case MessageKind::kIsotermDeposition:
       return {{"Isoterm", Answer::accept}, {"Deposition", Answer::decline}};
+    case MessageKind::kSaveDiscardCancel:
+      return {{"Save", Answer::accept}, {"Discard", Answer::decline}, {"Cancel", Answer::back}};
   }
   return {{"Ok", Answer::accept}};
 }
 
 bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& record) {
+  return chooseMessageButton(text, kind, record) == Answer::accept;
+}
+
+Answer chooseMessageButton(std::string_view text, MessageKind kind, MessageBoxRecord& record) {
   MouseState& mouse = mouseState();
   hidePointer(mouse);
   showInfoBox(text, infoBox);
@@ -47,11 +53,11 @@ bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& re
       case keys::kEsc:
         flushKeyboard();
         lastKey = keys::kNeutral;
-        return false;
+        return Answer::back;
       case keys::kEnter:
         pressCursorItem(bar);
         lastKey = keys::kNeutral;
-        return bar.cursor->command<Answer>() == Answer::accept;
+        return bar.cursor->command<Answer>();
       default:
         break;
     }
