@@ -34,8 +34,7 @@ std::string namedCurves(const std::vector<curve::Curve*>& curves, std::size_t ro
 std::string question(const std::vector<curve::Curve*>& curves) {
   const std::string before = "Not saved: ";
   const std::string after = curves.size() == 1 ? ". Save it ?" : ". Save them ?";
-  return before + namedCurves(curves, ui::kInfoLineLength - before.size() - after.size()) +
-         after;
+  return before + namedCurves(curves, ui::kInfoLineLength - before.size() - after.size()) + after;
 }
 
 // Which window holds the curve; none when no window does.
