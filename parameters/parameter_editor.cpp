@@ -104,6 +104,7 @@ void ParameterEditor::run() {
 
 void ParameterEditor::putBack() {
   form_.restoreFieldTexts();
+  form_.forgetEdits();
   curve_.header = savedHeader_;
   curve_.subphaseTemperature = savedSubphaseTemperature_;
   curve_.texts = savedTexts_;
@@ -174,6 +175,7 @@ void ParameterEditor::trackField() {
   ui::EditField& field = *group.cursor;
   editWhilePointerOnValue(field, [&](bool confirmed) {
     if (confirmed) {
+      if (field.valueText != ui::editResult) form_.noteEdited(field);
       field.valueText = ui::editResult;
       commitParameters(curve_, form_);
       redrawAllFields();
