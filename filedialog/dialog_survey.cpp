@@ -86,7 +86,7 @@ void FileDialog::surveyInto(const std::string& path, bool withSubdirectories) {
   if (!outcome.unreadable.empty())
     files::fileNotices().showMessage(unreadableNotice(outcome.unreadable));
   ui::beep(700, 20);
-  curve::currentPath = directoryPath() + ui::editResult;
+  curve::currentPath = directoryPath() + saveName_;
 }
 
 }  // namespace filedialog
