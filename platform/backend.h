@@ -33,6 +33,10 @@ class Backend {
   virtual void startTone(int hz) = 0;
   virtual void stopTone() = 0;
 
+  // The program waits for the time of day at milliseconds: a backend that sleeps while the
+  // program polls wakes then at the latest, not only at the next clock tick.
+  virtual void wakeBy(std::uint64_t milliseconds) { (void)milliseconds; }
+
   // The program moved or showed/hid the pointer.
   virtual void warpPointer(int x, int y) = 0;
   virtual void showPointer(bool shown) = 0;

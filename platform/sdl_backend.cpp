@@ -85,7 +85,9 @@ class SdlBackend final : public Backend {
     if (clockUnread_ && idlePolls_ < kPollsForTheClock) return;
     idlePolls_ = 0;
     const std::uint64_t tick = Clock::nextTickAt(now());
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(millisecondsToSleep(tick)))) {
+    std::uint64_t sleep = millisecondsToSleep(tick);
+    if (wakeBy_ > now()) sleep = std::min(sleep, wakeBy_ - now());
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(sleep))) {
       handle(event);
     } else {
       clockUnread_ = now() >= tick;
@@ -103,6 +105,8 @@ class SdlBackend final : public Backend {
   }
 
   void stopTone() override { toneHz_.store(0); }
+
+  void wakeBy(std::uint64_t milliseconds) override { wakeBy_ = milliseconds; }
 
   void warpPointer(int x, int y) override {
     int wx = 0, wy = 0;
@@ -274,6 +278,8 @@ class SdlBackend final : public Backend {
   std::uint64_t polledGeneration_ = ~0ull;
   std::uint64_t lastPresent_ = 0;
   int idlePolls_ = 0;
+  // The time of day a pause of the program ends at; a sleep ends by then.
+  std::uint64_t wakeBy_ = 0;
   bool clockUnread_ = false;
   SDL_AudioDeviceID audio_ = 0;
   bool audioFailed_ = false;

@@ -1,5 +1,6 @@
 #include "ui/input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/machine.h"
@@ -143,6 +144,13 @@ void delayMs(std::int32_t ms) {
     const std::uint32_t now = ticksNow();
     if (now > start + ticks || now < start) return;
   }
+}
+
+void pauseMs(std::int32_t ms) {
+  platform::Backend& backend = platform::machine().backend();
+  const std::uint64_t until = backend.milliseconds() + static_cast<std::uint64_t>(std::max(ms, 0));
+  backend.wakeBy(until);
+  while (backend.milliseconds() < until && !closeRequested()) backend.service();
 }
 
 void soundOn(std::uint16_t hz) {

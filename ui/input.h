@@ -45,6 +45,9 @@ bool leftShiftWasLast();
 
 std::uint32_t ticksNow();
 void delayMs(std::int32_t ms);
+// Waits ms milliseconds by the millisecond clock, not in whole clock ticks as delayMs does;
+// a close request ends it early.
+void pauseMs(std::int32_t ms);
 
 void soundOn(std::uint16_t hz);
 void soundOff();
