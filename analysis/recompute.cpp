@@ -1,101 +1,176 @@
 #include "analysis/recompute.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "analysis/line_fit.h"
+#include "analysis/stretch_sweep.h"
 
 namespace analysis {
 
 namespace {
 
-// The values one column takes over the curve. A stretch is closed by the first point whose
-// value equals the stretch's far end; when no point has that value, the walk for it passes
-// every point and stores nothing, so it need not be made at all. This keeps the cost of a
-// list with many entries (a damaged count) in proportion to points + entries.
-class ColumnValues {
- public:
-  ColumnValues(curve::Curve& curve, const curve::Column curve::PointBlock::*column) {
-    curve::forEachPoint(curve, [&](const curve::PointBlock& block, int i) {
-      const float value = (block.*column)[static_cast<std::size_t>(i)];
-      if (!std::isnan(value)) bits_.insert(keyOf(value));
-    });
-  }
-  bool contains(float value) const { return !std::isnan(value) && bits_.contains(keyOf(value)); }
-
- private:
-  // Equal values share a key: +0 and −0 are one.
-  static std::uint32_t keyOf(float value) { return std::bit_cast<std::uint32_t>(value + 0.0f); }
-
-  std::unordered_set<std::uint32_t> bits_;
+// A stretch of one column: the points with a value in [low, high] from the first point on, up
+// to the first point whose value is the stretch's closing end (low for Calc Ax, where A falls,
+// high for Calc Am, where Π rises). A stretch whose closing value no point has is never closed.
+struct Stretch {
+  float low = 0;
+  float high = 0;
 };
-
-// The sums of a stretch, made once for every entry with the same ends.
-template <class Real>
-struct StretchSums {
-  LineSums<Real> sums;
-  bool closed = false;
-};
+enum class ClosingEnd { low, high };
 
 using StretchKey = std::pair<std::uint32_t, std::uint32_t>;
+StretchKey keyOf(const Stretch& stretch) {
+  return {std::bit_cast<std::uint32_t>(stretch.low), std::bit_cast<std::uint32_t>(stretch.high)};
+}
 
-StretchKey stretchKey(float low, float high) {
-  return {std::bit_cast<std::uint32_t>(low), std::bit_cast<std::uint32_t>(high)};
+// Up to this many stretches, each is summed by a walk of its own, in recording order as the
+// screen's pick sums it; beyond, one sweep sums them all (a damaged count can give thousands).
+constexpr std::size_t kWalkedStretches = 16;
+
+constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
+
+// The index of the first point whose value equals each of the sorted, distinct values wanted
+// (+0 and −0 alike), or kNowhere: one walk, stopped once all are found.
+std::vector<std::size_t> firstIndices(curve::Curve& curve,
+                                      const curve::Column curve::PointBlock::*column,
+                                      const std::vector<float>& wanted) {
+  std::vector<std::size_t> first(wanted.size(), kNowhere);
+  std::size_t missing = wanted.size();
+  std::size_t index = 0;
+  if (missing == 0) return first;
+  curve::walkPoints(curve, [&](const curve::PointBlock& block, int i) {
+    const float value = (block.*column)[static_cast<std::size_t>(i)];
+    const auto found = std::lower_bound(wanted.begin(), wanted.end(), value);
+    if (found != wanted.end() && *found == value) {
+      std::size_t& slot = first[static_cast<std::size_t>(found - wanted.begin())];
+      if (slot == kNowhere) {
+        slot = index;
+        --missing;
+      }
+    }
+    ++index;
+    return missing == 0;
+  });
+  return first;
+}
+
+// The line sums of every closed stretch, keyed by its ends; y(block, i) gives a point's
+// second coordinate.
+template <class Real, class YOf>
+std::map<StretchKey, LineSums<Real>> sumClosedStretches(
+    curve::Curve& curve, const curve::Column curve::PointBlock::*column,
+    const std::vector<Stretch>& stretches, ClosingEnd closing, YOf y) {
+  const auto closingValue = [&](const Stretch& s) {
+    return closing == ClosingEnd::low ? s.low : s.high;
+  };
+  std::map<StretchKey, LineSums<Real>> sums;
+  std::vector<Stretch> distinct;
+  for (const Stretch& s : stretches) {
+    if (sums.try_emplace(keyOf(s)).second) distinct.push_back(s);
+  }
+
+  if (distinct.size() <= kWalkedStretches) {
+    for (const Stretch& s : distinct) {
+      LineSums<Real> stretchSums;
+      const bool closed = curve::walkPoints(curve, [&](const curve::PointBlock& block, int i) {
+        const float x = (block.*column)[static_cast<std::size_t>(i)];
+        // Written as the range it accepts, so that a point without a number (NaN) stays out.
+        if (!(x >= s.low && x <= s.high)) return false;
+        stretchSums.add(x, y(block, i));
+        return x == closingValue(s);
+      });
+      if (closed) {
+        sums[keyOf(s)] = stretchSums;
+      } else {
+        sums.erase(keyOf(s));
+      }
+    }
+    return sums;
+  }
+
+  std::vector<float> wanted;
+  for (const Stretch& s : distinct) wanted.push_back(closingValue(s));
+  std::sort(wanted.begin(), wanted.end());
+  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  const std::vector<std::size_t> first = firstIndices(curve, column, wanted);
+  std::vector<Stretch> closed;
+  std::vector<StretchQuery> queries;
+  for (const Stretch& s : distinct) {
+    const std::size_t at = first[static_cast<std::size_t>(
+        std::lower_bound(wanted.begin(), wanted.end(), closingValue(s)) - wanted.begin())];
+    if (at == kNowhere) {
+      sums.erase(keyOf(s));
+      continue;
+    }
+    closed.push_back(s);
+    queries.push_back({s.low, s.high, at});
+  }
+
+  std::size_t last = 0;
+  for (const StretchQuery& q : queries) last = std::max(last, q.last);
+  std::vector<float> xs, ys;
+  xs.reserve(last + 1);
+  ys.reserve(last + 1);
+  curve::walkPoints(curve, [&](const curve::PointBlock& block, int i) {
+    xs.push_back((block.*column)[static_cast<std::size_t>(i)]);
+    ys.push_back(y(block, i));
+    return xs.size() > last;
+  });
+  const std::vector<LineSums<Real>> swept = sumStretches<Real>(xs, ys, queries);
+  for (std::size_t k = 0; k < closed.size(); ++k) sums[keyOf(closed[k])] = swept[k];
+  return sums;
 }
 
 }  // namespace
 
 void recomputeAx(curve::Curve& curve) {
   if (!curve.axList.holdsResults()) return;
-  const ColumnValues areas(curve, &curve::PointBlock::area);
-  std::map<StretchKey, StretchSums<double>> made;
+  std::vector<Stretch> stretches;
   for (ResultEntry& entry : curve.axList) {
     if (entry.point1X < entry.point2X) entry.swapPoints();
+    if (entry.point2X <= entry.point1X) stretches.push_back({entry.point2X, entry.point1X});
+  }
+  const auto sums =
+      sumClosedStretches<double>(curve, &curve::PointBlock::area, stretches, ClosingEnd::low,
+                                 [](const curve::PointBlock& block, int i) {
+                                   return block.pressure[static_cast<std::size_t>(i)];
+                                 });
+  for (ResultEntry& entry : curve.axList) {
     const float xR = entry.point1X;
     const float xL = entry.point2X;
-    if (!(xL <= xR) || !areas.contains(xL)) continue;
-    auto [found, fresh] = made.try_emplace(stretchKey(xL, xR));
-    StretchSums<double>& stretch = found->second;
-    if (fresh) {
-      stretch.closed = curve::walkPoints(curve, [&](const curve::PointBlock& block, int i) {
-        const float x = block.area[static_cast<std::size_t>(i)];
-        // Written as the range it accepts, so that a point without a number (NaN) stays out.
-        if (!(x >= xL && x <= xR)) return false;
-        stretch.sums.add(x, block.pressure[static_cast<std::size_t>(i)]);
-        return !(x > xL);
-      });
-    }
-    if (stretch.closed) storeAxFit(entry, stretch.sums, xR, entry.point1Y, xL, entry.point2Y);
+    if (!(xL <= xR)) continue;
+    const auto found = sums.find(keyOf({xL, xR}));
+    if (found != sums.end()) storeAxFit(entry, found->second, xR, entry.point1Y, xL, entry.point2Y);
   }
 }
 
 void recomputeAm(curve::Curve& curve) {
   if (!curve.amList.holdsResults()) return;
-  const ColumnValues pressures(curve, &curve::PointBlock::pressure);
-  std::map<StretchKey, StretchSums<long double>> made;
+  std::vector<Stretch> stretches;
   for (ResultEntry& entry : curve.amList) {
     if (entry.point1X > entry.point2X) entry.swapPoints();
+    if (entry.point1X <= entry.point2X) stretches.push_back({entry.point1X, entry.point2X});
+  }
+  const auto sums = sumClosedStretches<long double>(
+      curve, &curve::PointBlock::pressure, stretches, ClosingEnd::high,
+      [](const curve::PointBlock& block, int i) {
+        const auto k = static_cast<std::size_t>(i);
+        return curve::pressureAreaProduct(block.pressure[k], block.area[k]);
+      });
+  for (ResultEntry& entry : curve.amList) {
     const float xL = entry.point1X;
     const float xH = entry.point2X;
-    if (!(xL <= xH) || !pressures.contains(xH)) continue;
-    auto [found, fresh] = made.try_emplace(stretchKey(xL, xH));
-    StretchSums<long double>& stretch = found->second;
-    if (fresh) {
-      stretch.closed = curve::walkPoints(curve, [&](const curve::PointBlock& block, int i) {
-        const auto k = static_cast<std::size_t>(i);
-        const float x = block.pressure[k];
-        if (!(x >= xL && x <= xH)) return false;
-        stretch.sums.add(x, curve::pressureAreaProduct(x, block.area[k]));
-        return !(x < xH);
-      });
-    }
-    if (stretch.closed) {
-      storeAmFit(entry, stretch.sums, xL, entry.point1Y, xH, entry.point2Y,
+    if (!(xL <= xH)) continue;
+    const auto found = sums.find(keyOf({xL, xH}));
+    if (found != sums.end()) {
+      storeAmFit(entry, found->second, xL, entry.point1Y, xH, entry.point2Y,
                  curve.subphaseTemperature);
     }
   }

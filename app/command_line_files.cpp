@@ -2,11 +2,10 @@
 
 #include <filesystem>
 
-#include "curve/current_file.h"
 #include "curve/curve_kind.h"
 #include "documents/open_curve.h"
 #include "files/file_notices.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "platform/machine.h"
 #include "ui/input.h"
@@ -53,8 +52,8 @@ void openOne(const std::string& argument) {
     return;
   }
 
-  curve::currentPath = *path;
-  curve::chosenFileDate = fileDateOf(*path);
+  graph::session().currentPath = *path;
+  graph::session().chosenFileDate = fileDateOf(*path);
   documents::openIntoNewWindow();
 }
 

@@ -8,13 +8,14 @@
 #include "export/picture_export.h"
 #include "filedialog/file_dialog.h"
 #include "graph/graph_interaction.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "parameters/curve_menu.h"
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
 #include "ui/message_box.h"
+#include "ui/toolkit_state.h"
 
 namespace app {
 
@@ -32,7 +33,7 @@ void runGraphWithBarHidden(ui::Menu& bar) {
   graph::runGraphInteraction();
   ui::hidePointer(mouse());
   // The curve menu may have closed the last window: its picture must not stay behind.
-  if (graph::noGraphWindows) showSplash();
+  if (graph::session().noGraphWindows) showSplash();
   bar.draw();
   ui::showPointer(mouse());
 }
@@ -43,10 +44,10 @@ bool activates(const ui::Menu& bar, std::uint32_t enteredAt) {
   const bool leftDown = ui::buttonState(mouse()) == 1;
   const bool rested = ui::restExpired(enteredAt, ui::ticksNow());
   if (bar.cursor->command<MainCommand>() != MainCommand::exit)
-    return leftDown || rested || ui::lastKey == kEnter;
-  if (!(leftDown || rested || ui::lastKey == kEnter)) return false;
-  ui::lastKey = ui::readKeyNow();
-  return ui::buttonState(mouse()) == 1 || ui::lastKey == kEnter;
+    return leftDown || rested || ui::toolkit().lastKey == kEnter;
+  if (!(leftDown || rested || ui::toolkit().lastKey == kEnter)) return false;
+  ui::toolkit().lastKey = ui::readKeyNow();
+  return ui::buttonState(mouse()) == 1 || ui::toolkit().lastKey == kEnter;
 }
 
 // Polls until a key was read into lastKey or an item was activated (lastKey 13).
@@ -54,7 +55,7 @@ void pollBar(ui::Menu& bar) {
   for (;;) {
     if (ui::takeWaitingKey(bar)) return;
     const int buttons = ui::buttonState(mouse());
-    if (buttons == 1 && !graph::noGraphWindows) runGraphWithBarHidden(bar);
+    if (buttons == 1 && !graph::session().noGraphWindows) runGraphWithBarHidden(bar);
     if (buttons == 3) showMemoryInfo();
     if (ui::pointerInside(*bar.cursor, ui::HitTest::kStrict)) {
       ui::hoverHighlight(bar);
@@ -108,14 +109,14 @@ void runMainLoop() {
   // A close request ends the program here, once the loops it came through have unwound, unless
   // the user goes back to unsaved work.
   for (;;) {
-    if (ui::lastKey == kCtrlX || ui::closeRequested()) {
+    if (ui::toolkit().lastKey == kCtrlX || ui::closeRequested()) {
       if (documents::mayEndProgram()) return;
-      ui::lastKey = 0;
+      ui::toolkit().lastKey = 0;
       bar.draw();
       ui::showPointer(mouse());
     }
     pollBar(bar);
-    switch (ui::lastKey) {
+    switch (ui::toolkit().lastKey) {
       case 'm':
         showMemoryInfo();
         break;

@@ -6,10 +6,11 @@
 #include "app/time_scale.h"
 #include "documents/file_commands.h"
 #include "graph/graph_interaction.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
+#include "ui/toolkit_state.h"
 
 namespace app {
 
@@ -38,7 +39,7 @@ void runGraphUnderChain(ui::Menu& innermost) {
   graph::runGraphInteraction();
   ui::hidePointer(mouse());
   // The last window may have been closed from its curve menu: its picture goes with it.
-  if (graph::noGraphWindows) showSplash();
+  if (graph::session().noGraphWindows) showSplash();
   ui::showChain(mainBar());
 }
 
@@ -60,7 +61,7 @@ void releaseBarSelection() {
 // entry of the main bar. True when the pull-down is to close.
 bool pullDownLeaves(ui::Menu& menu, ui::HitTest barTest) {
   if (ui::leftButtonOnly()) {
-    if (graph::noGraphWindows) {
+    if (graph::session().noGraphWindows) {
       releaseBarSelection();
       return true;
     }
@@ -98,16 +99,16 @@ void runTimeScaleBar(ui::Menu& calibrate) {
   ui::openSubmenu(calibrate, *bar);
   const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
   for (;;) {
-    if (ui::lastKey == kEsc) break;
+    if (ui::toolkit().lastKey == kEsc) break;
     if (!ui::takeWaitingKey(*bar)) {
-      if (ui::leftButtonOnly() && !graph::noGraphWindows) {
+      if (ui::leftButtonOnly() && !graph::session().noGraphWindows) {
         calibrate.selected->release();
         break;
       }
       if (pointerOnOtherBarEntry(ui::HitTest::kStrict)) break;
       if (!ui::scanItem(*bar, click)) continue;
     }
-    switch (ui::lastKey) {
+    switch (ui::toolkit().lastKey) {
       case kLeft:
       case kRight:
         ui::navigate(*bar);
@@ -122,7 +123,7 @@ void runTimeScaleBar(ui::Menu& calibrate) {
       case kEnter:
         runItem(*bar, [&] {
           setTimeUnit(bar->cursor->command<TimeUnitCommand>());
-          if (!graph::noGraphWindows) applyTimeUnit(*bar);
+          if (!graph::session().noGraphWindows) applyTimeUnit(*bar);
         });
         break;
       default:
@@ -144,12 +145,12 @@ void runFileMenu() {
                                               {"Table of", FileCommand::tableOf}});
   const ui::HoldTriggers click{ui::HitTest::kWidened, true, false, false};
   for (;;) {
-    if (ui::lastKey == kEsc) break;
+    if (ui::toolkit().lastKey == kEsc) break;
     if (!ui::takeWaitingKey(*menu)) {
       if (pullDownLeaves(*menu, ui::HitTest::kWidened)) break;
       if (!ui::scanItem(*menu, click)) continue;
     }
-    switch (ui::lastKey) {
+    switch (ui::toolkit().lastKey) {
       case kUp:
       case kDown:
         ui::navigate(*menu);
@@ -173,9 +174,11 @@ void runFileMenu() {
 void runCalibrateMenu() {
   auto menu = openPullDown(ui::MenuDefinition{"Time Scale"});
   // The item answers the mouse only where a time axis can be rescaled.
-  const auto timeScaleUsable = [] { return !graph::noGraphWindows && currentWindowShowsTime(); };
+  const auto timeScaleUsable = [] {
+    return !graph::session().noGraphWindows && currentWindowShowsTime();
+  };
   for (;;) {
-    if (ui::lastKey == kEsc) break;
+    if (ui::toolkit().lastKey == kEsc) break;
     if (!ui::takeWaitingKey(*menu)) {
       if (pullDownLeaves(*menu, ui::HitTest::kStrict)) break;
       if (ui::pointerInside(*menu->cursor, ui::HitTest::kStrict)) {
@@ -194,7 +197,7 @@ void runCalibrateMenu() {
         continue;
       }
     }
-    switch (ui::lastKey) {
+    switch (ui::toolkit().lastKey) {
       case kUp:
       case kDown:
         ui::navigate(*menu);
@@ -203,7 +206,7 @@ void runCalibrateMenu() {
       case kLeft:
       case kRight:
         ui::closeAndStep(menu, mainBar());
-        ui::lastKey = kNeutral;
+        ui::toolkit().lastKey = kNeutral;
         ui::flushKeyboard();
         return;
       case kEnter:
@@ -214,7 +217,7 @@ void runCalibrateMenu() {
     }
   }
   closePullDown(menu);
-  ui::lastKey = kNeutral;
+  ui::toolkit().lastKey = kNeutral;
   ui::flushKeyboard();
 }
 

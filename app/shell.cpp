@@ -2,7 +2,6 @@
 
 #include "app/command_line_files.h"
 #include "app/main_loop.h"
-#include "app/program_state.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "documents/recovery_copies.h"
@@ -15,7 +14,6 @@
 namespace app {
 
 int runShell(const CommandLine& line) {
-  installProgramFiles();
   buildDriveList();
   ShellState& state = shell();
   filedialog::configureFileDialog({&state.dataDirectory, &state.dataExtension, &state.driveList});

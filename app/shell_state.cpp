@@ -1,20 +1,11 @@
 #include "app/shell_state.h"
 
+#include "ui/current_part.h"
+
 namespace app {
 
-namespace {
-ShellState& instance() {
-  static ShellState state;
-  return state;
-}
-}  // namespace
-
 ShellState& shell() {
-  return instance();
-}
-
-void resetShellState() {
-  instance() = ShellState{};
+  return ui::CurrentPart<ShellState>::get();
 }
 
 }  // namespace app

@@ -32,7 +32,7 @@ struct ShellState {
   std::unique_ptr<ui::Menu> mainMenu;
 };
 
+// The shell state of the running program (held by the program object).
 ShellState& shell();
-void resetShellState();
 
 }  // namespace app

@@ -10,7 +10,7 @@
 
 #include "app/configuration.h"
 #include "app/shell_state.h"
-#include "curve/current_file.h"
+#include "graph/graph_session.h"
 #include "platform/dos_error.h"
 #include "platform/dos_text_file.h"
 #include "platform/machine.h"
@@ -18,6 +18,7 @@
 #include "ui/info_box.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace app {
 
@@ -32,10 +33,9 @@ platform::DosFileSystem& files() {
 
 void showNoticeUntilKey(const std::string& text) {
   gfx().clearViewPort();
-  ui::showInfoBox(text, ui::infoBox);
-  while (!ui::keyPressed()) {
-  }
-  ui::closeInfoBox(ui::infoBox);
+  ui::showInfoBox(text, ui::toolkit().infoBox);
+  ui::waitForKey();
+  ui::closeInfoBox(ui::toolkit().infoBox);
 }
 
 // The current directory ending in a backslash, ready to have a file name put after it.
@@ -135,7 +135,7 @@ bool readConfiguration() {
   ShellState& state = shell();
   ui::mouseState().pointerShown = false;
   showSplash();
-  ui::lastKey = 0;
+  ui::toolkit().lastKey = 0;
 
   const std::string startDirectory = currentDirectoryPath();
   // Not cut to 79 characters: a cut path would name some other file.
@@ -145,7 +145,7 @@ bool readConfiguration() {
     showNoticeUntilKey("Not Found \"mofrel.cfg\". Press any key");
   } else if (const auto line = readConfigurationLine(state.configPath)) {
     const ConfigurationLine parts = splitConfigurationLine(configurationText(*line));
-    curve::currentPath = parts.currentPath;
+    graph::session().currentPath = parts.currentPath;
     state.dataDirectory = parts.dataDirectory;
     state.dataExtension = parts.dataExtension;
     state.configured = parts;
@@ -189,14 +189,15 @@ void writeConfiguration() {
 void showMemoryInfo() {
   const std::string text = "freeM= " + std::to_string(files().freeHeap()) +
                            "  isx= " + std::to_string(shell().memoryBaseline);
-  ui::showInfoBox(text, ui::infoBox);
+  ui::showInfoBox(text, ui::toolkit().infoBox);
   auto& mouse = ui::mouseState();
   for (;;) {
     const int buttons = ui::buttonState(mouse);
     if (buttons == 1 || buttons == 2 || ui::keyPressed()) break;
+    ui::waitForInput();
   }
-  ui::lastKey = 0;
-  ui::closeInfoBox(ui::infoBox);
+  ui::toolkit().lastKey = 0;
+  ui::closeInfoBox(ui::toolkit().infoBox);
 }
 
 }  // namespace app

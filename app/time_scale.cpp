@@ -4,14 +4,13 @@
 #include "graph/auto_range.h"
 #include "graph/axis_fit.h"
 #include "graph/curve_display.h"
-#include "graph/display_settings.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 
 namespace app {
 
 void setTimeUnit(TimeUnitCommand unit) {
-  graph::timeUnit = static_cast<char>(unit);
+  graph::session().timeUnit = static_cast<char>(unit);
 }
 
 bool currentWindowShowsTime() {
@@ -28,7 +27,7 @@ void applyTimeUnit(ui::Menu& innermost) {
   graph::refitAutoRange();
   graph::fitYAxis(window->autoRange.yMax, window->autoRange.yMin);
   graph::fitXAxis(window->autoRange.xMax, window->autoRange.xMin);
-  window->shownRange = graph::viewRange;
+  window->shownRange = graph::session().viewRange;
   graph::redrawWindow(*window);
   ui::showChain(*shell().mainMenu);
 }

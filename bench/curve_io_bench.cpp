@@ -264,14 +264,64 @@ void LoadDamagedCount(benchmark::State& state) {
   timeLoads(state, path);
 }
 
+// The area bigCurve gives point i.
+float areaOf(std::size_t i) {
+  return 100.0f - static_cast<float>(i) * 0.1f * 1e-4f;
+}
+float pressureOf(std::size_t i) {
+  return static_cast<float>(i) * 0.1f * 5e-5f;
+}
+
+// Gives the curve one Calc Ax and one Calc Am pick when stretches is 1, and that many distinct
+// Ax stretches between recorded points otherwise (as a crafted file can hold).
+void addStretches(curve::Curve& curve, std::size_t points, std::size_t stretches) {
+  if (stretches == 0) return;
+  if (stretches == 1) {
+    analysis::ResultEntry& ax = curve.axList.first();
+    ax.point1X = areaOf(points / 10), ax.point1Y = pressureOf(points / 10);
+    ax.point2X = areaOf(points / 2), ax.point2Y = pressureOf(points / 2);
+    ax.holdsResult = true;
+    analysis::ResultEntry& am = curve.amList.first();
+    am.point1X = pressureOf(points / 10), am.point1Y = areaOf(points / 10);
+    am.point2X = pressureOf(points / 2), am.point2Y = areaOf(points / 2);
+    am.holdsResult = true;
+    return;
+  }
+  for (std::size_t k = 0; k < stretches; ++k) {
+    analysis::ResultEntry& ax = k == 0 ? curve.axList.first() : curve.axList.appendEntry();
+    const std::size_t from = (k * 7919) % (points / 2);
+    const std::size_t to = from + 1 + (k * 104729) % (points / 2);
+    ax.point1X = areaOf(from), ax.point1Y = pressureOf(from);
+    ax.point2X = areaOf(to), ax.point2Y = pressureOf(to);
+    ax.holdsResult = true;
+  }
+}
+
+// Loads a million-point isotherm with the stretches addStretches gives it.
+void LoadWithStretches(benchmark::State& state, std::size_t points, std::size_t stretches) {
+  const std::string path =
+      (directory() / ("S" + std::to_string(stretches) + "-" + std::to_string(points) + ".ISO"))
+          .string();
+  {
+    std::unique_ptr<curve::Curve> curve = bigCurve(path, points);
+    addStretches(*curve, points, stretches);
+    std::string problem;
+    files::HostFileStore store;
+    files::writeBytesSafely(store, path, files::curveFileBytes(*curve, CurveKind::ISO), problem);
+  }
+  timeLoads(state, path);
+}
+
 }  // namespace
 
-// curve_io_bench --make-record PATH POINTS writes a record of that many points (the layout
-// of PATH's extension) and ends, for measuring other commands on it (bench/info_rss).
-int makeRecord(const std::string& path, std::size_t points) {
+// curve_io_bench --make-record PATH POINTS [STRETCHES] writes a record of that many points (the
+// layout of PATH's extension; STRETCHES as addStretches takes it) and ends, for measuring other
+// commands on it (bench/info_rss).
+int makeRecord(const std::string& path, std::size_t points, std::size_t stretches) {
   const std::optional<CurveKind> kind = curve::kindOfPath(path);
   if (!kind) return 2;
   const std::unique_ptr<curve::Curve> curve = bigCurve(path, points);
+  addStretches(*curve, points, stretches);
   files::HostFileStore store;
   std::string problem;
   const auto produce = [&](files::ByteSink& sink) {
@@ -285,8 +335,8 @@ int makeRecord(const std::string& path, std::size_t points) {
 }
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string_view(argv[1]) == "--make-record") {
-    return makeRecord(argv[2], std::stoull(argv[3]));
+  if ((argc == 4 || argc == 5) && std::string_view(argv[1]) == "--make-record") {
+    return makeRecord(argv[2], std::stoull(argv[3]), argc == 5 ? std::stoull(argv[4]) : 0);
   }
   for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
     const std::string kind(curve::extensionOf(kLayouts[i].kind).substr(1));
@@ -300,6 +350,17 @@ int main(int argc, char** argv) {
   }
   benchmark::RegisterBenchmark("LoadLongLists", LoadLongLists)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("LoadDamagedCount", LoadDamagedCount)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LoadStretches/plain/1M", LoadWithStretches, kPoints, 0)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LoadStretches/oneAxOneAm/1M", LoadWithStretches, kPoints, 1)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LoadStretches/plain/200k", LoadWithStretches, 200'000, 0)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LoadStretches/crafted20000/200k", LoadWithStretches, 200'000,
+                               20'000)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LoadStretches/crafted65535/1M", LoadWithStretches, kPoints, 65'535)
+      ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -7,13 +7,13 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "app/program_state.h"
-#include "curve/current_file.h"
+#include "app/program.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/markers.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
@@ -42,22 +42,20 @@ void installScreen(std::unique_ptr<platform::Backend> backend) {
   g.initGraph();
   g.setTextStyle(5);
   g.setTextJustify(platform::HorizontalJustify::kLeft, platform::VerticalJustify::kCentre);
-  ui::resetInputState();
 }
 
 // A window over the run with one stroke and its table open, drawn.
 curve::Curve& setUpRun() {
   installScreen(std::make_unique<platform::NullBackend>());
-  app::resetProgramState();
-  curve::currentPath = "C:\\BENCH\\RUN.DPS";
+  graph::session().currentPath = "C:\\BENCH\\RUN.DPS";
   curve::Curve& curve = graph::newWindowWithCurve();
-  curve.fileName = curve::currentPath;
+  curve.fileName = graph::session().currentPath;
   graph::GraphWindow& window = *graph::currentWindow();
   test_support::fillPoints(curve, depositionRun(), window.xQuantity, window.yQuantity);
   curve.depositionList = curve::makeDepositionList();
   documents::buildCurvePanels(curve);
-  graph::viewRange = {200, kPoints * 0.1f, 100, 0};
-  window.shownRange = graph::viewRange;
+  graph::session().viewRange = {200, kPoints * 0.1f, 100, 0};
+  window.shownRange = graph::session().viewRange;
   window.xStep = 10000;
   window.yStep = 10;
   analysis::ResultEntry& stroke = curve.depositionList->first();
@@ -75,6 +73,7 @@ curve::Curve& setUpRun() {
 }
 
 void dragStroke(benchmark::State& state) {
+  app::Program program;
   curve::Curve& curve = setUpRun();
   analysis::ResultEntry& stroke = curve.depositionList->first();
   double milliseconds = 0;

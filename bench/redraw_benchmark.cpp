@@ -8,9 +8,9 @@
 #include <cmath>
 #include <random>
 
-#include "curve/current_file.h"
+#include "app/program.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "platform/machine.h"
@@ -39,19 +39,18 @@ std::vector<curve::PointValues> depositionRun(double noise) {
 
 void setUpWindow(bool pointsOnly, double noise) {
   platform::installMachine(std::make_unique<platform::NullBackend>()).graphics.initGraph();
-  ui::resetInputState();
-  graph::disposeWindowList();
-  curve::currentPath = "C:\\BENCH\\RUN.DPS";
+  graph::session().currentPath = "C:\\BENCH\\RUN.DPS";
   curve::Curve& curve = graph::newWindowWithCurve();
   graph::GraphWindow& window = *graph::currentWindow();
   test_support::fillPoints(curve, depositionRun(noise), window.xQuantity, window.yQuantity);
   curve.pointsOnly = pointsOnly;
-  graph::viewRange = {200, kPoints * 0.1f, 100, 0};
+  graph::session().viewRange = {200, kPoints * 0.1f, 100, 0};
   window.xStep = 10000;
   window.yStep = 10;
 }
 
 void redraw(benchmark::State& state, bool pointsOnly, double noise) {
+  app::Program program;
   setUpWindow(pointsOnly, noise);
   double milliseconds = 0;
   for (auto _ : state) {
@@ -68,9 +67,9 @@ void redraw(benchmark::State& state, bool pointsOnly, double noise) {
 void barePass(benchmark::State& state) {
   setUpWindow(false, 2);
   curve::Curve& curve = *graph::currentWindow()->currentCurve;
-  const graph::AxisRange& v = graph::viewRange;
-  const float xScale = static_cast<float>(graph::plotWidth) / (v.xMax - v.xMin);
-  const float yScale = static_cast<float>(graph::plotHeight) / (v.yMax - v.yMin);
+  const graph::AxisRange& v = graph::session().viewRange;
+  const float xScale = static_cast<float>(graph::session().plotWidth) / (v.xMax - v.xMin);
+  const float yScale = static_cast<float>(graph::session().plotHeight) / (v.yMax - v.yMin);
   double milliseconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

@@ -5,7 +5,7 @@
 
 #include "curve/curve_kind.h"
 #include "files/curve_writer.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 
 namespace documents {
 
@@ -58,9 +58,9 @@ std::vector<curve::Curve*> changedCurves(graph::GraphWindow& window) {
 
 std::vector<curve::Curve*> changedCurves() {
   std::vector<curve::Curve*> changed;
-  if (!graph::windowList) return changed;
-  for (graph::GraphWindow* window = graph::windowList->firstWindow.get(); window != nullptr;
-       window = window->nextWindow.get()) {
+  if (!graph::session().windowList) return changed;
+  for (graph::GraphWindow* window = graph::session().windowList->firstWindow.get();
+       window != nullptr; window = window->nextWindow.get()) {
     for (curve::Curve* curve : changedCurves(*window)) changed.push_back(curve);
   }
   return changed;

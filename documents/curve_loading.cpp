@@ -1,15 +1,15 @@
 #include "documents/curve_loading.h"
 
-#include "curve/current_file.h"
 #include "curve/path_split.h"
 #include "documents/curve_changes.h"
 #include "documents/curve_panels.h"
+#include "documents/document_state.h"
 #include "documents/text_import.h"
 #include "files/curve_reader.h"
 #include "files/file_notices.h"
 #include "graph/auto_range.h"
 #include "graph/axis_fit.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_switching.h"
 
 namespace documents {
@@ -32,16 +32,16 @@ bool readCurveFile() {
   graph::GraphWindow* window = graph::currentWindow();
   if (window == nullptr || window->currentCurve == nullptr) return false;
   curve::Curve& curve = *window->currentCurve;
-  const std::string path = curve::currentPath;
+  const std::string path = graph::session().currentPath;
   files::FileNotices& notices = files::fileNotices();
   notices.showBusy("Open file " + curve::quotedFileName(path) + ". Wait...");
 
   files::CurveReadRequest request;
   request.path = path;
-  request.fileDate = curve::chosenFileDate;
+  request.fileDate = graph::session().chosenFileDate;
   request.xQuantity = window->xQuantity;
   request.yQuantity = window->yQuantity;
-  request.textIsIsotherm = textTypeIsIsotherm;
+  request.textIsIsotherm = documentState().textTypeIsIsotherm;
   std::vector<std::string> importNotices;
   request.notices = &importNotices;
   if (const std::optional<std::string> problem =
@@ -51,7 +51,7 @@ bool readCurveFile() {
     notices.showMessage("Can't open file " + curve::quotedFileName(path) + ": " + *problem);
     return false;
   }
-  curve::currentPath = curve.fileName;
+  graph::session().currentPath = curve.fileName;
   buildCurvePanels(curve);
   noteCurveStored(curve);
   notices.closeBusy();
@@ -63,10 +63,11 @@ bool loadCurve() {
   if (!readCurveFile()) return false;
   graph::GraphWindow& window = *graph::currentWindow();
   if (window.currentCurve->curveNumber == 1) {
-    graph::viewRange = {window.yMaxOf(), window.xMaxOf(), window.yMinOf(), window.xMinOf()};
+    graph::session().viewRange = {window.yMaxOf(), window.xMaxOf(), window.yMinOf(),
+                                  window.xMinOf()};
     graph::fitYAxis(window.yMaxOf(), window.yMinOf());
     graph::fitXAxis(window.xMaxOf(), window.xMinOf());
-    window.autoRange = window.shownRange = window.zoomBackRange = graph::viewRange;
+    window.autoRange = window.shownRange = window.zoomBackRange = graph::session().viewRange;
   }
   graph::refitAutoRange();
   return true;

@@ -2,7 +2,7 @@
 
 namespace documents {
 
-// Reads the file at curve::currentPath into the current curve of the current window, with
+// Reads the file at graph::session().currentPath into the current curve of the current window, with
 // the notice "Open file …". When the file cannot be read a notice names it and the problem,
 // and the curve is disposed of, with its window when it was the window's only curve. A text
 // import leaves currentPath (and the curve's fileName) with the extension of its kind.

@@ -1,7 +1,7 @@
 #include "documents/curve_panels.h"
 
 #include "graph/curve_screen.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/quantity_bar.h"
 #include "graph/quantity_functions.h"
 #include "parameters/parameter_window.h"

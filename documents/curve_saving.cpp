@@ -4,20 +4,19 @@
 
 #include "curve/path_split.h"
 #include "documents/curve_changes.h"
+#include "documents/document_state.h"
 #include "files/curve_writer.h"
 #include "files/file_notices.h"
 #include "files/file_store.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 
 namespace documents {
-
-bool keepFileDate = false;
 
 namespace {
 
 // Clears keepFileDate however a write ends.
 struct KeepFileDateReset {
-  ~KeepFileDateReset() { keepFileDate = false; }
+  ~KeepFileDateReset() { documentState().keepFileDate = false; }
 };
 
 // How a write reaches its file: through the path, or to the host file itself.
@@ -56,7 +55,7 @@ bool writeWithNotices(const std::string& path, const Write& write) {
 bool writeThroughPath(files::FileStore& store, const std::string& path,
                       const files::ByteProducer& produce, std::string& problem) {
   const std::optional<files::FileStamp> oldStamp =
-      keepFileDate ? store.fileStamp(path) : std::optional<files::FileStamp>();
+      documentState().keepFileDate ? store.fileStamp(path) : std::optional<files::FileStamp>();
   if (!store.writeSafely(path, produce, problem)) return false;
   if (oldStamp) store.setFileStamp(path, *oldStamp);
   return true;
@@ -102,7 +101,7 @@ bool saveCurrentCurve() {
   if (curve == nullptr) return false;
   if (!curve->hostFile) return writeCurveFile(curve->fileName);
   files::FileStore& store = files::fileStore();
-  const bool keepStamp = keepFileDate;
+  const bool keepStamp = documentState().keepFileDate;
   return writeWithNotices(
       curve->fileName, [&](const files::ByteProducer& produce, std::string& problem) {
         return store.replaceHostFile(*curve->hostFile, produce, keepStamp, problem);

@@ -3,11 +3,12 @@
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "documents/curve_saving.h"
+#include "documents/document_state.h"
 #include "documents/unsaved_changes.h"
 #include "filedialog/file_dialog.h"
 #include "graph/curve_display.h"
 #include "graph/graph_interaction.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_switching.h"
 
 namespace documents {
@@ -29,7 +30,7 @@ void save(ui::Menu& menu) {
     withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::save); });
     return;
   }
-  documents::keepFileDate = true;
+  documents::documentState().keepFileDate = true;
   withChainHidden(menu, [] { documents::saveCurrentCurve(); });
 }
 
@@ -49,12 +50,12 @@ void closeAll(ui::Menu& menu) {
 }  // namespace
 
 void runFileCommand(FileCommand command, ui::Menu& menu) {
-  const bool windowOpen = !graph::noGraphWindows;
+  const bool windowOpen = !graph::session().noGraphWindows;
   switch (command) {
     case FileCommand::open:
       withChainHidden(menu, [] {
         filedialog::runFileDialog(filedialog::DialogMode::open);
-        if (!graph::noGraphWindows) graph::runGraphInteraction();
+        if (!graph::session().noGraphWindows) graph::runGraphInteraction();
       });
       break;
     case FileCommand::save:

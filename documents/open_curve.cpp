@@ -1,25 +1,24 @@
 #include "documents/open_curve.h"
 
-#include "curve/current_file.h"
 #include "curve/curve_kind.h"
 #include "documents/curve_loading.h"
 #include "documents/text_import.h"
 #include "files/curve_reader.h"
 #include "graph/curve_display.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 
 namespace documents {
 
 bool openIntoNewWindow() {
   if (curve::Curve* shown = graph::currentCurve()) graph::hideChildWindows(*shown);
   // A text file is told by its extension; a folder named like "RUNS.TXT" holds records too.
-  if (curve::kindOfPath(curve::currentPath) == curve::CurveKind::TXT) prepareTextSetUp();
-  if (graph::newWindowNeeded || graph::windowList == nullptr) {
+  if (curve::kindOfPath(graph::session().currentPath) == curve::CurveKind::TXT) prepareTextSetUp();
+  if (graph::session().newWindowNeeded || graph::session().windowList == nullptr) {
     graph::newWindowWithCurve();
-    graph::newWindowNeeded = false;
+    graph::session().newWindowNeeded = false;
   } else {
-    graph::appendWindowWithCurve(*graph::windowList);
+    graph::appendWindowWithCurve(*graph::session().windowList);
   }
   restoreTextExtension();
   return loadCurve();

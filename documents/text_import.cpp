@@ -1,20 +1,17 @@
 #include "documents/text_import.h"
 
-#include "curve/current_file.h"
 #include "curve/curve_kind.h"
 #include "curve/path_split.h"
 #include "documents/curve_loading.h"
+#include "documents/document_state.h"
 #include "files/curve_reader.h"
 #include "files/file_notices.h"
 #include "graph/curve_display.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "results/results_tables.h"
 
 namespace documents {
-
-bool textTypeIsIsotherm = true;
-bool textExtensionSwapped = false;
 
 bool askTextType(std::string_view name, std::string_view extension) {
   const std::string question =
@@ -23,16 +20,17 @@ bool askTextType(std::string_view name, std::string_view extension) {
 }
 
 void prepareTextSetUp() {
-  const curve::PathParts parts = curve::splitPath(curve::currentPath);
-  textTypeIsIsotherm = askTextType(parts.name, parts.extension);
-  textExtensionSwapped = true;
-  curve::replaceExtension(curve::currentPath, textTypeIsIsotherm ? "ISO" : "DPS");
+  const curve::PathParts parts = curve::splitPath(graph::session().currentPath);
+  documentState().textTypeIsIsotherm = askTextType(parts.name, parts.extension);
+  documentState().textExtensionSwapped = true;
+  curve::replaceExtension(graph::session().currentPath,
+                          documentState().textTypeIsIsotherm ? "ISO" : "DPS");
 }
 
 void restoreTextExtension() {
-  if (!textExtensionSwapped) return;
-  curve::replaceExtension(curve::currentPath, "TXT");
-  textExtensionSwapped = false;
+  if (!documentState().textExtensionSwapped) return;
+  curve::replaceExtension(graph::session().currentPath, "TXT");
+  documentState().textExtensionSwapped = false;
 }
 
 void loadIntoWindow() {
@@ -41,7 +39,7 @@ void loadIntoWindow() {
   curve::Curve* const remembered = window->currentCurve;
   results::hideResultTables(*remembered);
   // By the extension alone: a folder such as "DATA.TXT" makes no file in it a text file.
-  if (curve::kindOfPath(curve::currentPath) == curve::CurveKind::TXT) prepareTextSetUp();
+  if (curve::kindOfPath(graph::session().currentPath) == curve::CurveKind::TXT) prepareTextSetUp();
   graph::appendCurve(*window);
   restoreTextExtension();
   if (loadCurve()) graph::drawCurve(*window->currentCurve, 0);

@@ -5,12 +5,6 @@
 
 namespace documents {
 
-// The answer to the last text type question: the text holds an isotherm (otherwise a
-// deposition run).
-extern bool textTypeIsIsotherm;
-// The extension of curve::currentPath was replaced for the set-up and must be put back.
-extern bool textExtensionSwapped;
-
 // Asks "File "NAME.EXT". Select experiments type, pls" with the buttons "Isoterm" and
 // "Deposition"; true for "Isoterm", false for "Deposition" and Esc.
 bool askTextType(std::string_view name, std::string_view extension);

@@ -3,9 +3,10 @@
 #include "curve/path_split.h"
 #include "documents/curve_changes.h"
 #include "documents/curve_saving.h"
+#include "documents/document_state.h"
 #include "documents/recovery_copies.h"
 #include "filedialog/file_dialog.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "platform/machine.h"
 #include "platform/termination_signals.h"
 #include "ui/info_box.h"
@@ -39,9 +40,9 @@ std::string question(const std::vector<curve::Curve*>& curves) {
 
 // Which window holds the curve; none when no window does.
 graph::GraphWindow* windowOf(const curve::Curve& target) {
-  if (!graph::windowList) return nullptr;
-  for (graph::GraphWindow* window = graph::windowList->firstWindow.get(); window != nullptr;
-       window = window->nextWindow.get()) {
+  if (!graph::session().windowList) return nullptr;
+  for (graph::GraphWindow* window = graph::session().windowList->firstWindow.get();
+       window != nullptr; window = window->nextWindow.get()) {
     for (curve::Curve* c = window->firstCurve.get(); c != nullptr; c = c->nextCurve.get()) {
       if (c == &target) return window;
     }
@@ -53,21 +54,21 @@ graph::GraphWindow* windowOf(const curve::Curve& target) {
 void saveCurve(curve::Curve& target) {
   graph::GraphWindow* window = windowOf(target);
   if (window == nullptr) return;
-  graph::GraphWindow* const currentWindow = graph::windowList->currentWindow;
+  graph::GraphWindow* const currentWindow = graph::session().windowList->currentWindow;
   curve::Curve* const currentCurve = window->currentCurve;
   const std::uint8_t currentNumber = window->currentCurveNumber;
-  graph::windowList->currentWindow = window;
+  graph::session().windowList->currentWindow = window;
   window->currentCurve = &target;
   window->currentCurveNumber = target.curveNumber;
   if (needsNewName(target)) {
     filedialog::runFileDialog(filedialog::DialogMode::save);
   } else {
-    keepFileDate = true;
+    documentState().keepFileDate = true;
     saveCurrentCurve();
   }
   window->currentCurve = currentCurve;
   window->currentCurveNumber = currentNumber;
-  graph::windowList->currentWindow = currentWindow;
+  graph::session().windowList->currentWindow = currentWindow;
 }
 
 }  // namespace
@@ -98,9 +99,9 @@ std::vector<curve::Curve*> currentCurveOnly() {
 
 std::vector<curve::Curve*> allCurves() {
   std::vector<curve::Curve*> curves;
-  if (!graph::windowList) return curves;
-  for (graph::GraphWindow* window = graph::windowList->firstWindow.get(); window != nullptr;
-       window = window->nextWindow.get()) {
+  if (!graph::session().windowList) return curves;
+  for (graph::GraphWindow* window = graph::session().windowList->firstWindow.get();
+       window != nullptr; window = window->nextWindow.get()) {
     for (curve::Curve* c = window->firstCurve.get(); c != nullptr; c = c->nextCurve.get()) {
       curves.push_back(c);
     }

@@ -7,8 +7,7 @@
 #include "export/pcx_writer.h"
 #include "export/picture_file_name.h"
 #include "graph/curve_display.h"
-#include "graph/display_settings.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "platform/machine.h"
 #include "platform/png_writer.h"
@@ -54,9 +53,9 @@ void exportPicture() {
   curve::Curve* curve = graph::currentCurve();
   if (window == nullptr || curve == nullptr) return;
 
-  graph::printGrid = askForGrid();
+  graph::session().printGrid = askForGrid();
   ui::hidePointer(ui::mouseState());
-  graph::printMode = true;
+  graph::session().printMode = true;
   graph::hideChildWindows(*curve);
   graph::redrawWindow(*window);
 
@@ -67,7 +66,7 @@ void exportPicture() {
       writePcx(fileName, 0, 0, g.getMaxX(), g.getMaxY()) == platform::DosError::none;
   const bool twinWritten = written && writePngTwin(twinName);
 
-  graph::printMode = false;
+  graph::session().printMode = false;
   graph::redrawWindow(*window);
   if (!written) {
     reportWriteError(fileName);

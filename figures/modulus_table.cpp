@@ -33,14 +33,13 @@ std::string fixedText(double value, int decimals, DecimalMark mark) {
 }
 
 void writeModulusTable(std::ostream& out, std::span<const ModulusTable> tables, DecimalMark mark) {
-  static constexpr const char* kTitles[] = {"A, Å²", "Π, mN/m", "Cs⁻¹, mN/m"};
   const bool named = tables.size() > 1;
   std::size_t rows = 0;
   for (std::size_t t = 0; t < tables.size(); ++t) {
     for (std::size_t c = 0; c < 3; ++c) {
       if (t > 0 || c > 0) out << '\t';
       if (named) out << tables[t].name << ' ';
-      out << kTitles[c];
+      out << kModulusTitles[c];
     }
     rows = std::max(rows, tables[t].points.size());
   }

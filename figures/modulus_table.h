@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -17,6 +18,9 @@ enum class DecimalMark : char { point = '.', comma = ',' };
 std::string shortestText(double value, DecimalMark mark);
 // A value with a fixed number of decimals.
 std::string fixedText(double value, int decimals, DecimalMark mark);
+
+// The titles of the table's three columns for a record: A, Π and Cs⁻¹.
+inline constexpr std::array<const char*, 3> kModulusTitles = {"A, Å²", "Π, mN/m", "Cs⁻¹, mN/m"};
 
 // The modulus curve of one record, named for the table.
 struct ModulusTable {

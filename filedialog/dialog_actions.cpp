@@ -1,5 +1,4 @@
 // The dialog's key loop and what Enter does on each control.
-#include "curve/current_file.h"
 #include "curve/curve_kind.h"
 #include "curve/path_split.h"
 #include "documents/open_curve.h"
@@ -8,13 +7,14 @@
 #include "filedialog/dialog_window.h"
 #include "filedialog/preview.h"
 #include "files/file_notices.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "ui/edit_line.h"
 #include "ui/info_box.h"
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog {
 
@@ -30,7 +30,7 @@ bool isPlaceholder(const ui::ListItem& item) {
 
 // A file that is not one of the five kinds is refused with a tone; the dialog stays.
 bool acceptKind() {
-  if (curve::kindOfPath(curve::currentPath)) return true;
+  if (curve::kindOfPath(graph::session().currentPath)) return true;
   ui::beep(650, 20);
   ui::delayMs(110);
   return false;
@@ -43,10 +43,11 @@ void FileDialog::run() {
     if (!ui::keyPressed()) {
       scanPointer();
       if (survey_ && !removed_) survey_->pollSurveyControls();
+      ui::waitForInput();
       continue;
     }
-    ui::lastKey = ui::readKeyNow();
-    switch (ui::lastKey) {
+    ui::toolkit().lastKey = ui::readKeyNow();
+    switch (ui::toolkit().lastKey) {
       case kTab:
         ui::focusNext(*form_);
         ui::showPointer(mouse());
@@ -79,7 +80,8 @@ void FileDialog::passArrow() {
 
 void FileDialog::enter() {
   const ui::FormNode& node = *form_->focusNode;
-  if (node.control.get() == fileList_) curve::chosenFileDate = fileList_->cursor->dateText;
+  if (node.control.get() == fileList_)
+    graph::session().chosenFileDate = fileList_->cursor->dateText;
   switch (node.identifier) {
     case control::kCancel:
       remove();
@@ -142,14 +144,14 @@ void FileDialog::takeListName() {
   const ui::ListItem& item = *fileList_->cursor;
   if (isPlaceholder(item)) return;
   saveName_ = item.name;
-  curve::currentPath = directoryPath() + item.name;
-  ui::editResult = item.name;
+  graph::session().currentPath = directoryPath() + item.name;
+  ui::toolkit().editResult = item.name;
   showNameLine();
 }
 
 void FileDialog::saveChosen() {
   if (graph::currentCurve() == nullptr) return;
-  const std::string target = curve::currentPath;
+  const std::string target = graph::session().currentPath;
   if (curve::kindOfPath(target) == curve::CurveKind::TXT ||
       target.find("NoName") != std::string::npos) {
     return;
@@ -165,11 +167,11 @@ void FileDialog::addToFileList() {
   constexpr std::int32_t kAddDelayMs = 150;
   const ui::ListItem& item = *fileList_->cursor;
   if (isPlaceholder(item)) return;
-  const std::string before = curve::currentPath;
-  curve::currentPath = directoryPath() + item.name;
+  const std::string before = graph::session().currentPath;
+  graph::session().currentPath = directoryPath() + item.name;
   addToSurveyList(survey_->list(), item.dateText);
   ui::delayMs(kAddDelayMs);
-  curve::currentPath = before;
+  graph::session().currentPath = before;
 }
 
 void FileDialog::startScan(bool withSubdirectories) {
@@ -217,9 +219,10 @@ void FileDialog::editName() {
   nameField_->unhighlight();
   if (ui::editLine(nameField_->valueX(), nameField_->valueY(), kNameValueChars,
                    nameField_->valueText)) {
-    curve::currentPath = directoryPath() + ui::editResult;
-    nameField_->valueText = ui::editResult;
-    if (mode() == DialogMode::save || mode() == DialogMode::table) saveName_ = ui::editResult;
+    graph::session().currentPath = directoryPath() + ui::toolkit().editResult;
+    nameField_->valueText = ui::toolkit().editResult;
+    if (mode() == DialogMode::save || mode() == DialogMode::table)
+      saveName_ = ui::toolkit().editResult;
   }
   drawNameText();
   ui::focusNext(*form_);

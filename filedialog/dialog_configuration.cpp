@@ -1,32 +1,23 @@
 #include "filedialog/dialog_configuration.h"
 
+#include "ui/current_part.h"
+
 namespace filedialog {
 
 namespace {
 
-std::string ownDirectory;
-std::string ownMask = ".*";
-const ui::MenuDefinition ownDrives{"c:\\"};
-
-DialogConfiguration& configured() {
-  static DialogConfiguration configuration{&ownDirectory, &ownMask, &ownDrives};
-  return configuration;
+FileDialogState& state() {
+  return ui::CurrentPart<FileDialogState>::get();
 }
 
 }  // namespace
 
 void configureFileDialog(const DialogConfiguration& configuration) {
-  configured() = configuration;
-}
-
-void resetFileDialogConfiguration() {
-  ownDirectory.clear();
-  ownMask = ".*";
-  configured() = {&ownDirectory, &ownMask, &ownDrives};
+  state().configuration = configuration;
 }
 
 const DialogConfiguration& dialogConfiguration() {
-  return configured();
+  return state().configuration;
 }
 
 }  // namespace filedialog

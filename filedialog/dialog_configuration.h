@@ -16,9 +16,20 @@ struct DialogConfiguration {
   const ui::MenuDefinition* driveList = nullptr;
 };
 
+// The dialog's part of the running program (held by the program object): its own values and
+// the configuration it lists with, which points at them until the shell hands over its own.
+struct FileDialogState {
+  FileDialogState() = default;
+  FileDialogState(const FileDialogState&) = delete;
+  FileDialogState& operator=(const FileDialogState&) = delete;
+
+  std::string ownDirectory;
+  std::string ownMask = ".*";
+  const ui::MenuDefinition ownDrives{"c:\\"};
+  DialogConfiguration configuration{&ownDirectory, &ownMask, &ownDrives};
+};
+
 void configureFileDialog(const DialogConfiguration& configuration);
 const DialogConfiguration& dialogConfiguration();
-// Back to the dialog's own values, as before the shell hands over its own.
-void resetFileDialogConfiguration();
 
 }  // namespace filedialog

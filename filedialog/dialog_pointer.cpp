@@ -1,14 +1,15 @@
 // The dialog's pointer scan: rows follow the resting pointer, clicks act as Enter, and the
 // scroll buttons repeat while held.
-#include "curve/current_file.h"
 #include "curve/path_split.h"
 #include "filedialog/dialog_window.h"
 #include "filedialog/file_menu.h"
 #include "filedialog/preview.h"
+#include "graph/graph_session.h"
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog {
 
@@ -81,7 +82,7 @@ void FileDialog::afterCursorMove(ui::ListBox& list) {
   if (files && mode() == DialogMode::table) {
     drawNameText();
   } else if (files && mode() != DialogMode::save) {
-    const curve::PathParts parts = curve::splitPath(curve::currentPath);
+    const curve::PathParts parts = curve::splitPath(graph::session().currentPath);
     nameField_->valueText = std::string(parts.name) + std::string(parts.extension);
   }
 }
@@ -105,7 +106,7 @@ bool FileDialog::clickOn(ui::FormNode& node, int px, int py) {
   } else if (!ui::pointerInside(control, px, py, ui::HitTest::kStrict)) {
     return false;
   }
-  ui::lastKey = ui::keys::kEnter;
+  ui::toolkit().lastKey = ui::keys::kEnter;
   ui::waitForButtonRelease(mouse());
   focusNode(node);
   enter();
@@ -130,7 +131,7 @@ void FileDialog::openFileMenu(int px, int py) {
 void FileDialog::scroll(ScrollButton& scrollButton) {
   const auto step = [&] {
     ui::hidePointer(mouse());
-    ui::lastKey = scrollButton.arrow;
+    ui::toolkit().lastKey = scrollButton.arrow;
     scrollButton.list->handleKey();
     afterCursorMove(*scrollButton.list);
     ui::showPointer(mouse());

@@ -1,15 +1,16 @@
 // The survey of mode 'T': the table of the File List or of the current directory, made by
 // the same code as `lbtrough survey`, with notices while it runs and after it.
-#include "curve/current_file.h"
 #include "curve/path_split.h"
 #include "filedialog/dialog_window.h"
 #include "files/file_notices.h"
 #include "files/file_store.h"
+#include "graph/graph_session.h"
 #include "platform/machine.h"
 #include "survey/run_survey.h"
 #include "ui/edit_line.h"
 #include "ui/info_box.h"
 #include "ui/input.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog {
 
@@ -74,8 +75,7 @@ void FileDialog::surveyInto(const std::string& path, bool withSubdirectories) {
     // The key that ends the notice stays for the dialog.
     ui::InfoBox box;
     ui::showInfoBox("File not found. Press any key", box);
-    while (!ui::keyPressed()) {
-    }
+    ui::waitForKey();
     ui::closeInfoBox(box);
   } else if (outcome.status == survey::SurveyOutcome::Status::writeFailed) {
     std::string text =
@@ -86,7 +86,7 @@ void FileDialog::surveyInto(const std::string& path, bool withSubdirectories) {
   if (!outcome.unreadable.empty())
     files::fileNotices().showMessage(unreadableNotice(outcome.unreadable));
   ui::beep(700, 20);
-  curve::currentPath = directoryPath() + saveName_;
+  graph::session().currentPath = directoryPath() + saveName_;
 }
 
 }  // namespace filedialog

@@ -2,16 +2,17 @@
 
 #include <cctype>
 
-#include "curve/current_file.h"
 #include "curve/path_split.h"
+#include "documents/document_state.h"
 #include "documents/text_import.h"
 #include "filedialog/preview.h"
 #include "filedialog/proposed_name.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "platform/machine.h"
 #include "ui/edit_line.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog {
 
@@ -46,7 +47,7 @@ FileDialog::FileDialog(DialogMode mode)
 
 void FileDialog::open() {
   removed_ = false;
-  documents::textExtensionSwapped = false;
+  documents::documentState().textExtensionSwapped = false;
   const Place field = layout_.nameField;
   fieldBackground_ =
       gfx().getImage(field.x - 1, field.y - 1, field.x + kFieldRight, field.y + kFieldBottom);
@@ -55,7 +56,7 @@ void FileDialog::open() {
   if (mode() == DialogMode::table) {
     survey_ = std::make_unique<SurveyControls>(
         layout_.origin.x, *configuration_.mask,
-        ui::ListBoxSettings{*configuration_.mask, curve::currentPath});
+        ui::ListBoxSettings{*configuration_.mask, graph::session().currentPath});
   }
   ui::drawForm(*form_);
   valueBox_ = gfx().getImage(field.x + kValueBoxLeft, field.y + 1, field.x + kValueBoxRight,
@@ -73,7 +74,7 @@ void FileDialog::open() {
 
 void FileDialog::addControls() {
   ui::DialogForm& form = *form_;
-  const ui::ListBoxSettings settings{*configuration_.mask, curve::currentPath};
+  const ui::ListBoxSettings settings{*configuration_.mask, graph::session().currentPath};
   const Place files = layout_.fileList;
   fileList_ = &ui::addControl(form, ui::initListBox("File Name", files.x, files.y, false, settings),
                               layout_.fileListId);
@@ -121,11 +122,11 @@ void FileDialog::proposeName() {
   } else if (const curve::Curve* curve = graph::currentCurve()) {
     proposal = proposedSaveName(*curve);
   } else {
-    proposal = nameAndExtension(curve::currentPath);
+    proposal = nameAndExtension(graph::session().currentPath);
   }
   saveName_ = proposal;
-  curve::currentPath = directoryPath() + proposal;
-  ui::editResult = proposal;
+  graph::session().currentPath = directoryPath() + proposal;
+  ui::toolkit().editResult = proposal;
   nameField_->valueText = proposal;
   drawNameText();
 }
@@ -137,7 +138,7 @@ std::string FileDialog::directoryPath() const {
 }
 
 void FileDialog::keepSaveTarget() {
-  if (mode() == DialogMode::save) curve::currentPath = directoryPath() + saveName_;
+  if (mode() == DialogMode::save) graph::session().currentPath = directoryPath() + saveName_;
 }
 
 void FileDialog::afterListRead(ui::ListBox& list) {
@@ -176,7 +177,7 @@ void FileDialog::rereadDirectoryList() {
 }
 
 void FileDialog::showDirectoryLine() {
-  std::string directory(curve::splitPath(curve::currentPath).directory);
+  std::string directory(curve::splitPath(graph::session().currentPath).directory);
   if (directory.size() > kShownDirectory) directory.resize(kShownDirectory);
   const Place line = layout_.directoryLine;
   ui::hidePointer(mouse());
@@ -200,7 +201,7 @@ void FileDialog::showNameLine() {
   gfx().setColor(platform::kWhite);
   gfx().outTextXY(line.x + 3, line.y + kLineTextY, fileList_->cursor->dateText);
   nameField_->valueText =
-      mode() == DialogMode::table ? saveName_ : nameAndExtension(curve::currentPath);
+      mode() == DialogMode::table ? saveName_ : nameAndExtension(graph::session().currentPath);
   drawNameText();
 }
 
@@ -273,7 +274,7 @@ void FileDialog::remove() {
   const Place field = layout_.nameField;
   gfx().putImage(field.x - 1, field.y - 1, fieldBackground_, platform::PutOperation::kCopy);
   ui::showPointer(mouse());
-  std::string directory(curve::splitPath(curve::currentPath).directory);
+  std::string directory(curve::splitPath(graph::session().currentPath).directory);
   if (directory.size() > kDataDirectory) directory.resize(kDataDirectory);
   *configuration_.dataDirectory = directory;
 }

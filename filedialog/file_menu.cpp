@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/menu_loop.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog {
 
@@ -34,12 +35,12 @@ std::optional<FileMenuCommand> chooseItem(const ui::MenuDefinition& definition) 
   std::optional<FileMenuCommand> chosen;
   for (;;) {
     if (ui::takeWaitingKey(*menu)) {
-      if (ui::lastKey == kEsc) break;
-      if (ui::lastKey == kEnter) {
+      if (ui::toolkit().lastKey == kEsc) break;
+      if (ui::toolkit().lastKey == kEnter) {
         chosen = menu->cursor->command<FileMenuCommand>();
         break;
       }
-      if (ui::lastKey == kUp || ui::lastKey == kDown) {
+      if (ui::toolkit().lastKey == kUp || ui::toolkit().lastKey == kDown) {
         ui::navigate(*menu);
         ui::showPointer(mouse);
       }

@@ -3,6 +3,7 @@
 #include "ui/edit_line.h"
 #include "ui/field_group.h"
 #include "ui/input.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog {
 
@@ -25,11 +26,11 @@ std::optional<std::string> askNameInForm(std::string_view title, int x, int y,
   const bool confirmed = ui::editLine(field.valueX(), field.valueY(), kValueChars, text);
   // A click that confirmed must not reach the dialog under the form.
   ui::waitForButtonRelease(mouse);
-  if (confirmed) field.valueText = ui::editResult;
+  if (confirmed) field.valueText = ui::toolkit().editResult;
   form.hide();
   ui::showPointer(mouse);
   if (!confirmed) return std::nullopt;
-  return ui::editResult;
+  return ui::toolkit().editResult;
 }
 
 }  // namespace filedialog

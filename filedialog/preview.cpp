@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "curve/current_file.h"
 #include "files/curve_record.h"
+#include "graph/graph_session.h"
 #include "platform/machine.h"
 #include "ui/edit_field_text.h"
 #include "ui/input.h"
@@ -174,7 +174,7 @@ void closePreviewPanel(ui::TitledPanel& panel) {
 }
 
 void showPreview() {
-  const std::string& path = curve::currentPath;
+  const std::string& path = graph::session().currentPath;
   const std::optional<curve::CurveKind> kind = previewKind(path);
   if (!kind) return;
   const auto entry = platform::machine().files.lookUp(path);

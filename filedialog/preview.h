@@ -40,8 +40,8 @@ std::optional<PreviewTexts> readPreview(const std::string& path, curve::CurveKin
 void openPreviewPanel(ui::TitledPanel& panel);
 void closePreviewPanel(ui::TitledPanel& panel);
 
-// Fills the panel from the file at curve::currentPath when that is an existing curve file;
-// a damaged one leaves the boxes empty.
+// Fills the panel from the file at graph::session().currentPath when that is an existing curve
+// file; a damaged one leaves the boxes empty.
 void showPreview();
 
 }  // namespace filedialog

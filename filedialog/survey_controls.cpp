@@ -3,6 +3,7 @@
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog {
 
@@ -86,6 +87,7 @@ void SurveyControls::pollListRow(int px, int py) {
         ui::waitForButtonRelease(mouse());
         ui::delayMs(kRemoveDelayMs);
       }
+      ui::waitForInput();
     }
     list.pointedItem = list.cursor;
   }
@@ -106,11 +108,14 @@ void SurveyControls::pollScrollButton(ui::Button& button, std::uint8_t arrow) {
   button.highlight();
   while (pointerOver()) {
     if (list.pointedItem != nullptr) list.cursor = list.pointedItem;
-    if (ui::buttonState(mouse()) != 1) continue;
+    if (ui::buttonState(mouse()) != 1) {
+      ui::waitForInput();
+      continue;
+    }
     ui::hidePointer(mouse());
     button.press();
     do {
-      ui::lastKey = arrow;
+      ui::toolkit().lastKey = arrow;
       list.handleKey();
       ui::showPointer(mouse());
       ui::delayMs(kScrollRepeatMs);

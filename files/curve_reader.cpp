@@ -8,7 +8,6 @@
 #include <new>
 
 #include "analysis/recompute.h"
-#include "curve/current_file.h"
 #include "curve/curve_kind.h"
 #include "curve/date_code.h"
 #include "curve/path_split.h"
@@ -17,6 +16,7 @@
 #include "files/file_notices.h"
 #include "files/number_text.h"
 #include "files/text_export.h"
+#include "graph/graph_session.h"
 
 namespace files {
 

@@ -1,6 +1,5 @@
 #include "files/info_command.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -16,6 +15,7 @@
 #include "files/cp437.h"
 #include "files/file_store.h"
 #include "files/header_fields.h"
+#include "files/json_number.h"
 #include "files/record_file.h"
 
 namespace files {
@@ -24,17 +24,6 @@ namespace {
 
 using curve::CurveKind;
 using nlohmann::ordered_json;
-
-// A single as the double its shortest decimal text (the shortest that reads back as the same
-// single) reads as; none for NaN and infinities.
-std::optional<double> shortestDouble(float value) {
-  if (!std::isfinite(value)) return std::nullopt;
-  char text[32];
-  const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, value);
-  double read = 0;
-  std::from_chars(text, shortest.ptr, read);
-  return read;
-}
 
 // A single as its shortest decimal (NaN and infinities become null).
 ordered_json number(float value) {
@@ -150,8 +139,9 @@ ordered_json rangesOf(const curve::Curve& curve) {
   return j;
 }
 
-// DD-MM-YY of the file's stamp, as the file list shows it.
-std::string dateTextOf(const std::string& path) {
+}  // namespace
+
+std::string fileDateText(const std::string& path) {
   const std::optional<FileStamp> stamp = fileStore().fileStamp(path);
   if (!stamp) return "";
   const std::time_t time =
@@ -163,8 +153,8 @@ std::string dateTextOf(const std::string& path) {
   return text;
 }
 
-ordered_json describe(curve::Curve& curve, const std::string& path, CurveKind fileKind,
-                      bool withPoints) {
+ordered_json describeRecord(curve::Curve& curve, const std::string& path, CurveKind fileKind,
+                            bool withPoints) {
   const CurveKind kind = curve.isDeposition           ? CurveKind::DPS
                          : fileKind == CurveKind::TXT ? CurveKind::ISO
                                                       : fileKind;
@@ -208,20 +198,7 @@ ordered_json describe(curve::Curve& curve, const std::string& path, CurveKind fi
   return j;
 }
 
-// The text the tree gives number(value), made without a tree node: the same double,
-// printed by the JSON library's own number formatter. That formatter does not always find a
-// double's shortest text (100.68994 prints as 100.68994000000001), so the single's text is not
-// written as it is: the output stays byte for byte what the tree gives.
-void appendNumber(std::string& out, float value) {
-  const std::optional<double> read = shortestDouble(value);
-  if (!read) {
-    out += "null";
-    return;
-  }
-  char printed[64];
-  const char* const end = nlohmann::detail::to_chars(printed, printed + sizeof printed, *read);
-  out.append(printed, static_cast<std::size_t>(end - printed));
-}
+namespace {
 
 // Writes the dumped description and, in place of its empty "points" array, every point of
 // the curve: as the tree would print them, a block of text at a time.
@@ -239,15 +216,15 @@ void writeDescription(std::ostream& out, const std::string& dumped, curve::Curve
     const curve::PointValues p = block.pointAt(i);
     text += first ? "\n    [\n      " : ",\n    [\n      ";
     first = false;
-    appendNumber(text, p.area);
+    appendJsonNumber(text, p.area);
     text += ",\n      ";
-    appendNumber(text, p.pressure);
+    appendJsonNumber(text, p.pressure);
     text += ",\n      ";
-    appendNumber(text, p.time);
+    appendJsonNumber(text, p.time);
     text += ",\n      ";
-    appendNumber(text, p.troughArea);
+    appendJsonNumber(text, p.troughArea);
     text += ",\n      ";
-    appendNumber(text, p.temperature);
+    appendJsonNumber(text, p.temperature);
     text += "\n    ]";
     if (text.size() > (1 << 16)) {
       out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -283,7 +260,7 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::unique_ptr<curve::Curve> curve;
     std::vector<std::string> notices;
     const std::optional<std::string> problem =
-        readRecordFile(path, dateTextOf(path), curve, &notices);
+        readRecordFile(path, fileDateText(path), curve, &notices);
     for (const std::string& notice : notices) {
       err << "lbtrough info: " << path << ": " << cp437ToUtf8(notice) << "\n";
     }
@@ -295,7 +272,7 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
     // Host names need not be UTF-8 (a Latin-1 "café.ISO"): bytes that are not are shown as
     // U+FFFD.
     writeDescription(out,
-                     describe(*curve, path, *curve::kindOfPath(path), withPoints)
+                     describeRecord(*curve, path, *curve::kindOfPath(path), withPoints)
                          .dump(2, ' ', false, ordered_json::error_handler_t::replace),
                      *curve, withPoints);
   }

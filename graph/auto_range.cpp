@@ -3,17 +3,17 @@
 #include <initializer_list>
 
 #include "graph/axis_fit.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 
 namespace graph {
 
 void refitAutoRange() {
-  if (windowList == nullptr || windowList->currentWindow == nullptr) return;
-  GraphWindow* const start = windowList->currentWindow;
+  if (session().windowList == nullptr || session().windowList->currentWindow == nullptr) return;
+  GraphWindow* const start = session().windowList->currentWindow;
   start->autoRange = {-1000000, 0, 1000000, 0};
   for (GraphWindow* window = start; window != nullptr; window = window->nextWindow.get()) {
     // The providers act on the current window's current curve.
-    windowList->currentWindow = window;
+    session().windowList->currentWindow = window;
     AxisRange& range = window->autoRange;
     const auto raise = [](RangeProvider provider, float& limit) {
       if (provider == nullptr) return;
@@ -30,7 +30,7 @@ void refitAutoRange() {
     lower(window->yMinOf, range.yMin);
     lower(window->xMinOf, range.xMin);
   }
-  windowList->currentWindow = start;
+  session().windowList->currentWindow = start;
 }
 
 namespace {
@@ -54,20 +54,20 @@ void autoRange(const AxisParts& axis) {
   window->currentCurve = window->firstCurve.get();
   axis.fit(maxOf(), minOf());
   for (AxisRange* range : {&window->autoRange, &window->shownRange, &window->zoomBackRange}) {
-    (*range).*axis.maximum = viewRange.*axis.maximum;
-    (*range).*axis.minimum = viewRange.*axis.minimum;
+    (*range).*axis.maximum = session().viewRange.*axis.maximum;
+    (*range).*axis.minimum = session().viewRange.*axis.minimum;
   }
   AxisRange& fitted = window->autoRange;
   for (curve::Curve* each = window->firstCurve->nextCurve.get(); each != nullptr;
        each = each->nextCurve.get()) {
     window->currentCurve = each;
     if (maxOf() > fitted.*axis.maximum) {
-      axis.fit(maxOf(), viewRange.*axis.minimum);
-      fitted.*axis.maximum = viewRange.*axis.maximum;
+      axis.fit(maxOf(), session().viewRange.*axis.minimum);
+      fitted.*axis.maximum = session().viewRange.*axis.maximum;
     }
     if (minOf() < fitted.*axis.minimum) {
-      axis.fit(viewRange.*axis.maximum, minOf());
-      fitted.*axis.minimum = viewRange.*axis.minimum;
+      axis.fit(session().viewRange.*axis.maximum, minOf());
+      fitted.*axis.minimum = session().viewRange.*axis.minimum;
     }
   }
   window->currentCurve = remembered;

@@ -4,8 +4,7 @@
 
 #include "curve/axis_step.h"
 #include "graph/axis_titles.h"
-#include "graph/display_settings.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/pixel_mapping.h"
 #include "graph/plot_area.h"
 #include "graph/tick_label.h"
@@ -29,17 +28,17 @@ constexpr int kTickLength = 5;
 using ui::gfx;
 
 int titleColour() {
-  return printMode ? platform::kBlack : platform::kWhite;
+  return session().printMode ? platform::kBlack : platform::kWhite;
 }
 
 // Grid lines are dotted and dark grey on the screen, dotted and black in a picture with a
 // grid; a picture without a grid gets short solid ticks at both ends of the line instead.
 bool drawsGrid() {
-  return !printMode || printGrid;
+  return !session().printMode || session().printGrid;
 }
 
 void startGridLines() {
-  gfx().setColor(printMode ? platform::kBlack : platform::kDarkGrey);
+  gfx().setColor(session().printMode ? platform::kBlack : platform::kDarkGrey);
   gfx().setLineStyle(drawsGrid() ? LineStyle::kDotted : LineStyle::kSolid, LineThickness::kNormal);
 }
 
@@ -50,17 +49,19 @@ void solidLine(int x1, int y1, int x2, int y2, int colour) {
 }
 
 std::string labelText(float value, float step, QuantityCode code, bool keepBlanks) {
-  if (code == QuantityCode::time) return formatTime(value, std::trunc(value), timeUnit);
+  if (code == QuantityCode::time) return formatTime(value, std::trunc(value), session().timeUnit);
   const std::string text = tickNumberText(value, step);
   return keepBlanks ? text : ui::withoutLeadingBlanks(text);
 }
 
 int columnOf(float value) {
-  return toPixelX(value, viewRange.xMax - viewRange.xMin, viewRange.xMin, plotWidth);
+  return toPixelX(value, session().viewRange.xMax - session().viewRange.xMin,
+                  session().viewRange.xMin, session().plotWidth);
 }
 
 int rowOf(float value) {
-  return toPixelY(value, viewRange.yMax - viewRange.yMin, viewRange.yMin, plotHeight);
+  return toPixelY(value, session().viewRange.yMax - session().viewRange.yMin,
+                  session().viewRange.yMin, session().plotHeight);
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void drawXAxis() {
   drawAxisTitle(Axis::x, titleColour());
 
   const std::vector<float> ticks =
-      curve::tickValues({viewRange.xMin, viewRange.xMax, window->xStep});
+      curve::tickValues({session().viewRange.xMin, session().viewRange.xMax, window->xStep});
   g.setTextJustify(HorizontalJustify::kCentre, VerticalJustify::kTop);
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     const int px = columnOf(ticks[i]);
@@ -90,7 +91,7 @@ void drawXAxis() {
     }
   }
 
-  if (viewRange.xMin < 0) {
+  if (session().viewRange.xMin < 0) {
     const int px = columnOf(0);
     solidLine(px, kPlotBottom, px, kPlotTop, platform::kLightRed);
   }
@@ -98,7 +99,7 @@ void drawXAxis() {
     for (const RangeProvider provider : {window->xMinOf, window->xMaxOf}) {
       if (provider == nullptr) continue;
       const float value = provider();
-      if (value < viewRange.xMin || value > viewRange.xMax) continue;
+      if (value < session().viewRange.xMin || value > session().viewRange.xMax) continue;
       const int px = columnOf(value);
       solidLine(px, kPlotBottom, px, kPlotTop, platform::kBlue);
     }
@@ -115,7 +116,7 @@ void drawYAxis() {
   drawAxisTitle(Axis::y, titleColour());
 
   const std::vector<float> ticks =
-      curve::tickValues({viewRange.yMin, viewRange.yMax, window->yStep});
+      curve::tickValues({session().viewRange.yMin, session().viewRange.yMax, window->yStep});
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     const int py = rowOf(ticks[i]);
     startGridLines();
@@ -131,7 +132,7 @@ void drawYAxis() {
     }
   }
 
-  if (viewRange.yMin < 0) {
+  if (session().viewRange.yMin < 0) {
     const int py = rowOf(0);
     solidLine(kPlotLeft, py, kPlotRight, py, platform::kRed);
   }

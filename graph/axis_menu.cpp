@@ -7,13 +7,14 @@
 #include "graph/axis_menu_definitions.h"
 #include "graph/child_window_list.h"
 #include "graph/curve_screen.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/quantity_bar.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_redraw.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
+#include "ui/toolkit_state.h"
 
 namespace graph {
 
@@ -31,7 +32,7 @@ MenuEnd runAxisMenu(ui::Menu& menu) {
   const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
   MenuEnd end = MenuEnd::escaped;
   for (;;) {
-    if (ui::lastKey == kEsc) break;
+    if (ui::toolkit().lastKey == kEsc) break;
     if (ui::takeWaitingKey(menu)) {
       if (ui::leftButtonOnly()) {
         ui::delayMs(50);
@@ -50,10 +51,10 @@ MenuEnd runAxisMenu(ui::Menu& menu) {
       ui::waitForButtonRelease(mouse());
       return MenuEnd::chosen;
     }
-    if (ui::lastKey == kUp || ui::lastKey == kDown) {
+    if (ui::toolkit().lastKey == kUp || ui::toolkit().lastKey == kDown) {
       ui::navigate(menu);
       ui::showPointer(mouse());
-    } else if (ui::lastKey == kEnter) {
+    } else if (ui::toolkit().lastKey == kEnter) {
       end = MenuEnd::chosen;
       break;
     }
@@ -101,7 +102,7 @@ void chooseQuantity(Axis axis) {
   const AxisMenuKind kind = axisMenuKindOf(window->currentCurve->fileName);
   const MenuAnchor anchor = axisMenuAnchor(kind, axis);
   std::unique_ptr<ui::Menu> menu = ui::initPullDown(axisMenuDefinition(kind), anchor.x, anchor.y);
-  ui::lastKey = 0;
+  ui::toolkit().lastKey = 0;
   menu->draw();
   const MenuEnd end = runAxisMenu(*menu);
   if (end == MenuEnd::dropped) return;

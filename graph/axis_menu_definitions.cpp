@@ -1,7 +1,7 @@
 #include "graph/axis_menu_definitions.h"
 
 #include "curve/curve_kind.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/quantity_captions.h"
 
 namespace graph {

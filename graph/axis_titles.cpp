@@ -1,7 +1,6 @@
 #include "graph/axis_titles.h"
 
-#include "graph/display_settings.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "platform/machine.h"
 #include "ui/drawing.h"
 
@@ -104,8 +103,9 @@ void drawAxisTitle(Axis axis, int colour) {
   const bool x = axis == Axis::x;
   platform::Graphics& g = platform::machine().graphics;
   g.setColor(colour);
-  for (const AxisTitlePart& part : axisTitle(axis, x ? window->xQuantity : window->yQuantity,
-                                             x ? window->xRelative : window->yRelative, timeUnit)) {
+  for (const AxisTitlePart& part :
+       axisTitle(axis, x ? window->xQuantity : window->yQuantity,
+                 x ? window->xRelative : window->yRelative, session().timeUnit)) {
     if (part.glyphs) {
       ui::drawText(part.x, part.y, colour, part.text);
     } else {

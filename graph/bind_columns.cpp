@@ -1,6 +1,6 @@
 #include "graph/bind_columns.h"
 
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 
 namespace graph {
 

@@ -1,7 +1,7 @@
 #include "graph/child_window_drag.h"
 
 #include "graph/child_window_hits.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
 
@@ -41,7 +41,10 @@ void dragChildWindow(ChildWindowList& list, int& px, int& py) {
   while ((ui::buttonsHeld(mouse) & 1) != 0) {
     const int x = ui::pointerX(mouse);
     const int y = ui::pointerY(mouse);
-    if (x == px && y == py) continue;
+    if (x == px && y == py) {
+      ui::waitForInput();
+      continue;
+    }
     px = x;
     py = y;
     ui::hidePointer(mouse);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/readout.h"
 #include "ui/input.h"
 

@@ -41,6 +41,7 @@ void workTitleBar(ChildWindowList& list) {
     }
     lastX = x;
     lastY = y;
+    ui::waitForInput();
   }
 }
 
@@ -63,6 +64,7 @@ void workBody(ChildWindowList& list) {
     const auto& handler = list.frontNode->window->onPointer;
     if (handler) handler();
     ui::waitForButtonRelease(mouse());
+    ui::waitForInput();
   }
 }
 

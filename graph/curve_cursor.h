@@ -21,9 +21,6 @@ struct CurveCursor {
   std::int16_t drawnY = 0;
 };
 
-// The program's one cross-hair.
-extern CurveCursor curveCursor;
-
 // Draws the two bars in colour with thick lines near the top-left corner of the active page
 // and keeps them as the cross-hair's images. Start-up does this once, on the hidden page 1.
 void createCurveCursor(int colour);

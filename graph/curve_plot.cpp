@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "graph/curve_display.h"
-#include "graph/display_settings.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/markers.h"
 #include "graph/pixel_mapping.h"
 #include "graph/plot_area.h"
 #include "graph/quantity_functions.h"
-#include "graph/redraw_request.h"
 #include "graph/resolved_transform.h"
 #include "platform/machine.h"
 #include "ui/input.h"
@@ -46,12 +44,12 @@ struct BlockPoints {
 class PointMapping {
  public:
   explicit PointMapping(const AxisRange& v)
-      : x_(Axis::x, v.xMax - v.xMin, v.xMin, plotWidth),
-        y_(Axis::y, v.yMax - v.yMin, v.yMin, plotHeight) {}
+      : x_(Axis::x, v.xMax - v.xMin, v.xMin, session().plotWidth),
+        y_(Axis::y, v.yMax - v.yMin, v.yMin, session().plotHeight) {}
   ~PointMapping() {
     if (!mapped_) return;
-    plotPoint.x = last_.x;
-    plotPoint.y = last_.y;
+    session().plotPoint.x = last_.x;
+    session().plotPoint.y = last_.y;
   }
   PointMapping(const PointMapping&) = delete;
   PointMapping& operator=(const PointMapping&) = delete;
@@ -94,7 +92,7 @@ class DotPen {
     const Pixel pixel = map_.note(mapped);
     if (pixel == last_) return;
     g_.putPixel(pixel.x, pixel.y, colour);
-    plotPoint.put = 1;
+    session().plotPoint.put = 1;
     last_ = pixel;
   }
   // Passes over the points from k on that add would only take note of (points outside the
@@ -274,7 +272,7 @@ void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view
                           const float* column, std::size_t count, std::vector<float>& values) {
     if (transform.isIdentity()) return column;
     for (std::size_t k = 0; k < count; ++k) {
-      pointIndex = static_cast<std::int16_t>(k);
+      session().pointIndex = static_cast<std::int16_t>(k);
       values[k] = transform(column[k], block, k);
     }
     return static_cast<const float*>(values.data());
@@ -286,7 +284,7 @@ void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view
     if (block.xColumn != nullptr && block.yColumn != nullptr && count > 0) {
       const float* const xs = plotted(xTransform, block, block.xColumn, count, xValues);
       const float* const ys = plotted(yTransform, block, block.yColumn, count, yValues);
-      pointIndex = static_cast<std::int16_t>(count - 1);
+      session().pointIndex = static_cast<std::int16_t>(count - 1);
       map.x().mapAll(xs, count, columns.data());
       map.y().mapAll(ys, count, rows.data());
       const BlockPoints points{xs, ys, columns.data(), rows.data(), view};
@@ -312,24 +310,24 @@ void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view
 }  // namespace
 
 void drawCurve(curve::Curve& curve, int colour) {
-  redrawRequested = false;
+  session().redrawRequested = false;
   platform::Graphics& g = platform::machine().graphics;
   ui::hidePointer(ui::mouseState());
   curve.cursorBlock = curve.firstBlock;
   const curve::PointBlock* first = curve.firstBlock;
   const bool bound = first != nullptr && first->xColumn != nullptr && first->yColumn != nullptr;
-  if (printMode && colour == platform::kYellow) colour = platform::kBlack;
+  if (session().printMode && colour == platform::kYellow) colour = platform::kBlack;
 
   const GraphWindow* window = currentWindow();
   if (bound && window != nullptr && window->xTransform != nullptr &&
       window->yTransform != nullptr) {
-    const AxisRange view = viewRange;
+    const AxisRange view = session().viewRange;
     if (curve.pointsOnly) {
       PointMapping map(view);
       DotPen pen(g, map);
       plotPoints(curve, colour, pen, view, map);
     } else {
-      viewportRelative = true;
+      session().viewportRelative = true;
       g.setViewPort(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, true);
       g.setLineStyle(platform::LineStyle::kSolid, platform::LineThickness::kNormal);
       {
@@ -337,7 +335,7 @@ void drawCurve(curve::Curve& curve, int colour) {
         LinePen pen(g, map, view);
         plotPoints(curve, colour, pen, view, map);
       }
-      viewportRelative = false;
+      session().viewportRelative = false;
       g.setViewPort(0, 0, g.getMaxX(), g.getMaxY(), true);
     }
   }
@@ -345,8 +343,8 @@ void drawCurve(curve::Curve& curve, int colour) {
   const bool current = colour == platform::kYellow;
   drawMarkers(curve, current);
   if (current) showChildWindows(curve);
-  noGraphWindows = false;
-  newWindowNeeded = false;
+  session().noGraphWindows = false;
+  session().newWindowNeeded = false;
 }
 
 }  // namespace graph

@@ -1,8 +1,7 @@
 #include "graph/curve_setup.h"
 
-#include "curve/current_file.h"
 #include "graph/curve_display.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_switching.h"
 #include "results/results_tables.h"
@@ -13,14 +12,14 @@ namespace {
 
 std::unique_ptr<GraphWindow> newWindow() {
   auto window = std::make_unique<GraphWindow>();
-  installInitialQuantities(*window, curve::currentPath);
+  installInitialQuantities(*window, graph::session().currentPath);
   return window;
 }
 
 }  // namespace
 
 curve::Curve& appendCurve(GraphWindow& window) {
-  auto made = std::make_unique<curve::Curve>(curve::currentPath);
+  auto made = std::make_unique<curve::Curve>(graph::session().currentPath);
   curve::Curve& curve = *made;
   if (window.lastCurve == nullptr) {
     window.firstCurve = std::move(made);
@@ -38,13 +37,13 @@ curve::Curve& appendCurve(GraphWindow& window) {
 
 curve::Curve& newWindowWithCurve() {
   // A list still open is disposed of window by window, as closing it would.
-  if (windowList != nullptr) disposeWindowList();
-  windowList = std::make_unique<WindowList>();
-  windowList->firstWindow = newWindow();
-  GraphWindow& window = *windowList->firstWindow;
+  if (session().windowList != nullptr) disposeWindowList();
+  session().windowList = std::make_unique<WindowList>();
+  session().windowList->firstWindow = newWindow();
+  GraphWindow& window = *session().windowList->firstWindow;
   window.windowNumber = 1;
   window.zoomSaved = true;
-  windowList->lastWindow = windowList->currentWindow = &window;
+  session().windowList->lastWindow = session().windowList->currentWindow = &window;
   return appendCurve(window);
 }
 

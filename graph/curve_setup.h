@@ -4,8 +4,8 @@
 
 namespace graph {
 
-// The set-up of a new curve for the file at curve::currentPath. Each makes the curve (named
-// after the path, with one empty data block, its analysis lists and the flags of its kind)
+// The set-up of a new curve for the file at graph::session().currentPath. Each makes the curve
+// (named after the path, with one empty data block, its analysis lists and the flags of its kind)
 // and makes it the current curve of its window, numbered one above the window's count.
 
 // A new window list holding one new window with the curve; the window gets the initial

@@ -1,6 +1,6 @@
 #include "graph/graph_hot_areas.h"
 
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/plot_area.h"
 
 namespace graph {

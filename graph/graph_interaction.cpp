@@ -4,7 +4,7 @@
 #include "graph/curve_display.h"
 #include "graph/graph_hot_areas.h"
 #include "graph/graph_pointer_watch.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/rubber_band.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
@@ -12,6 +12,7 @@
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace graph {
 
@@ -20,11 +21,11 @@ namespace {
 using ui::mouse;
 
 bool leaves() {
-  return ui::ctrlDown() || onBottomRow(ui::pointerY(mouse())) || noGraphWindows;
+  return ui::ctrlDown() || onBottomRow(ui::pointerY(mouse())) || session().noGraphWindows;
 }
 
 void showNextWindow() {
-  ui::lastKey = 0;
+  ui::toolkit().lastKey = 0;
   ui::hidePointer(mouse());
   activateNextWindow();
   if (curve::Curve* current = currentCurve()) results::refreshResultTablePointers(*current);
@@ -53,20 +54,20 @@ void runGraphInteraction() {
   (void)ui::buttonState(mouse());
   for (;;) {
     if (leaves()) break;
-    if (ui::lastKey == ui::keys::kTab) {
+    if (ui::toolkit().lastKey == ui::keys::kTab) {
       showNextWindow();
       watchGraphPointer();
-      if (noGraphWindows) break;
+      if (session().noGraphWindows) break;
     }
     if (ui::buttonState(mouse()) == 1) leftPress();
     // A Tab the pointer loop took stays for the next pass: looking at the pointer again first
     // would overwrite it.
-    if (ui::lastKey != ui::keys::kTab) watchGraphPointer();
-    if (noGraphWindows) break;
+    if (ui::toolkit().lastKey != ui::keys::kTab) watchGraphPointer();
+    if (session().noGraphWindows) break;
   }
   // The flag telling that the window lost its last curve has served; while no window is
   // open it keeps telling the next file to make a new one.
-  if (!noGraphWindows) newWindowNeeded = false;
+  if (!session().noGraphWindows) session().newWindowNeeded = false;
 }
 
 void redrawCurrentWindow() {

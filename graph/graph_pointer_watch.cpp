@@ -5,15 +5,15 @@
 #include "graph/curve_screen.h"
 #include "graph/graph_hot_areas.h"
 #include "graph/graph_interaction.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/markers.h"
 #include "graph/pointer_values.h"
 #include "graph/readout.h"
-#include "graph/redraw_request.h"
 #include "parameters/curve_menu.h"
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace graph {
 
@@ -28,11 +28,12 @@ using ui::mouse;
 
 bool returnsToInteraction() {
   return (ui::buttonsHeld(mouse()) & 1) != 0 || ui::ctrlDown() ||
-         onBottomRow(ui::pointerY(mouse())) || ui::lastKey == ui::keys::kTab || noGraphWindows;
+         onBottomRow(ui::pointerY(mouse())) || ui::toolkit().lastKey == ui::keys::kTab ||
+         session().noGraphWindows;
 }
 
 void takePendingKey() {
-  if (ui::keyPressed()) ui::lastKey = ui::readKeyNow();
+  if (ui::keyPressed()) ui::toolkit().lastKey = ui::readKeyNow();
 }
 
 // A held right button goes back to the view before the last zoom; held again, or with no
@@ -48,7 +49,7 @@ void zoomBack() {
     fitYAxis(window.autoRange.yMax, window.autoRange.yMin);
     ui::waitForButtonRelease(mouse());
   }
-  window.shownRange = viewRange;
+  window.shownRange = session().viewRange;
   ui::hidePointer(mouse());
   redrawCurrentWindow();
 }
@@ -60,7 +61,7 @@ bool handleRightButton() {
     ui::hidePointer(mouse());
     parameters::runCurveMenu();
     ui::showPointer(mouse());
-    if (noGraphWindows) return false;
+    if (session().noGraphWindows) return false;
   } else {
     zoomBack();
   }
@@ -78,14 +79,14 @@ void showPointerValues(int px, int py) {
   const PlotPixel at = clampToPlot(px, py);
   // The x readout is the bar's first field and the y readout its second.
   bar.cursor = &bar.first();
-  readoutValue(columnValue(at.x, viewRange), window->xQuantity, false, bar);
-  readoutValue(rowValue(at.y, viewRange), window->yQuantity, false, bar);
+  readoutValue(columnValue(at.x, session().viewRange), window->xQuantity, false, bar);
+  readoutValue(rowValue(at.y, session().viewRange), window->yQuantity, false, bar);
 }
 
 }  // namespace
 
 void watchGraphPointer() {
-  if (redrawRequested) {
+  if (session().redrawRequested) {
     ui::hidePointer(mouse());
     redrawCurrentWindow();
   }
@@ -94,7 +95,7 @@ void watchGraphPointer() {
   int lastY = ui::pointerY(mouse());
   do {
     if (ui::buttonsHeld(mouse()) == 2 && !handleRightButton()) return;
-    ui::lastKey = kWatching;
+    ui::toolkit().lastKey = kWatching;
     const int x = ui::pointerX(mouse());
     const int y = ui::pointerY(mouse());
     if (x != lastX || y != lastY) {
@@ -108,11 +109,13 @@ void watchGraphPointer() {
       if (ChildWindowList* list = childWindowsOf(*curve)) {
         if (handleChildWindowPointer(*list)) {
           takePendingKey();
+          ui::waitForInput();
           continue;
         }
       }
     }
     takePendingKey();
+    ui::waitForInput();
   } while (!returnsToInteraction());
 }
 

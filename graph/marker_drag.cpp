@@ -6,7 +6,7 @@
 #include "analysis/recompute.h"
 #include "graph/child_window_list.h"
 #include "graph/curve_screen.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/marker_windows.h"
 #include "graph/markers.h"
 #include "graph/pixel_mapping.h"
@@ -37,9 +37,9 @@ int clampedColumn(int px) {
 }
 
 float targetOf(int column) {
-  const AxisRange& v = viewRange;
-  return v.xMin +
-         static_cast<float>(column - 50) * (v.xMax - v.xMin) / static_cast<float>(plotWidth);
+  const AxisRange& v = session().viewRange;
+  return v.xMin + static_cast<float>(column - 50) * (v.xMax - v.xMin) /
+                      static_cast<float>(session().plotWidth);
 }
 
 // Shows the plotted values of the marker's new point in the curve's readouts.
@@ -69,7 +69,10 @@ void followHeldPointer(Moved moved) {
   int lastColumn = ui::pointerX(mouse());
   while (leftHeld()) {
     const int px = ui::pointerX(mouse());
-    if (px == lastColumn) continue;
+    if (px == lastColumn) {
+      ui::waitForInput();
+      continue;
+    }
     const bool left = px < lastColumn;
     lastColumn = px;
     moved(px, left);
@@ -92,7 +95,7 @@ struct Plotted {
 Plotted plotted(curve::Curve& curve, const PointPlace& at) {
   const GraphWindow& window = *currentWindow();
   curve.cursorBlock = at.block;
-  pointIndex = static_cast<std::int16_t>(at.index);
+  session().pointIndex = static_cast<std::int16_t>(at.index);
   const auto k = static_cast<std::size_t>(at.index);
   return {window.xTransform(at.block->xColumn[k]), window.yTransform(at.block->yColumn[k])};
 }
@@ -139,7 +142,7 @@ class PointDrag {
     bool found = false;
     do {
       const Plotted p = plotted(curve_, at);
-      if (viewRange.holds(p.x, p.y) && (am_ ? p.x >= target : p.x <= target)) {
+      if (session().viewRange.holds(p.x, p.y) && (am_ ? p.x >= target : p.x <= target)) {
         found = true;
         break;
       }
@@ -155,7 +158,7 @@ class PointDrag {
       PointPlace search = current_;
       do {
         const Plotted p = plotted(curve_, search);
-        if (viewRange.holds(p.x, p.y) && (left ? p.x <= goal : p.x >= goal)) {
+        if (session().viewRange.holds(p.x, p.y) && (left ? p.x <= goal : p.x >= goal)) {
           snap(search);
           break;
         }
@@ -193,18 +196,18 @@ struct Candidate {
 // one at or left of the target.
 std::vector<Candidate> strokeCandidates(curve::Curve& curve, float target, std::size_t& current) {
   const GraphWindow& window = *currentWindow();
-  const AxisRange& v = viewRange;
+  const AxisRange& v = session().viewRange;
   std::vector<Candidate> candidates;
   int lastColumn = -1;
   current = 0;
   curve::forEachPoint(curve, [&](PointBlock& block, int i) {
     if (block.xColumn == nullptr || block.yColumn == nullptr) return;
-    pointIndex = static_cast<std::int16_t>(i);
+    session().pointIndex = static_cast<std::int16_t>(i);
     const auto k = static_cast<std::size_t>(i);
     const float time = std::trunc(window.xTransform(block.xColumn[k]));
     const float storedY = block.yColumn[k];
-    if (!viewRange.holds(time, window.yTransform(storedY))) return;
-    const int column = toPixelX(time, v.xMax - v.xMin, v.xMin, plotWidth);
+    if (!session().viewRange.holds(time, window.yTransform(storedY))) return;
+    const int column = toPixelX(time, v.xMax - v.xMin, v.xMin, session().plotWidth);
     if (column == lastColumn) return;
     lastColumn = column;
     candidates.push_back({time, storedY});
@@ -304,7 +307,10 @@ void hover(curve::Curve& curve, ResultEntry& entry, bool second, ResultKind kind
   ResultMarker* marker = second ? &entry.marker2 : &entry.marker1;
   redrawMarker(*marker, true);
   while (pointerOnMarker(*marker, ui::pointerX(mouse()), ui::pointerY(mouse()))) {
-    if (!leftHeld()) continue;
+    if (!leftHeld()) {
+      ui::waitForInput();
+      continue;
+    }
     curve.cursorBlock = curve.firstBlock;
     const int column = ui::pointerX(mouse());
     if (kind == ResultKind::deposition) {

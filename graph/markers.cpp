@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "graph/curve_screen.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/pixel_mapping.h"
 #include "platform/machine.h"
 #include "results/results_table.h"
@@ -24,13 +24,6 @@ using analysis::ResultKind;
 using analysis::ResultList;
 using analysis::ResultMarker;
 using curve::QuantityCode;
-
-// Counts the markers put on the screen, so that erasing can take them off in the reverse
-// order of drawing whatever order the lists are visited in.
-std::uint32_t& showCount() {
-  static std::uint32_t count = 0;
-  return count;
-}
 
 // The kinds whose markers a window of these axes shows: A, O and N over x A / y Π, G over
 // x Π / y G, the strokes over x T / y S of a deposition run.
@@ -56,17 +49,13 @@ bool twoMarkers(ResultKind kind) {
 
 }  // namespace
 
-void resetMarkerOrder() {
-  showCount() = 0;
-}
-
 void placeMarker(ResultMarker& marker, float xValue, float yValue) {
-  const AxisRange& v = viewRange;
-  const bool relative = viewportRelative;
-  viewportRelative = false;
-  marker.x = toPixelX(xValue, v.xMax - v.xMin, v.xMin, plotWidth);
-  marker.y = toPixelY(yValue, v.yMax - v.yMin, v.yMin, plotHeight);
-  viewportRelative = relative;
+  const AxisRange& v = session().viewRange;
+  const bool relative = session().viewportRelative;
+  session().viewportRelative = false;
+  marker.x = toPixelX(xValue, v.xMax - v.xMin, v.xMin, session().plotWidth);
+  marker.y = toPixelY(yValue, v.yMax - v.yMin, v.yMin, session().plotHeight);
+  session().viewportRelative = relative;
 }
 
 void showMarker(ResultMarker& marker, bool active) {
@@ -89,7 +78,7 @@ void showMarker(ResultMarker& marker, bool active) {
   g.setTextJustify(platform::HorizontalJustify::kLeft, platform::VerticalJustify::kCentre);
   ui::drawText(x + 13, y - 1, colour, std::to_string(marker.number));
   marker.shown = true;
-  marker.shownOrder = ++showCount();
+  marker.shownOrder = ++session().markersShown;
 }
 
 void hideMarker(ResultMarker& marker) {
@@ -139,7 +128,7 @@ namespace {
 
 // Puts one marker of an entry on its plotted point when the view holds it.
 void drawMarkerAt(ResultMarker& marker, float px, float py, const ResultEntry& entry, bool active) {
-  if (!viewRange.holds(px, py)) return;
+  if (!session().viewRange.holds(px, py)) return;
   hideMarker(marker);
   placeMarker(marker, px, py);
   marker.highlighted = false;

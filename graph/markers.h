@@ -47,10 +47,6 @@ void eraseMarkers(curve::Curve& curve, std::optional<analysis::ResultKind> kind)
 void eraseMarkers(curve::Curve& curve);
 void drawMarkers(curve::Curve& curve, bool active);
 
-// Starts the count that orders the markers on the screen afresh; part of the program's start
-// state.
-void resetMarkerOrder();
-
 // Lets the markers of the current curve react to the pointer: highlighted while it rests on
 // one, dragged along the curve with the left button, after which the result is recomputed
 // and its table's rows drawn again. Only the lists of the curve's open tables take part.

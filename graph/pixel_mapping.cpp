@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 
 namespace graph {
 
@@ -29,22 +29,22 @@ std::int16_t held(double pixel) {
 }
 
 int originOf(Axis axis) {
-  if (axis == Axis::x) return viewportRelative ? 0 : 50;
-  return viewportRelative ? kMaxY - 22 : kMaxY - 18;
+  if (axis == Axis::x) return session().viewportRelative ? 0 : 50;
+  return session().viewportRelative ? kMaxY - 22 : kMaxY - 18;
 }
 
 }  // namespace
 
 std::int16_t toPixelX(float value, float rangeWidth, float minimum, int pixels) {
   const double offset = scaledOffset(value, rangeWidth, minimum, pixels);
-  plotPoint.x = held(viewportRelative ? offset : 50 + offset);
-  return plotPoint.x;
+  session().plotPoint.x = held(session().viewportRelative ? offset : 50 + offset);
+  return session().plotPoint.x;
 }
 
 std::int16_t toPixelY(float value, float rangeWidth, float minimum, int pixels) {
   const double offset = scaledOffset(value, rangeWidth, minimum, pixels);
-  plotPoint.y = held((viewportRelative ? kMaxY - 22 : kMaxY - 18) - offset);
-  return plotPoint.y;
+  session().plotPoint.y = held((session().viewportRelative ? kMaxY - 22 : kMaxY - 18) - offset);
+  return session().plotPoint.y;
 }
 
 AxisMapping::AxisMapping(Axis axis, float rangeWidth, float minimum, int pixels)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 
 namespace graph {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/plot_area.h"
 
 namespace graph {
@@ -13,12 +13,12 @@ PlotPixel clampToPlot(int x, int y) {
 
 float columnValue(int column, const AxisRange& range) {
   const double span = static_cast<double>(range.xMax) - range.xMin;
-  return static_cast<float>(range.xMin + (column - kPlotLeft) * span / plotWidth);
+  return static_cast<float>(range.xMin + (column - kPlotLeft) * span / session().plotWidth);
 }
 
 float rowValue(int row, const AxisRange& range) {
   const double span = static_cast<double>(range.yMax) - range.yMin;
-  return static_cast<float>(range.yMin + (kPlotBottom - row) * span / plotHeight);
+  return static_cast<float>(range.yMin + (kPlotBottom - row) * span / session().plotHeight);
 }
 
 }  // namespace graph

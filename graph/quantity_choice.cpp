@@ -2,7 +2,7 @@
 
 #include "curve/curve_kind.h"
 #include "graph/bind_columns.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/quantity_functions.h"
 
 namespace graph {

@@ -1,6 +1,6 @@
 #include "graph/quantity_functions.h"
 
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 
 namespace graph {
 
@@ -45,7 +45,7 @@ float pressureAreaTransform(float) {
   const curve::Curve* curve = currentCurve();
   if (curve == nullptr || curve->cursorBlock == nullptr || !curve->cursorBlock->hasColumns())
     return 0;
-  const auto i = static_cast<std::size_t>(pointIndex);
+  const auto i = static_cast<std::size_t>(session().pointIndex);
   return curve::pressureAreaProduct(curve->cursorBlock->pressure[i], curve->cursorBlock->area[i]);
 }
 

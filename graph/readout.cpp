@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "graph/display_settings.h"
+#include "graph/graph_session.h"
 #include "graph/tick_label.h"
 #include "platform/machine.h"
 #include "ui/input.h"
@@ -19,7 +19,7 @@ void readoutValue(float value, QuantityCode code, bool raw, ui::FieldGroup& bar)
   g.setFillStyle(platform::FillPattern::kSolid, platform::kWhite);
   g.bar(left + 9, field.y + 2, left + 9 + w * field.valueChars + 2, field.y + 6 + w);
   g.setColor(platform::kBlack);
-  const ReadoutTexts texts = readoutTexts(value, code, raw, field.valueChars, timeUnit);
+  const ReadoutTexts texts = readoutTexts(value, code, raw, field.valueChars, session().timeUnit);
   field.valueText = texts.valueText;
   g.outTextXY(left + 11, field.y + 4, texts.shown);
   bar.cursor = &bar.fieldAfter(field);

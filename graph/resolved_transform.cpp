@@ -1,6 +1,6 @@
 #include "graph/resolved_transform.h"
 
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/quantity_functions.h"
 
 namespace graph {

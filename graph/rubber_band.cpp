@@ -3,7 +3,7 @@
 #include "graph/axis_fit.h"
 #include "graph/graph_hot_areas.h"
 #include "graph/graph_interaction.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/pointer_values.h"
 #include "graph/window_switching.h"
 #include "graph/zoom_range.h"
@@ -33,7 +33,10 @@ ZoomRectangle followPointer(int cx, int cy) {
   while ((ui::buttonsHeld(mouse()) & 1) != 0) {
     const int x = ui::pointerX(mouse());
     const int y = ui::pointerY(mouse());
-    if (x == lastX && y == lastY) continue;
+    if (x == lastX && y == lastY) {
+      ui::waitForInput();
+      continue;
+    }
     lastX = x;
     lastY = y;
     ui::hidePointer(mouse());
@@ -49,12 +52,12 @@ ZoomRectangle followPointer(int cx, int cy) {
 
 void zoom(const ZoomRectangle& r) {
   GraphWindow& window = *currentWindow();
-  window.zoomBackRange = viewRange;
+  window.zoomBackRange = session().viewRange;
   window.zoomSaved = true;
-  const AxisRange zoomed = zoomedRange(r, viewRange);
+  const AxisRange zoomed = zoomedRange(r, session().viewRange);
   fitXAxis(zoomed.xMax, zoomed.xMin);
   fitYAxis(zoomed.yMax, zoomed.yMin);
-  window.shownRange = viewRange;
+  window.shownRange = session().viewRange;
   ui::hidePointer(mouse());
   redrawCurrentWindow();
 }
@@ -62,7 +65,8 @@ void zoom(const ZoomRectangle& r) {
 void click(int cx, int cy) {
   GraphWindow& window = *currentWindow();
   if (const std::optional<PanDirection> pan = clickPanAt(cx, cy)) {
-    viewRange = pannedView(viewRange, window.autoRange, window.xStep, window.yStep, *pan);
+    session().viewRange =
+        pannedView(session().viewRange, window.autoRange, window.xStep, window.yStep, *pan);
     ui::hidePointer(mouse());
     redrawCurrentWindow();
     return;

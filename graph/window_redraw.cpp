@@ -2,8 +2,7 @@
 
 #include "graph/axis_drawing.h"
 #include "graph/curve_display.h"
-#include "graph/display_settings.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/markers.h"
 #include "graph/plot_area.h"
 #include "platform/machine.h"
@@ -55,7 +54,7 @@ void redrawWindow(GraphWindow& window) {
   for (curve::Curve* c = window.firstCurve.get(); c != nullptr; c = c->nextCurve.get()) {
     window.currentCurve = c;
     if (c->curveNumber != window.currentCurveNumber) continue;
-    if (printMode) {
+    if (session().printMode) {
       paintPrintBackground(g);
     } else {
       paintScreenBackground(g);

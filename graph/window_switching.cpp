@@ -1,7 +1,7 @@
 #include "graph/window_switching.h"
 
 #include "graph/curve_display.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/markers.h"
 #include "results/results_tables.h"
 #include "ui/input.h"
@@ -12,9 +12,9 @@ void activateNextWindow() {
   GraphWindow* window = currentWindow();
   if (window == nullptr) return;
   if (window->currentCurve != nullptr) hideChildWindows(*window->currentCurve);
-  windowList->currentWindow =
-      window->nextWindow ? window->nextWindow.get() : windowList->firstWindow.get();
-  viewRange = windowList->currentWindow->shownRange;
+  session().windowList->currentWindow =
+      window->nextWindow ? window->nextWindow.get() : session().windowList->firstWindow.get();
+  session().viewRange = session().windowList->currentWindow->shownRange;
   ui::delayMs(70);
 }
 
@@ -47,7 +47,7 @@ void removeCurrentCurve() {
   removed.reset();
   window->currentCurve = after ? after : before;
   if (window->currentCurve == nullptr) {
-    newWindowNeeded = true;
+    session().newWindowNeeded = true;
   } else {
     window->currentCurveNumber = window->currentCurve->curveNumber;
   }
@@ -60,33 +60,34 @@ void removeCurrentWindow() {
   while (window->currentCurve != nullptr) removeCurrentCurve();
 
   GraphWindow* const before = window->previousWindow;
-  std::unique_ptr<GraphWindow>& owner = before ? before->nextWindow : windowList->firstWindow;
+  std::unique_ptr<GraphWindow>& owner =
+      before ? before->nextWindow : session().windowList->firstWindow;
   std::unique_ptr<GraphWindow> removed = std::move(owner);
   owner = std::move(removed->nextWindow);
   GraphWindow* const after = owner.get();
   if (after != nullptr) after->previousWindow = before;
-  if (windowList->lastWindow == window) windowList->lastWindow = before;
+  if (session().windowList->lastWindow == window) session().windowList->lastWindow = before;
   removed.reset();
 
-  windowList->currentWindow = before ? before : after;
-  if (windowList->currentWindow != nullptr) {
-    viewRange = windowList->currentWindow->shownRange;
+  session().windowList->currentWindow = before ? before : after;
+  if (session().windowList->currentWindow != nullptr) {
+    session().viewRange = session().windowList->currentWindow->shownRange;
   } else {
-    windowList.reset();
-    noGraphWindows = true;
-    newWindowNeeded = true;
+    session().windowList.reset();
+    session().noGraphWindows = true;
+    session().newWindowNeeded = true;
   }
 }
 
 void disposeWindowList() {
-  while (windowList != nullptr && windowList->firstWindow != nullptr) {
-    windowList->currentWindow = windowList->firstWindow.get();
+  while (session().windowList != nullptr && session().windowList->firstWindow != nullptr) {
+    session().windowList->currentWindow = session().windowList->firstWindow.get();
     removeCurrentWindow();
   }
-  if (windowList != nullptr) {
-    windowList.reset();
-    noGraphWindows = true;
-    newWindowNeeded = true;
+  if (session().windowList != nullptr) {
+    session().windowList.reset();
+    session().noGraphWindows = true;
+    session().newWindowNeeded = true;
   }
 }
 

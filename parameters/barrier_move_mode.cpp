@@ -1,5 +1,7 @@
 #include "parameters/barrier_move_mode.h"
 
+#include "ui/current_part.h"
+
 #include <memory>
 
 #include "parameters/spin_field.h"
@@ -10,6 +12,7 @@
 #include "ui/menu.h"
 #include "ui/menu_loop.h"
 #include "ui/message_box.h"
+#include "ui/toolkit_state.h"
 
 namespace parameters {
 
@@ -42,12 +45,7 @@ bool scanBarItem(ui::Menu& bar) {
 }  // namespace
 
 BarrierSettings& barrierSettings() {
-  static BarrierSettings settings;
-  return settings;
-}
-
-void resetBarrierSettings() {
-  barrierSettings() = {};
+  return ui::CurrentPart<BarrierSettings>::get();
 }
 
 bool askBarrierMoveMode() {
@@ -81,15 +79,18 @@ bool askBarrierMoveMode() {
   bar->selected = bar->first();
 
   bool answer = false;
-  ui::lastKey = 0;
+  ui::toolkit().lastKey = 0;
   bool done = false;
-  while (!done && ui::lastKey != keys::kEsc) {
+  while (!done && ui::toolkit().lastKey != keys::kEsc) {
     if (!ui::takeWaitingKey(*bar)) {
       moveTime.track();
       delayTime.track();
-      if (!scanBarItem(*bar)) continue;
+      if (!scanBarItem(*bar)) {
+        ui::waitForInput();
+        continue;
+      }
     }
-    switch (ui::lastKey) {
+    switch (ui::toolkit().lastKey) {
       case keys::kEnter:
         ui::pressCursorItem(*bar);
         answer = bar->cursor->command<ui::Answer>() == ui::Answer::accept;

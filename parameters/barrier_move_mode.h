@@ -12,8 +12,8 @@ struct BarrierSettings {
   double barrierDelayTime = 0;
 };
 
+// The settings of the running program (held by the program object).
 BarrierSettings& barrierSettings();
-void resetBarrierSettings();
 
 // The modal dialog "Barriers Move Mode" with a Move Time and a Delay Time spin box, each
 // starting at the last confirmed value. "Ok" stores both values, sets the mode and answers

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "parameters/curve_menu_commands.h"
 #include "parameters/curve_menu_definitions.h"
 #include "platform/machine.h"
@@ -11,6 +11,7 @@
 #include "ui/machine_access.h"
 #include "ui/menu.h"
 #include "ui/pull_down_choice.h"
+#include "ui/toolkit_state.h"
 
 namespace parameters {
 
@@ -24,7 +25,7 @@ void runCurveMenu() {
                       platform::machine().graphics.getMaxX());
   std::unique_ptr<ui::Menu> menu = ui::initPullDown(definition, anchor.x, anchor.y);
   menu->selected = menu->first();
-  ui::lastKey = 0;
+  ui::toolkit().lastKey = 0;
   ui::hidePointer(ui::mouse());
   menu->draw();
   ui::showPointer(ui::mouse());

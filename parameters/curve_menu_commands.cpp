@@ -9,7 +9,7 @@
 #include "graph/child_window_list.h"
 #include "graph/curve_display.h"
 #include "graph/curve_screen.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "parameters/curve_menu.h"
@@ -43,19 +43,19 @@ void closeCurve(curve::Curve& curve) {
   if (!documents::mayDropCurves(documents::currentCurveOnly())) return showPointer();
   graph::hideChildWindows(curve);
   graph::removeCurrentCurve();
-  if (!graph::newWindowNeeded) {
+  if (!graph::session().newWindowNeeded) {
     redrawAndShow();
     return;
   }
   graph::removeCurrentWindow();
-  if (!graph::noGraphWindows) redrawAndShow();
+  if (!graph::session().noGraphWindows) redrawAndShow();
 }
 
 void closeWindow(curve::Curve& curve) {
   if (!documents::mayDropCurves(documents::currentWindowCurves())) return showPointer();
   graph::hideChildWindows(curve);
   graph::removeCurrentWindow();
-  if (!graph::noGraphWindows) redrawAndShow();
+  if (!graph::session().noGraphWindows) redrawAndShow();
 }
 
 void toggleLine(curve::Curve& curve) {

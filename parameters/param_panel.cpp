@@ -1,7 +1,7 @@
 #include "parameters/param_panel.h"
 
 #include "graph/curve_screen.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "parameters/parameter_refit.h"
 #include "parameters/tech_panel.h"
 #include "ui/input.h"
@@ -54,6 +54,7 @@ void paramPanelPointer(ui::FieldGroup& panel) {
   while (inBody(panel, ui::pointerX(mouse), ui::pointerY(mouse))) {
     graph::ChildWindowList* list = graph::childWindowsOf(*curve);
     if (list == nullptr || ui::buttonsHeld(mouse) != kRightButton || list->isOpen(kTechKind)) {
+      ui::waitForInput();
       continue;
     }
     ui::hidePointer(mouse);

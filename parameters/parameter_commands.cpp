@@ -2,7 +2,7 @@
 
 #include "app/shell_state.h"
 #include "graph/curve_screen.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "parameters/param_panel.h"
 #include "parameters/parameter_editor.h"
 #include "parameters/parameter_window.h"

@@ -17,6 +17,7 @@
 #include "ui/menu.h"
 #include "ui/menu_loop.h"
 #include "ui/message_box.h"
+#include "ui/toolkit_state.h"
 
 namespace parameters {
 
@@ -75,9 +76,9 @@ void ParameterEditor::run() {
   ui::FieldGroup& first = form_.firstGroup();
   first.cursor = first.selected = &first.first();
 
-  ui::lastKey = 0;
+  ui::toolkit().lastKey = 0;
   bool done = false;
-  while (!done && ui::lastKey != keys::kEsc) {
+  while (!done && ui::toolkit().lastKey != keys::kEsc) {
     if (ui::takeWaitingKey(*bar_)) {
       done = actOnKey();
       continue;
@@ -92,7 +93,7 @@ void ParameterEditor::run() {
   }
 
   ui::hidePointer(mouse());
-  if (ui::lastKey == keys::kEsc) putBack();
+  if (ui::toolkit().lastKey == keys::kEsc) putBack();
   bar_->hide();
   bar_.reset();
   hideParameterWindow(form_);
@@ -112,7 +113,7 @@ void ParameterEditor::putBack() {
 }
 
 bool ParameterEditor::actOnKey() {
-  switch (ui::lastKey) {
+  switch (ui::toolkit().lastKey) {
     case keys::kLeft:
     case keys::kRight:
       ui::navigate(*bar_);
@@ -144,7 +145,10 @@ void ParameterEditor::trackToggle() {
   toggle.highlight();
   ui::showPointer(mouse());
   while (pointerOn()) {
-    if (ui::buttonsHeld(mouse()) != 1) continue;
+    if (ui::buttonsHeld(mouse()) != 1) {
+      ui::waitForInput();
+      continue;
+    }
     ui::hidePointer(mouse());
     if (toggle.on) {
       toggle.on = false;
@@ -158,7 +162,7 @@ void ParameterEditor::trackToggle() {
         toggle.draw();
       }
       // An Esc that left the dialog was the dialog's.
-      ui::lastKey = 0;
+      ui::toolkit().lastKey = 0;
     }
     ui::showPointer(mouse());
     ui::delayMs(kPauseMs);
@@ -175,14 +179,14 @@ void ParameterEditor::trackField() {
   ui::EditField& field = *group.cursor;
   editWhilePointerOnValue(field, [&](bool confirmed) {
     if (confirmed) {
-      if (field.valueText != ui::editResult) form_.noteEdited(field);
-      field.valueText = ui::editResult;
+      if (field.valueText != ui::toolkit().editResult) form_.noteEdited(field);
+      field.valueText = ui::toolkit().editResult;
       commitParameters(curve_, form_);
       redrawAllFields();
     }
     // The line editor ends on Esc in lastKey, whether it confirmed or was left with Esc; that
     // Esc was the line editor's and must not end the form and put back every edit.
-    ui::lastKey = 0;
+    ui::toolkit().lastKey = 0;
   });
 }
 

@@ -2,7 +2,7 @@
 
 #include "analysis/recompute.h"
 #include "graph/axis_fit.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/quantity_functions.h"
 
 namespace parameters {

@@ -7,6 +7,7 @@
 #include "ui/edit_line.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace parameters {
 
@@ -139,12 +140,15 @@ void SpinField::trackValueArea() {
     // A key goes to the dialog at once, with the value as typed: the box is shown (and the
     // value clamped) again only when the pointer comes back or leaves.
     if (ui::keyPressed()) return;
-    if (ui::buttonState(ui::mouseState()) != 1) continue;
+    if (ui::buttonState(ui::mouseState()) != 1) {
+      ui::waitForInput();
+      continue;
+    }
     showNormal();
     if (ui::editLine(x + 2, y + 3, valueChars, valueText)) {
-      value = files::readNumber(ui::editResult);
+      value = files::readNumber(ui::toolkit().editResult);
       writeValueText();
-      ui::lastKey = 0;
+      ui::toolkit().lastKey = 0;
     }
     ui::showPointer(ui::mouseState());
   }
@@ -156,7 +160,10 @@ void SpinField::trackArrow(bool up) {
   drawArrow(up, platform::kYellow);
   ui::showPointer(ui::mouseState());
   while (up ? onUpArrow(px(), py()) : onDownArrow(px(), py())) {
-    if (ui::buttonsHeld(ui::mouseState()) != 1) continue;
+    if (ui::buttonsHeld(ui::mouseState()) != 1) {
+      ui::waitForInput();
+      continue;
+    }
     if (up) {
       stepUp();
     } else {
@@ -176,6 +183,8 @@ void SpinField::track() {
       trackArrow(true);
     } else if (onDownArrow(px(), py())) {
       trackArrow(false);
+    } else {
+      ui::waitForInput();
     }
   }
 }

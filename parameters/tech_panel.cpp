@@ -1,12 +1,12 @@
 #include "parameters/tech_panel.h"
 
 #include "files/number_text.h"
-#include "graph/graph_state.h"
-#include "graph/redraw_request.h"
+#include "graph/graph_session.h"
 #include "parameters/parameter_refit.h"
 #include "parameters/value_box_edit.h"
 #include "ui/edit_line.h"
 #include "ui/input.h"
+#include "ui/toolkit_state.h"
 
 namespace parameters {
 
@@ -55,13 +55,13 @@ void techPanelPointer(ui::FieldGroup& panel) {
   ui::EditField& field = panel.first();
   editWhilePointerOnValue(field, [&](bool confirmed) {
     if (!confirmed) return;
-    takeTimeZero(*curve, *window, files::readNumber(ui::editResult));
-    field.valueText = ui::editResult;
+    takeTimeZero(*curve, *window, files::readNumber(ui::toolkit().editResult));
+    field.valueText = ui::toolkit().editResult;
     curve->areaSpan = curve->ranges.areaMax - curve->ranges.areaMin;
     curve->pressureSpan = curve->ranges.pressureMax - curve->ranges.pressureMin;
     if (curve->areaSpan == 0) curve->areaSpan = 1;
     refitAfterParameters(*window, *curve, showsTroughAreaOverTime(*window) && curve->isDeposition);
-    graph::redrawRequested = true;
+    graph::session().redrawRequested = true;
   });
 }
 

@@ -25,7 +25,10 @@ void editWhilePointerOnValue(ui::EditField& field, const std::function<void(bool
   field.highlight();
   ui::showPointer(mouse);
   while (pointerIn()) {
-    if (ui::buttonState(mouse) != 1) continue;
+    if (ui::buttonState(mouse) != 1) {
+      ui::waitForInput();
+      continue;
+    }
     field.unhighlight();
     afterEdit(ui::editLine(field.valueX(), field.valueY(), field.valueChars, field.valueText));
     ui::showPointer(mouse);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -20,10 +21,15 @@ class Backend {
     (void)graphics, (void)keyboard, (void)mouse;
   }
 
-  // Called at every poll of the mouse, the keyboard or the clock. Takes in pending input,
-  // presents the visible page when it changed, and may pause briefly when polls keep
-  // finding nothing new, so that a polling program stays cheap while idle.
+  // Called at every poll of the mouse, the keyboard or the clock. Takes in pending input and
+  // presents the visible page when it changed.
   virtual void service() = 0;
+
+  // A loop that waits for input has looked at everything and asks for more. Returns at once
+  // when input came since the last wait; otherwise when input comes, or at the time until
+  // (on this backend's clock, milliseconds()) when one is given, else not before input.
+  // The script's virtual clock moves on at the polls alone, so a backend may return at once.
+  virtual void waitForInput(std::optional<std::uint64_t> until) { (void)until; }
 
   // Milliseconds since the local midnight of the day the program started; it keeps
   // growing past midnight (the clock wraps it).
@@ -32,10 +38,6 @@ class Backend {
   // The speaker starts or stops sounding a square wave of hz hertz.
   virtual void startTone(int hz) = 0;
   virtual void stopTone() = 0;
-
-  // The program waits for the time of day at milliseconds: a backend that sleeps while the
-  // program polls wakes then at the latest, not only at the next clock tick.
-  virtual void wakeBy(std::uint64_t milliseconds) { (void)milliseconds; }
 
   // The program moved or showed/hid the pointer.
   virtual void warpPointer(int x, int y) = 0;

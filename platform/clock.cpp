@@ -33,6 +33,13 @@ std::uint64_t Clock::nextTickAt(std::uint64_t milliseconds) {
   return at;
 }
 
+std::uint64_t Clock::reachesTickAt(std::uint32_t tick, std::uint64_t milliseconds) {
+  constexpr std::uint64_t kHorizon = 3600ull * 1000;
+  std::uint64_t at = milliseconds;
+  while (ticksAt(at) < tick && at - milliseconds < kHorizon) at = nextTickAt(at);
+  return std::min(at, milliseconds + kHorizon);
+}
+
 std::uint32_t Clock::ticks() {
   backend_.service();
   return ticksAt(backend_.milliseconds());

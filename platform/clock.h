@@ -19,6 +19,9 @@ class Clock {
   static std::uint32_t ticksAt(std::uint64_t milliseconds);
   // The first millisecond after milliseconds at which the tick count is another.
   static std::uint64_t nextTickAt(std::uint64_t milliseconds);
+  // The first millisecond from milliseconds on at which the tick count is tick or more; a
+  // count that is not reached within an hour (past midnight) gives the hour's end.
+  static std::uint64_t reachesTickAt(std::uint32_t tick, std::uint64_t milliseconds);
 
  private:
   Backend& backend_;

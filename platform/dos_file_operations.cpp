@@ -65,6 +65,7 @@ DosResult<BinaryFile> DosFileSystem::openReadWrite(std::string_view path) {
 }
 
 DosResult<BinaryFile> DosFileSystem::create(std::string_view path) {
+  const FolderChange change(folders_);
   const Resolved target = resolve(path);
   if (const DosError error = openChecks(target, true); error != DosError::none) {
     return {error, {}};
@@ -73,6 +74,7 @@ DosResult<BinaryFile> DosFileSystem::create(std::string_view path) {
 }
 
 DosResult<FileReplacement> DosFileSystem::replace(std::string_view path) {
+  const FolderChange change(folders_);
   const Resolved target = resolve(path);
   if (const DosError error = openChecks(target, true); error != DosError::none) {
     return {error, {}};
@@ -92,6 +94,7 @@ DosError DosFileSystem::setFileTime(std::string_view path, DosDateTime stamp) {
 }
 
 DosError DosFileSystem::erase(std::string_view path) {
+  const FolderChange change(folders_);
   const Resolved target = resolve(path);
   if (target.error != DosError::none) return target.error;
   if (!target.entry) return DosError::fileNotFound;
@@ -105,6 +108,7 @@ bool DosFileSystem::holdsCurrentDirectory(const Resolved& directory) const {
 }
 
 DosError DosFileSystem::rename(std::string_view from, std::string_view to) {
+  const FolderChange change(folders_);
   const Resolved source = resolve(from);
   if (source.error != DosError::none) return source.error;
   if (!source.entry) return DosError::fileNotFound;
@@ -132,6 +136,7 @@ DosError DosFileSystem::rename(std::string_view from, std::string_view to) {
 }
 
 DosError DosFileSystem::makeDirectory(std::string_view path) {
+  const FolderChange change(folders_);
   const Resolved target = resolve(path);
   if (target.error != DosError::none) return target.error;
   if (target.entry) return DosError::accessDenied;
@@ -141,6 +146,7 @@ DosError DosFileSystem::makeDirectory(std::string_view path) {
 }
 
 DosError DosFileSystem::removeDirectory(std::string_view path) {
+  const FolderChange change(folders_);
   const Resolved target = resolve(path);
   if (target.error != DosError::none) return target.error;
   if (!target.entry || !target.entry->isDirectory()) return DosError::pathNotFound;

@@ -105,13 +105,13 @@ DosFileSystem::Resolved DosFileSystem::resolve(std::string_view path) const {
     return target;
   }
   for (std::size_t i = 0; i < location.names.size(); ++i) {
-    const DosResult<FolderListing> listing = FolderListing::read(host, heldNames_);
-    if (!listing.ok()) {
+    const FolderCache::Listing listing = folders_.listing(host, heldNames_);
+    if (!listing->ok()) {
       target.error = DosError::pathNotFound;
       return target;
     }
-    const FolderEntry* found = listing.value.find(location.names[i]);
-    std::optional<DirEntry> entry = found ? listing.value.describe(*found) : std::nullopt;
+    const FolderEntry* found = listing->value.find(location.names[i]);
+    std::optional<DirEntry> entry = found ? listing->value.describe(*found) : std::nullopt;
     if (i + 1 < location.names.size()) {
       if (!entry || !entry->isDirectory()) {
         target.error = DosError::pathNotFound;
@@ -163,12 +163,12 @@ std::optional<std::string> DosFileSystem::dosPath(const std::filesystem::path& h
   for (const std::filesystem::path& part : bestRest) {
     const std::string hostName = part.string();
     if (hostName.empty() || hostName == ".") continue;
-    const DosResult<FolderListing> listing = FolderListing::read(folder, heldNames_);
-    const FolderEntry* found = listing.ok() ? listing.value.findHost(hostName) : nullptr;
+    const FolderCache::Listing listing = folders_.listing(folder, heldNames_);
+    const FolderEntry* found = listing->ok() ? listing->value.findHost(hostName) : nullptr;
     if (found) {
       location.names.push_back(found->dosName);
     } else if (const std::optional<std::string> name = utf8ToCp437Exact(hostName);
-               !listing.ok() && name && isShortName(*name)) {
+               !listing->ok() && name && isShortName(*name)) {
       // A folder we may pass through but not read: its 8.3 names are all we can know.
       location.names.push_back(asciiUpper(*name));
     } else {
@@ -190,8 +190,8 @@ DirectorySearch DosFileSystem::findFirst(std::string_view pattern, std::uint8_t 
   const Resolved folder = resolve(folderPart);
   if (folder.error != DosError::none) return {folder.error, {}};
   if (!folder.entry || !folder.entry->isDirectory()) return {DosError::pathNotFound, {}};
-  const DosResult<FolderListing> listing = FolderListing::read(folder.host, heldNames_);
-  if (!listing.ok()) return {listing.error, {}};
+  const FolderCache::Listing listing = folders_.listing(folder.host, heldNames_);
+  if (!listing->ok()) return {listing->error, {}};
 
   const std::uint8_t wanted =
       attributes & (attribute::kHidden | attribute::kSystem | attribute::kDirectory);
@@ -209,9 +209,9 @@ DirectorySearch DosFileSystem::findFirst(std::string_view pattern, std::uint8_t 
       if (entry && admitted(*entry)) found.push_back(std::move(*entry));
     }
   }
-  for (const FolderEntry& candidate : listing.value.entries()) {
+  for (const FolderEntry& candidate : listing->value.entries()) {
     if (!matchesPattern(namePattern, candidate.dosName)) continue;
-    std::optional<DirEntry> entry = listing.value.describe(candidate);
+    std::optional<DirEntry> entry = listing->value.describe(candidate);
     if (entry && admitted(*entry)) found.push_back(std::move(*entry));
   }
   if (found.empty()) {

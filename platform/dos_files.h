@@ -14,6 +14,7 @@
 #include "platform/dos_folder.h"
 #include "platform/dos_search.h"
 #include "platform/dos_time.h"
+#include "platform/folder_cache.h"
 
 namespace platform {
 
@@ -117,6 +118,7 @@ class DosFileSystem {
   std::array<std::optional<std::filesystem::path>, 26> roots_;
   // The DOS names the folders read so far gave out; reading a folder again keeps them.
   mutable HeldFolderNames heldNames_;
+  mutable FolderCache folders_;
   std::array<std::vector<std::string>, 26> currentNames_;
   char currentDrive_ = 'C';
   std::uint32_t heapBudget_ = 0;

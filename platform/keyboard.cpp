@@ -12,10 +12,6 @@ std::optional<KeyStroke> Keyboard::peek() {
   return buffer_[head_];
 }
 
-bool Keyboard::closeRequested() const {
-  return closeRequested_ || terminationSignalled();
-}
-
 void Keyboard::take() {
   if (head_ != tail_) head_ = (head_ + 1) % kSlots;
 }
@@ -35,6 +31,10 @@ void Keyboard::push(KeyStroke key) {
   if (next == head_) return;  // full: the BIOS drops the key
   buffer_[tail_] = key;
   tail_ = next;
+}
+
+bool Keyboard::closeRequested() const {
+  return closeRequested_ || terminationSignalled();
 }
 
 void Keyboard::setCtrl(bool down) {

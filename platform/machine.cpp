@@ -24,4 +24,8 @@ Machine& installMachine(std::unique_ptr<Backend> backend) {
   return *current();
 }
 
+void removeMachine() {
+  current().reset();
+}
+
 }  // namespace platform

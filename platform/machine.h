@@ -35,7 +35,10 @@ class Machine {
 
 // The machine the program is running on. installMachine replaces it (tests install a fresh
 // one for every case); before the first install a machine with a NullBackend is made.
+// removeMachine ends the installed one, so its devices go while the program that used them
+// still decides the order.
 Machine& machine();
 Machine& installMachine(std::unique_ptr<Backend> backend);
+void removeMachine();
 
 }  // namespace platform

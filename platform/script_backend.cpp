@@ -1,5 +1,7 @@
 #include "platform/script_backend.h"
 
+#include <csignal>
+
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/png_writer.h"
@@ -90,6 +92,9 @@ void ScriptBackend::run(const ScriptCommand& command) {
     }
     case Kind::kClose:
       if (keyboard_) keyboard_->requestClose();
+      break;
+    case Kind::kSignal:
+      std::raise(command.a);
       break;
     case Kind::kShot:
       if (!graphics_ || !writePng(command.path, graphics_->visible())) {

@@ -21,10 +21,22 @@ struct ScriptEnded {
 
 // One parsed script line.
 struct ScriptCommand {
-  enum class Kind { kWait, kMove, kPress, kRelease, kKey, kHold, kFree, kShot, kPixel, kClose };
+  enum class Kind {
+    kWait,
+    kMove,
+    kPress,
+    kRelease,
+    kKey,
+    kHold,
+    kFree,
+    kShot,
+    kPixel,
+    kClose,
+    kSignal
+  };
   Kind kind = Kind::kWait;
   int line = 0;
-  int a = 0, b = 0, c = 0;  // wait ms; move x y; button bit; pixel x y colour
+  int a = 0, b = 0, c = 0;  // wait ms; move x y; button bit; pixel x y colour; signal
   KeyStroke key;            // key
   bool ctrl = false;        // hold/free: ctrl (else left shift)
   bool paced = false;       // a typed key: waits until the program took the one before

@@ -1,5 +1,6 @@
 #include <cctype>
 #include <charconv>
+#include <csignal>
 #include <string>
 
 #include "platform/key_codes.h"
@@ -161,6 +162,19 @@ std::vector<ScriptCommand> parseScript(std::string_view text, std::string_view n
     } else if (verb == "close") {
       needs(0);
       command.kind = ScriptCommand::Kind::kClose;
+      commands.push_back(command);
+    } else if (verb == "signal") {
+      needs(1);
+      command.kind = ScriptCommand::Kind::kSignal;
+      if (w[1] == "TERM") {
+        command.a = SIGTERM;
+      } else if (w[1] == "INT") {
+        command.a = SIGINT;
+      } else if (w[1] == "HUP") {
+        command.a = SIGHUP;
+      } else {
+        throw fail("signal must be TERM, INT or HUP");
+      }
       commands.push_back(command);
     } else if (verb == "shot") {
       needs(1);

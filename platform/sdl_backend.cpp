@@ -1,12 +1,18 @@
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <memory>
+#include <thread>
 
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -15,15 +21,16 @@
 #include "platform/mouse_driver.h"
 #include "platform/palette.h"
 #include "platform/sdl_keys.h"
+#include "platform/termination_signals.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int kIdlePollsBeforeWait = 3;
-// After a sleep that ended at a clock tick, polls that may come before the program reads the
-// clock.
-constexpr int kPollsForTheClock = 8;
+constexpr int kIdlePollsBeforeSleep = 64;
+// Many loops look at one thing a pass (a menu tests one item), so after input the waits of
+// this many passes return at once before one blocks: every loop has seen the input by then.
+constexpr int kPassesAfterInput = 64;
 constexpr std::uint64_t kFrameMilliseconds = 16;
 
 std::uint64_t millisecondsSinceLocalMidnight() {
@@ -38,6 +45,51 @@ std::uint64_t millisecondsSinceLocalMidnight() {
          static_cast<std::uint64_t>(ms);
 }
 
+// Turns a termination signal into an SDL quit event, so that a backend asleep in
+// SDL_WaitEvent wakes: a signal handler may not call SDL, a thread watching its pipe may.
+class SignalWaker {
+ public:
+  SignalWaker() {
+    const int signals = terminationSignalDescriptor();
+    if (signals < 0 || ::pipe2(stop_, O_CLOEXEC) != 0) return;
+    thread_ = std::thread([this, signals] { watch(signals); });
+  }
+  ~SignalWaker() {
+    if (!thread_.joinable()) return;
+    const char byte = 0;
+    if (::write(stop_[1], &byte, 1) == 1)
+      thread_.join();
+    else
+      thread_.detach();
+    ::close(stop_[0]);
+    ::close(stop_[1]);
+  }
+  SignalWaker(const SignalWaker&) = delete;
+  SignalWaker& operator=(const SignalWaker&) = delete;
+
+ private:
+  void watch(int signals) {
+    pollfd watched[2] = {{signals, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+    for (;;) {
+      if (::poll(watched, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        return;
+      }
+      if (watched[1].revents != 0) return;
+      if (watched[0].revents == 0) continue;
+      char bytes[64];
+      while (::read(signals, bytes, sizeof bytes) > 0) {
+      }
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  }
+
+  int stop_[2] = {-1, -1};
+  std::thread thread_;
+};
+
 class SdlBackend final : public Backend {
  public:
   SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
@@ -45,9 +97,11 @@ class SdlBackend final : public Backend {
         renderer_(renderer),
         texture_(texture),
         startMilliseconds_(millisecondsSinceLocalMidnight()),
-        startTicks_(SDL_GetTicks64()) {}
+        startTicks_(SDL_GetTicks64()),
+        signalWaker_(std::make_unique<SignalWaker>()) {}
 
   ~SdlBackend() override {
+    signalWaker_.reset();
     if (audio_ != 0) SDL_CloseAudioDevice(audio_);
     SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
@@ -61,15 +115,11 @@ class SdlBackend final : public Backend {
     mouse_ = &mouse;
   }
 
-  // A poll that finds no input and no drawing since the one before is idle. After a few
-  // idle polls the backend sleeps until an event comes or the program could see something
-  // new without one: the next clock tick, or the time a frame still to be shown is due. A
-  // sleep that ended without an event is not followed by another until the program has read
-  // the clock (or a good many polls have passed), so that it sees each tick as it comes.
+  // Takes in what came and shows what was drawn. The program's loops wait in waitForInput;
+  // a loop that polls on without waiting gets a sleep to the next clock tick after a good
+  // many idle polls, so that it cannot take a whole core.
   void service() override {
-    bool changed = false;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) changed |= handle(event);
+    bool changed = pumpEvents();
     if (graphics_) {
       const std::uint64_t generation = graphics_->generation();
       changed |= generation != polledGeneration_;
@@ -80,24 +130,35 @@ class SdlBackend final : public Backend {
       idlePolls_ = 0;
       return;
     }
-    ++idlePolls_;
-    if (idlePolls_ < kIdlePollsBeforeWait) return;
-    if (clockUnread_ && idlePolls_ < kPollsForTheClock) return;
+    if (++idlePolls_ < kIdlePollsBeforeSleep) return;
     idlePolls_ = 0;
-    const std::uint64_t tick = Clock::nextTickAt(now());
-    std::uint64_t sleep = millisecondsToSleep(tick);
-    if (wakeBy_ > now()) sleep = std::min(sleep, wakeBy_ - now());
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(sleep))) {
-      handle(event);
-    } else {
-      clockUnread_ = now() >= tick;
-    }
+    sleepUntil(Clock::nextTickAt(now()));
   }
 
-  std::uint64_t milliseconds() override {
-    clockUnread_ = false;
-    return now();
+  // Returns at once in the passes just after input; otherwise sleeps until an event, the
+  // deadline or, with a frame still to be shown, the time it is due (and shows it).
+  void waitForInput(std::optional<std::uint64_t> until) override {
+    pumpEvents();
+    idlePolls_ = 0;
+    for (;;) {
+      if (graphics_ && graphics_->generation() != presentedGeneration_) presentIfDue();
+      if (passesToRun_ > 0) break;
+      const std::uint64_t at = now();
+      if (until && at >= *until) break;
+      const bool framePending = graphics_ && graphics_->generation() != presentedGeneration_;
+      if (!until && !framePending) {
+        SDL_Event event;
+        if (SDL_WaitEvent(&event)) handle(event);
+        continue;
+      }
+      std::uint64_t sleep = until ? *until - at : kFrameMilliseconds;
+      if (framePending) sleep = std::min(sleep, frameDueIn());
+      sleepFor(std::max<std::uint64_t>(sleep, 1));
+    }
+    if (passesToRun_ > 0) --passesToRun_;
   }
+
+  std::uint64_t milliseconds() override { return now(); }
 
   void startTone(int hz) override {
     if (!openAudio()) return;
@@ -105,8 +166,6 @@ class SdlBackend final : public Backend {
   }
 
   void stopTone() override { toneHz_.store(0); }
-
-  void wakeBy(std::uint64_t milliseconds) override { wakeBy_ = milliseconds; }
 
   void warpPointer(int x, int y) override {
     int wx = 0, wy = 0;
@@ -118,11 +177,47 @@ class SdlBackend final : public Backend {
   void showPointer(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
  private:
+  bool pumpEvents() {
+    bool changed = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) changed |= handle(event);
+    return changed;
+  }
+
+  void sleepFor(std::uint64_t milliseconds) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event,
+                             static_cast<int>(std::min<std::uint64_t>(milliseconds, 1u << 30)))) {
+      handle(event);
+    }
+  }
+
+  void sleepUntil(std::uint64_t at) {
+    const std::uint64_t current = now();
+    std::uint64_t sleep = at > current ? at - current : 0;
+    if (graphics_ && graphics_->generation() != presentedGeneration_) {
+      sleep = std::min(sleep, frameDueIn());
+    }
+    sleepFor(std::max<std::uint64_t>(sleep, 1));
+  }
+
+  // Milliseconds until the next frame may be shown.
+  std::uint64_t frameDueIn() const {
+    const std::uint64_t since = SDL_GetTicks64() - lastPresent_;
+    return since < kFrameMilliseconds ? kFrameMilliseconds - since : 0;
+  }
+
   bool handle(const SDL_Event& event) {
+    const bool input = handleEvent(event);
+    if (input) passesToRun_ = kPassesAfterInput;
+    return input;
+  }
+
+  bool handleEvent(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
-        // Closing the window asks the program to end wherever it is (the termination
-        // signals are the program's own, not turned into this).
+        // Closing the window (or a termination signal, see SignalWaker) asks the program to
+        // end wherever it is.
         if (keyboard_) keyboard_->requestClose();
         return true;
       case SDL_MOUSEMOTION:
@@ -182,18 +277,6 @@ class SdlBackend final : public Backend {
   }
 
   std::uint64_t now() const { return startMilliseconds_ + (SDL_GetTicks64() - startTicks_); }
-
-  // Until the clock tick at tick or, with a frame waiting to be shown, until it is due; at
-  // least 1 ms.
-  std::uint64_t millisecondsToSleep(std::uint64_t tick) const {
-    const std::uint64_t at = now();
-    std::uint64_t sleep = tick > at ? tick - at : 0;
-    if (graphics_ && graphics_->generation() != presentedGeneration_) {
-      const std::uint64_t since = SDL_GetTicks64() - lastPresent_;
-      sleep = std::min(sleep, since < kFrameMilliseconds ? kFrameMilliseconds - since : 0);
-    }
-    return std::max<std::uint64_t>(sleep, 1);
-  }
 
   void presentIfDue() {
     const std::uint64_t now = SDL_GetTicks64();
@@ -270,6 +353,7 @@ class SdlBackend final : public Backend {
   SDL_Texture* texture_;
   std::uint64_t startMilliseconds_;
   std::uint64_t startTicks_;
+  std::unique_ptr<SignalWaker> signalWaker_;
   Graphics* graphics_ = nullptr;
   Keyboard* keyboard_ = nullptr;
   MouseDriver* mouse_ = nullptr;
@@ -278,9 +362,7 @@ class SdlBackend final : public Backend {
   std::uint64_t polledGeneration_ = ~0ull;
   std::uint64_t lastPresent_ = 0;
   int idlePolls_ = 0;
-  // The time of day a pause of the program ends at; a sleep ends by then.
-  std::uint64_t wakeBy_ = 0;
-  bool clockUnread_ = false;
+  int passesToRun_ = 0;
   SDL_AudioDeviceID audio_ = 0;
   bool audioFailed_ = false;
   int sampleRate_ = 44100;
@@ -302,7 +384,7 @@ int initialScale() {
 }  // namespace
 
 std::unique_ptr<Backend> openSdlBackend(std::string& error) {
-  // The program handles SIGTERM and SIGINT itself (platform/termination_signals).
+  // The program's own handlers (termination_signals.h) take SIGTERM and SIGINT.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();

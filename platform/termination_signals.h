@@ -2,11 +2,15 @@
 
 namespace platform {
 
-// SIGTERM, SIGHUP and SIGINT ask the program to end, as closing the window does, except that
-// nobody is there to answer a question: the program then keeps unsaved work without asking.
-// The handlers only note the signal; the keyboard reports it as a close request.
+// SIGTERM, SIGINT and SIGHUP ask the program to end as a closed window does. Their handlers
+// only set a flag and write one byte to a pipe (both safe in a handler); the keyboard turns
+// the flag into its close request, and a backend that blocks watches the pipe to wake.
 void installTerminationSignals();
-// Whether one of those signals came.
+
+// A termination signal has arrived.
 bool terminationSignalled();
+
+// The read end of the pipe the handlers write to, or -1 before the install.
+int terminationSignalDescriptor();
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include "graph/child_window_list.h"
 #include "graph/curve_display.h"
 #include "graph/curve_screen.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/markers.h"
 #include "results/pick_modes.h"
 #include "results/results_table.h"

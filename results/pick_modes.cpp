@@ -3,7 +3,7 @@
 #include "results/pick_modes.h"
 
 #include "graph/curve_cursor.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/marker_windows.h"
 #include "graph/markers.h"
 #include "results/pair_clicks.h"
@@ -38,7 +38,7 @@ class PickSession {
       : table_(table),
         curve_(table.owner()),
         window_(*graph::currentWindow()),
-        track_(curve_, mode, graph::viewRange, windowPlot(curve_, window_)) {}
+        track_(curve_, mode, graph::session().viewRange, windowPlot(curve_, window_)) {}
 
   // Hides the pointer and puts the cursor on its first point; false when the mode has none.
   bool start() {
@@ -46,7 +46,7 @@ class PickSession {
     ui::waitForButtonRelease(pickMouse());
     table_.makeLastRowCurrent();
     column_ = pickColumn(ui::pointerX(pickMouse()));
-    if (!track_.start(targetValue(column_, graph::viewRange))) return false;
+    if (!track_.start(targetValue(column_, graph::session().viewRange))) return false;
     showCursor();
     return true;
   }
@@ -56,7 +56,7 @@ class PickSession {
     if (column == column_) return;
     const bool movedLeft = column < column_;
     column_ = column;
-    if (track_.follow(targetValue(column, graph::viewRange), movedLeft)) showCursor();
+    if (track_.follow(targetValue(column, graph::session().viewRange), movedLeft)) showCursor();
   }
   void showCursor() {
     if (const auto& point = track_.current()) showPickCursor(curve_, window_, point->x, point->y);
@@ -115,11 +115,11 @@ void pickPair(ResultsTable& table, ResultKind mode) {
         showMarkerAt(session.curve(), entry.marker2, point, number);
         ui::delayMs(250);
         const bool distinct = first.x != point.x && first.y != point.y;
-        const bool fitted =
-            distinct &&
-            (mode == ResultKind::ax
-                 ? fitAx(session.curve(), entry, first, point, graph::viewRange, session.plot())
-                 : fitAm(session.curve(), entry, first, point, graph::viewRange, session.plot()));
+        const bool fitted = distinct && (mode == ResultKind::ax
+                                             ? fitAx(session.curve(), entry, first, point,
+                                                     graph::session().viewRange, session.plot())
+                                             : fitAm(session.curve(), entry, first, point,
+                                                     graph::session().viewRange, session.plot()));
         if (fitted) {
           pair.resultStored();
           afterResult(table);
@@ -132,6 +132,7 @@ void pickPair(ResultsTable& table, ResultKind mode) {
       ui::delayMs(250);
     }
     session.followMouse();
+    if (ui::waitForInput() == ui::Waited::kQuit) break;
   }
   endPick();
   if (pair.leavingRemovesRow()) removeUnfinishedRow(table);
@@ -193,6 +194,7 @@ void pickPoints(ResultsTable& table, PointsMode mode) {
       ui::delayMs(250);
     }
     session.followMouse();
+    if (ui::waitForInput() == ui::Waited::kQuit) break;
   }
   endPick();
   if (!table.resultList.last().holdsResult) removeUnfinishedRow(table);

@@ -2,7 +2,7 @@
 
 #include "graph/curve_cursor.h"
 #include "graph/curve_screen.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/pixel_mapping.h"
 #include "graph/readout.h"
 #include "ui/input.h"
@@ -14,7 +14,7 @@ PointPlot windowPlot(curve::Curve& curve, const graph::GraphWindow& window) {
     const curve::PointBlock& block = *at.block;
     if (block.xColumn == nullptr || block.yColumn == nullptr) return std::nullopt;
     curve.cursorBlock = at.block;
-    graph::pointIndex = static_cast<std::int16_t>(at.index);
+    graph::session().pointIndex = static_cast<std::int16_t>(at.index);
     const auto k = static_cast<std::size_t>(at.index);
     return PlottedPoint{at, window.xTransform(block.xColumn[k]),
                         window.yTransform(block.yColumn[k])};
@@ -22,10 +22,12 @@ PointPlot windowPlot(curve::Curve& curve, const graph::GraphWindow& window) {
 }
 
 void showPickCursor(curve::Curve& curve, const graph::GraphWindow& window, float x, float y) {
-  const graph::AxisRange& v = graph::viewRange;
+  const graph::AxisRange& v = graph::session().viewRange;
   graph::eraseCurveCursor();
-  graph::curveCursor.x = graph::toPixelX(x, v.xMax - v.xMin, v.xMin, graph::plotWidth);
-  graph::curveCursor.y = graph::toPixelY(y, v.yMax - v.yMin, v.yMin, graph::plotHeight);
+  graph::session().curveCursor.x =
+      graph::toPixelX(x, v.xMax - v.xMin, v.xMin, graph::session().plotWidth);
+  graph::session().curveCursor.y =
+      graph::toPixelY(y, v.yMax - v.yMin, v.yMin, graph::session().plotHeight);
   graph::drawCurveCursor();
   graph::ChildWindowList* list = graph::childWindowsOf(curve);
   if (list == nullptr || !list->quantityBar().drawn) return;

@@ -5,7 +5,7 @@
 
 #include "graph/child_window_list.h"
 #include "graph/curve_screen.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/markers.h"
 #include "platform/machine.h"
 #include "ui/drawing.h"

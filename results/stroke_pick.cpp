@@ -1,7 +1,7 @@
 // The deposition pick mode: the cross-hair moves over one point per screen column of the
 // S–T curve, and each pair of clicks marks the start and the end of a stroke.
 #include "graph/curve_cursor.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/marker_windows.h"
 #include "graph/markers.h"
 #include "results/pair_clicks.h"
@@ -32,8 +32,8 @@ void pickStroke(ResultsTable& table) {
   table.makeLastRowCurrent();
   PairClicks pair(table.currentRow->holdsResult);
   int column = pickColumn(ui::pointerX(pickMouse()));
-  StrokeTrack track(curve, graph::viewRange, windowPlot(curve, window),
-                    targetValue(column, graph::viewRange));
+  StrokeTrack track(curve, graph::session().viewRange, windowPlot(curve, window),
+                    targetValue(column, graph::session().viewRange));
   const auto showCursor = [&] {
     if (!track.empty()) {
       showPickCursor(curve, window, track.current().time, track.current().plottedArea);
@@ -73,10 +73,12 @@ void pickStroke(ResultsTable& table) {
     if (now != column) {
       const bool movedLeft = now < column;
       column = now;
-      if (track.follow(targetValue(now, graph::viewRange), movedLeft, curve.ranges.timeMax)) {
+      if (track.follow(targetValue(now, graph::session().viewRange), movedLeft,
+                       curve.ranges.timeMax)) {
         showCursor();
       }
     }
+    if (ui::waitForInput() == ui::Waited::kQuit) break;
   }
   endPick();
   if (pair.leavingRemovesRow() && table.currentRow != table.resultList.end()) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/pixel_mapping.h"
 #include "graph/quantity_functions.h"
 
@@ -17,7 +17,7 @@ StrokeTrack::StrokeTrack(const curve::Curve& curve, const graph::AxisRange& view
     const float time = std::trunc(point->x);
     if (!view.holds(time, point->y)) continue;
     const std::int16_t column =
-        graph::toPixelX(time, view.xMax - view.xMin, view.xMin, graph::plotWidth);
+        graph::toPixelX(time, view.xMax - view.xMin, view.xMin, graph::session().plotWidth);
     if (!points_.empty() && points_.back().column == column) continue;
     points_.push_back({time, at->values().troughArea, point->y, column});
     if (time <= xt) {

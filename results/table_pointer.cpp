@@ -15,6 +15,7 @@
 #include "ui/machine_access.h"
 #include "ui/menu.h"
 #include "ui/pull_down_choice.h"
+#include "ui/toolkit_state.h"
 
 namespace results {
 
@@ -152,7 +153,7 @@ void editDepositionCell(ResultsTable& t, const Cell& cell) {
   if (confirmed) {
     if (float* field = depositionField(*cell.row, cell.column)) {
       const float before = *field;
-      readCellNumber(ui::editResult, *field);
+      readCellNumber(ui::toolkit().editResult, *field);
       // A value typed into an empty row makes it a stroke of the user's, saved with the rest.
       if (*field != before) cell.row->holdsResult = true;
     }
@@ -209,7 +210,7 @@ void runTableMenu(ResultsTable& t, const Cell& cell) {
   const int y = std::max(py, kTableMenuItemHeight * static_cast<int>(captions.size()));
   std::unique_ptr<ui::Menu> menu = ui::initPullDown(kTableMenu, x, y);
   menu->selected = menu->first();
-  ui::lastKey = 0;
+  ui::toolkit().lastKey = 0;
   ui::hidePointer(mouse());
   menu->draw();
   ui::showPointer(mouse());
@@ -271,6 +272,8 @@ void handleTablePointer(ResultsTable& t) {
       if ((buttons & 1) != 0) {
         toggleShowAll(t);
         takePress();
+      } else {
+        ui::waitForInput();
       }
       continue;
     }
@@ -280,20 +283,29 @@ void handleTablePointer(ResultsTable& t) {
       if (cell) writeCell(t, *cell, kHoverColour);
       hovered = cell;
     }
-    if (!cell) continue;
+    if (!cell) {
+      ui::waitForInput();
+      continue;
+    }
     if ((buttons & 2) != 0) {
       leaveCell();
       runTableMenu(t, *cell);
       return;
     }
-    if ((buttons & 1) == 0) continue;
+    if ((buttons & 1) == 0) {
+      ui::waitForInput();
+      continue;
+    }
     takePress();
     if (cell->column == 0) {
       redrawAnnotations(t, [&cell] { cell->row->shown = !cell->row->shown; });
       ui::delayMs(50);
       return;
     }
-    if (t.kind() != ResultKind::deposition) continue;
+    if (t.kind() != ResultKind::deposition) {
+      ui::waitForInput();
+      continue;
+    }
     if (cell->column == 1) {
       toggleStrokeDirections(t, cell->row);
       ui::delayMs(50);

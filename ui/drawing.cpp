@@ -6,6 +6,7 @@
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 
@@ -85,8 +86,7 @@ void putBrushAlong(int from, int to, bool horizontal, int fixed) {
 }  // namespace
 
 platform::Image& xorBrush() {
-  static platform::Image brush;
-  return brush;
+  return toolkit().xorBrush;
 }
 
 void drawBevel(int x1, int y1, int x2, int y2, bool raised) {

@@ -6,10 +6,9 @@
 #include "ui/edit_line_state.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
-
-std::string editResult;
 
 namespace {
 
@@ -31,26 +30,26 @@ bool leftButtonDown() {
   return (buttonState(mouseState()) & 1) != 0;
 }
 
-enum class Input { kKey, kLeftButton };
+enum class CaretEnd { kKey, kLeftButton };
 
 // Blinks the caret, about half a second on and half off, until a key is taken or the left
 // button is down. A key erases the caret; the button leaves it as it is. Keys are taken one
 // at a time and those typed ahead stay, so quick typing loses nothing.
-Input waitWithCaret(int caretX, int y) {
+CaretEnd waitWithCaret(int caretX, int y) {
   for (;;) {
     toggleCaret(caretX, y);
     for (int i = 0; i < kPollsPerHalfBlink; ++i) {
       if (pollOneKey()) {
         toggleCaret(caretX, y);
-        return Input::kKey;
+        return CaretEnd::kKey;
       }
-      if (leftButtonDown()) return Input::kLeftButton;
+      if (leftButtonDown()) return CaretEnd::kLeftButton;
       delayMs(1);
     }
     toggleCaret(caretX, y);
     for (int i = 0; i < kPollsPerHalfBlink; ++i) {
-      if (pollOneKey()) return Input::kKey;
-      if (leftButtonDown()) return Input::kLeftButton;
+      if (pollOneKey()) return CaretEnd::kKey;
+      if (leftButtonDown()) return CaretEnd::kLeftButton;
       delayMs(1);
     }
   }
@@ -89,23 +88,23 @@ bool editLine(int x, int y, int widthChars, std::string_view text) {
   delayMs(100);
   EditLineState state(x, widthChars, std::string(text), textWidthInFont);
   showPointer(mouseState());
-  keyAvailable = false;
-  extendedKey = false;
-  lastKey = kNeutral;
+  toolkit().keyAvailable = false;
+  toolkit().extendedKey = false;
+  toolkit().lastKey = kNeutral;
   auto outcome = EditLineState::Outcome::kEditing;
   while (outcome == EditLineState::Outcome::kEditing) {
-    if (waitWithCaret(state.caretX(), y) == Input::kLeftButton) {
+    if (waitWithCaret(state.caretX(), y) == CaretEnd::kLeftButton) {
       // A click is an Enter whatever kind of key came before it.
-      lastKey = kEnter;
-      extendedKey = false;
+      toolkit().lastKey = kEnter;
+      toolkit().extendedKey = false;
     }
-    const auto reaction = state.key(lastKey, extendedKey);
+    const auto reaction = state.key(toolkit().lastKey, toolkit().extendedKey);
     if (reaction.refused) beep(kRefusalHz, kRefusalMs);
     if (reaction.redraw) redrawBox(*reaction.redraw, state.leftEdge(), state.rightEdge(), y);
     outcome = reaction.outcome;
   }
-  if (outcome == EditLineState::Outcome::kConfirmed) editResult = state.text();
-  lastKey = kEsc;
+  if (outcome == EditLineState::Outcome::kConfirmed) toolkit().editResult = state.text();
+  toolkit().lastKey = kEsc;
   hidePointer(mouseState());
   flushKeyboard();
   return outcome == EditLineState::Outcome::kConfirmed;

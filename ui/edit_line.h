@@ -5,9 +5,6 @@
 
 namespace ui {
 
-// The text the last confirmed editLine gave back.
-extern std::string editResult;
-
 // Lets the user edit a copy of text in a box at (x, y), 8 × widthChars pixels wide, with a
 // blinking caret that starts at the left end; the caller has drawn the text there already.
 // Enter or a left click anywhere confirms: the text goes into editResult and the answer is

@@ -8,6 +8,7 @@
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 
@@ -107,9 +108,9 @@ void FieldGroup::unhighlight() {
 }
 
 void FieldGroup::handleKey() {
-  if (lastKey == keys::kDown || lastKey == keys::kUp) {
+  if (toolkit().lastKey == keys::kDown || toolkit().lastKey == keys::kUp) {
     cursor->unhighlight();
-    cursor = lastKey == keys::kDown ? &fieldAfter(*cursor) : &fieldBefore(*cursor);
+    cursor = toolkit().lastKey == keys::kDown ? &fieldAfter(*cursor) : &fieldBefore(*cursor);
     cursor->highlight();
   }
   selected = cursor;

@@ -6,8 +6,6 @@
 
 namespace ui {
 
-InfoBox infoBox;
-
 void showInfoBox(std::string_view text, InfoBox& box) {
   platform::Graphics& g = platform::machine().graphics;
   hidePointer(mouseState());

@@ -17,9 +17,6 @@ struct InfoBox {
   int height = 0;
 };
 
-// The one notice record the program shares: only one notice is on the screen at a time.
-extern InfoBox infoBox;
-
 // Texts longer than this leave the line empty (the box is still sized for them).
 constexpr std::size_t kInfoLineLength = 75;
 

@@ -2,25 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/machine.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 
-std::uint8_t lastKey = 0;
-bool keyAvailable = false;
-bool extendedKey = false;
-
 MouseState& mouseState() {
-  static MouseState state;
-  return state;
-}
-
-void resetInputState() {
-  mouseState() = MouseState{};
-  lastKey = 0;
-  keyAvailable = false;
-  extendedKey = false;
+  return toolkit().mouse;
 }
 
 void showPointer(MouseState& mouse) {
@@ -37,6 +27,25 @@ void hidePointer(MouseState& mouse) {
 
 bool closeRequested() {
   return platform::machine().keyboard.closeRequested();
+}
+
+namespace {
+
+Waited waitUntil(std::optional<std::uint64_t> until) {
+  if (closeRequested()) return Waited::kQuit;
+  platform::machine().backend().waitForInput(until);
+  return closeRequested() ? Waited::kQuit : Waited::kInput;
+}
+
+}  // namespace
+
+Waited waitForInput() {
+  return waitUntil(std::nullopt);
+}
+
+Waited waitForInput(std::uint32_t untilTick) {
+  auto& backend = platform::machine().backend();
+  return waitUntil(platform::Clock::reachesTickAt(untilTick, backend.milliseconds()));
 }
 
 int pointerX(MouseState&) {
@@ -68,7 +77,12 @@ void limitPointer(MouseState&, int x1, int y1, int x2, int y2) {
 
 void waitForButtonRelease(MouseState& mouse) {
   while (buttonsHeld(mouse) != 0) {
+    if (waitForInput() == Waited::kQuit) return;
   }
+}
+
+void waitForKey() {
+  while (!keyPressed()) waitForInput();
 }
 
 bool keyPressed() {
@@ -89,15 +103,15 @@ namespace {
 bool noteWaitingKey(platform::Keyboard& keyboard) {
   const auto key = keyboard.peek();
   if (!key) {
-    keyAvailable = false;
+    toolkit().keyAvailable = false;
     return false;
   }
-  lastKey = key->character;
-  keyAvailable = true;
-  extendedKey = false;
+  toolkit().lastKey = key->character;
+  toolkit().keyAvailable = true;
+  toolkit().extendedKey = false;
   if (key->character == 0) {
-    extendedKey = true;
-    lastKey = key->scan;
+    toolkit().extendedKey = true;
+    toolkit().lastKey = key->scan;
   }
   return true;
 }
@@ -136,6 +150,10 @@ std::uint32_t ticksNow() {
   return platform::machine().clock.ticks();
 }
 
+std::uint32_t ticksAsOfLastPoll() {
+  return platform::Clock::ticksAt(platform::machine().backend().milliseconds());
+}
+
 void delayMs(std::int32_t ms) {
   if (ms < 50) ms = 1;
   const auto ticks = static_cast<std::uint32_t>(std::nearbyint(static_cast<double>(ms) / 50.0));
@@ -143,14 +161,17 @@ void delayMs(std::int32_t ms) {
   for (;;) {
     const std::uint32_t now = ticksNow();
     if (now > start + ticks || now < start) return;
+    if (waitForInput(start + ticks + 1) == Waited::kQuit) return;
   }
 }
 
 void pauseMs(std::int32_t ms) {
   platform::Backend& backend = platform::machine().backend();
   const std::uint64_t until = backend.milliseconds() + static_cast<std::uint64_t>(std::max(ms, 0));
-  backend.wakeBy(until);
-  while (backend.milliseconds() < until && !closeRequested()) backend.service();
+  while (backend.milliseconds() < until) {
+    backend.service();
+    if (waitUntil(until) == Waited::kQuit) return;
+  }
 }
 
 void soundOn(std::uint16_t hz) {

@@ -10,7 +10,7 @@ struct MouseState {
   bool pointerShown = false;
 };
 
-// The single MouseState of the running program.
+// The MouseState of the running program (held by its toolkit state).
 MouseState& mouseState();
 
 void showPointer(MouseState& mouse);
@@ -25,12 +25,8 @@ void setPointer(MouseState& mouse, int x, int y);
 void limitPointer(MouseState& mouse, int x1, int y1, int x2, int y2);
 // Waits until no mouse button is held.
 void waitForButtonRelease(MouseState& mouse);
-
-// The last key any loop took: its character code, or its scan code when it has none.
-extern std::uint8_t lastKey;
-// Set by pollKey: a key was taken, and it had no character code.
-extern bool keyAvailable;
-extern bool extendedKey;
+// Waits until a key is waiting; the key stays in the buffer.
+void waitForKey();
 
 bool keyPressed();
 // Never waits: 0 when no key is waiting, else the key's code; the whole buffer is emptied.
@@ -44,6 +40,9 @@ bool ctrlDown();
 bool leftShiftWasLast();
 
 std::uint32_t ticksNow();
+// The tick count as of the last poll, read without a poll of its own (a script's clock does
+// not move for it).
+std::uint32_t ticksAsOfLastPoll();
 void delayMs(std::int32_t ms);
 // Waits ms milliseconds by the millisecond clock, not in whole clock ticks as delayMs does;
 // a close request ends it early.
@@ -60,7 +59,19 @@ void beep(std::uint16_t hz, std::int32_t ms);
 // does. A loop that waits for anything else must end when this is set.
 bool closeRequested();
 
-// Puts every loop-shared value of this module back to its start value.
-void resetInputState();
+// What the wait for input found.
+enum class Waited { kInput, kQuit };
+
+// The one wait of every loop that waits for the user, called once a pass after the pass has
+// looked at the keys and the pointer. kQuit once the window was closed or a termination
+// signal came (closeRequested()): the loop then unwinds as on Esc. Otherwise it returns when
+// new input may be there: at once when some came since the last call, else when some comes
+// or, for a loop with a timer of its own (a hover, a blink, a held button, a delay), when the
+// tick count reaches untilTick. It never polls, so a script run's virtual clock moves on only
+// at the loop's own polls. A loop that ends on Esc, on a pointer leaving a place or on a
+// released button ends by itself after a close (see closeRequested) and may ignore the
+// answer; a loop that waits for anything else must end on kQuit.
+Waited waitForInput();
+Waited waitForInput(std::uint32_t untilTick);
 
 }  // namespace ui

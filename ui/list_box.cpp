@@ -8,6 +8,7 @@
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 
@@ -126,7 +127,7 @@ void ListBox::drawName(const ListItem& item, int colour) const {
 }
 
 void ListBox::handleKey() {
-  if (lastKey == keys::kUp && cursor->prev != nullptr) {
+  if (toolkit().lastKey == keys::kUp && cursor->prev != nullptr) {
     unhighlight();
     ListItem* target = cursor->prev;
     cursor = target;
@@ -141,7 +142,7 @@ void ListBox::handleKey() {
       cursor = target;
     }
     highlight();
-  } else if (lastKey == keys::kDown && cursor->next != nullptr) {
+  } else if (toolkit().lastKey == keys::kDown && cursor->next != nullptr) {
     unhighlight();
     cursor = cursor->next;
     if (cursor->row == 0) {

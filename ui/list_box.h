@@ -14,7 +14,7 @@
 namespace ui {
 
 // The program-wide settings a list box works with; the owner of the box keeps them (the
-// file dialog passes the configured extension and curve::currentPath).
+// file dialog passes the configured extension and graph::session().currentPath).
 struct ListBoxSettings {
   // The file list shows "*" + mask, for example ".ISO" or ".*"; read at every reading.
   const std::string& mask;

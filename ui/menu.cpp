@@ -2,6 +2,7 @@
 
 #include "ui/input.h"
 #include "ui/key_codes.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 
@@ -57,11 +58,11 @@ void Menu::unhighlight() {
 }
 
 void Menu::handleKey() {
-  if (lastKey == keys::kRight || lastKey == keys::kUp) {
+  if (toolkit().lastKey == keys::kRight || toolkit().lastKey == keys::kUp) {
     cursor->unhighlight();
     cursor = cursor->next != nullptr ? cursor->next : first();
     cursor->highlight();
-  } else if (lastKey == keys::kLeft || lastKey == keys::kDown) {
+  } else if (toolkit().lastKey == keys::kLeft || toolkit().lastKey == keys::kDown) {
     cursor->unhighlight();
     cursor = cursor->prev != nullptr ? cursor->prev : last();
     cursor->highlight();

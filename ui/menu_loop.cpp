@@ -1,9 +1,16 @@
 #include "ui/menu_loop.h"
 
+#include <optional>
+
 #include "ui/input.h"
 #include "ui/key_codes.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
+
+namespace {
+constexpr std::uint32_t kRestTicks = 3;
+}
 
 bool pointerInside(const Button& item, int px, int py, HitTest test) {
   const int right = test == HitTest::kWidened ? item.x + item.width + 6 : item.x + item.width;
@@ -31,6 +38,8 @@ bool pointerOnAnyItem(const Menu& menu, HitTest test) {
 
 void advanceCursor(Menu& menu) {
   menu.cursor = menu.cursor->next != nullptr ? menu.cursor->next : menu.first();
+  // The pass is over; a close shows as the Esc the next pass reads.
+  waitForInput();
 }
 
 void hoverHighlight(Menu& menu) {
@@ -41,17 +50,28 @@ void hoverHighlight(Menu& menu) {
 }
 
 bool restExpired(std::uint32_t enteredAt, std::uint32_t now) {
-  return static_cast<std::int64_t>(now) - static_cast<std::int64_t>(enteredAt) > 3;
+  return static_cast<std::int64_t>(now) - static_cast<std::int64_t>(enteredAt) >
+         static_cast<std::int64_t>(kRestTicks);
 }
 
 bool holdItem(Menu& menu, HitTest hitTest,
               const std::function<bool(std::uint32_t enteredAt)>& trigger) {
   const std::uint32_t enteredAt = ticksNow();
+  // The wait wakes when a rest on the item has lasted long enough, and the pass after that
+  // comes at once, so that a trigger looking at the rest sees it over.
+  std::optional<std::uint32_t> restOver = enteredAt + kRestTicks + 1;
   while (pointerInside(*menu.cursor, hitTest)) {
     menu.selected = menu.cursor;
     if (trigger(enteredAt)) {
-      lastKey = keys::kEnter;
+      toolkit().lastKey = keys::kEnter;
       return true;
+    }
+    if (!restOver) {
+      waitForInput();
+    } else if (ticksAsOfLastPoll() < *restOver) {
+      waitForInput(*restOver);
+    } else {
+      restOver.reset();
     }
   }
   return false;
@@ -61,7 +81,7 @@ bool holdItem(Menu& menu, const HoldTriggers& triggers) {
   return holdItem(menu, triggers.hitTest, [&triggers](std::uint32_t enteredAt) {
     if (triggers.leftButton && buttonState(mouseState()) == 1) return true;
     if (triggers.rest && restExpired(enteredAt, ticksNow())) return true;
-    return triggers.enterCode && lastKey == keys::kEnter;
+    return triggers.enterCode && toolkit().lastKey == keys::kEnter;
   });
 }
 
@@ -77,7 +97,7 @@ bool scanItem(Menu& menu, const HoldTriggers& triggers) {
 bool takeWaitingKey(Menu& menu) {
   if (!keyPressed()) return false;
   menu.cursor = menu.selected;
-  lastKey = readKeyNow();
+  toolkit().lastKey = readKeyNow();
   return true;
 }
 

@@ -27,7 +27,8 @@ bool leftButtonOnly();
 // The pointer is on one of the menu's items.
 bool pointerOnAnyItem(const Menu& menu, HitTest test);
 
-// Moves the cursor to the next item, from the last back to the first.
+// Moves the cursor to the next item, from the last back to the first, and waits for input:
+// a menu loop's pass ends here when nothing was activated.
 void advanceCursor(Menu& menu);
 
 // The pointer has reached the cursor item: the selected item loses its highlight and the

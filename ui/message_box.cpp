@@ -4,6 +4,7 @@
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/menu_loop.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 
@@ -28,11 +29,11 @@ bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& re
 Answer chooseMessageButton(std::string_view text, MessageKind kind, MessageBoxRecord& record) {
   MouseState& mouse = mouseState();
   hidePointer(mouse);
-  showInfoBox(text, infoBox);
-  record.x = infoBox.x;
-  record.y = infoBox.y;
-  record.width = infoBox.width;
-  record.height = infoBox.height;
+  showInfoBox(text, toolkit().infoBox);
+  record.x = toolkit().infoBox.x;
+  record.y = toolkit().infoBox.y;
+  record.width = toolkit().infoBox.width;
+  record.height = toolkit().infoBox.height;
   record.bar = initBar(messageButtons(kind), record.x + 50, record.y + record.height + 3);
   Menu& bar = *record.bar;
   bar.draw();
@@ -45,18 +46,18 @@ Answer chooseMessageButton(std::string_view text, MessageKind kind, MessageBoxRe
   // must not answer the question.
   for (;;) {
     if (!takeWaitingKey(bar) && !scanItem(bar, clickOnly)) continue;
-    switch (lastKey) {
+    switch (toolkit().lastKey) {
       case keys::kLeft:
       case keys::kRight:
         navigate(bar);
         break;
       case keys::kEsc:
         flushKeyboard();
-        lastKey = keys::kNeutral;
+        toolkit().lastKey = keys::kNeutral;
         return Answer::back;
       case keys::kEnter:
         pressCursorItem(bar);
-        lastKey = keys::kNeutral;
+        toolkit().lastKey = keys::kNeutral;
         return bar.cursor->command<Answer>();
       default:
         break;
@@ -68,7 +69,7 @@ Answer chooseMessageButton(std::string_view text, MessageKind kind, MessageBoxRe
 void closeMessageBox(MessageBoxRecord& record) {
   MouseState& mouse = mouseState();
   hidePointer(mouse);
-  closeInfoBox(infoBox);
+  closeInfoBox(toolkit().infoBox);
   if (record.bar) record.bar->hide();
   showPointer(mouse);
   record.bar.reset();

@@ -3,6 +3,7 @@
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/menu_loop.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 
@@ -21,7 +22,7 @@ void closeMenu(std::unique_ptr<Menu>& menu) {
 std::optional<int> choosePullDownItem(std::unique_ptr<Menu>& menu) {
   const HoldTriggers click{HitTest::kWidened, true, false, false};
   for (;;) {
-    if (lastKey == kEsc) break;
+    if (toolkit().lastKey == kEsc) break;
     if (takeWaitingKey(*menu)) {
       if (leftButtonOnly()) {
         delayMs(50);
@@ -36,10 +37,10 @@ std::optional<int> choosePullDownItem(std::unique_ptr<Menu>& menu) {
       }
       if (!scanItem(*menu, click)) continue;
     }
-    if (lastKey == kUp || lastKey == kDown) {
+    if (toolkit().lastKey == kUp || toolkit().lastKey == kDown) {
       navigate(*menu);
       showPointer(mouseState());
-    } else if (lastKey == kEnter) {
+    } else if (toolkit().lastKey == kEnter) {
       pressCursorItem(*menu);
       const int command = menu->cursor->commandId;
       closeMenu(menu);

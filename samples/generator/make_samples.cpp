@@ -1,6 +1,7 @@
 // Writes the sample records into the directory given (samples/ of the repository).
 #include <iostream>
 
+#include "app/program.h"
 #include "samples/generator/sample_curves.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string directory = argv[1];
+  // The curves are made the way the program makes them, on a machine without a screen.
+  app::Program program(std::make_unique<platform::NullBackend>());
   const bool written = samples::writeIsotherm(directory) && samples::writeHysteresis(directory) &&
                        samples::writePressureTime(directory) &&
                        samples::writeDeposition(directory) && samples::writeTextPoints(directory);

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "analysis/recompute.h"
-#include "curve/current_file.h"
 #include "curve/point_appender.h"
 #include "documents/curve_saving.h"
 #include "files/curve_writer.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
+#include "graph/window_switching.h"
 
 namespace samples {
 
@@ -57,8 +57,8 @@ struct Spreading {
 
 // Sets up a new window with its curve for path, as opening a file does.
 curve::Curve& newCurve(const std::string& path) {
-  graph::resetGraphState();
-  curve::currentPath = path;
+  graph::disposeWindowList();
+  graph::session().currentPath = path;
   return graph::newWindowWithCurve();
 }
 

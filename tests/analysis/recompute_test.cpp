@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <string>
 
 #include "analysis/line_fit.h"
 #include "analysis/recompute.h"
@@ -273,7 +274,16 @@ void walkEveryEntry(Curve& curve) {
   }
 }
 
-TEST(RecomputeManyEntries, GivesExactlyWhatAWalkPerEntryGives) {
+// A few entries are walked one by one and give exactly the walk's values; thousands are summed
+// in one sweep and give them to one unit in the last place.
+struct ListSize {
+  int entries;
+  int closedAtLeast;
+  const char* name;
+};
+class RecomputeManyEntries : public testing::TestWithParam<ListSize> {};
+
+TEST_P(RecomputeManyEntries, GivesWhatAWalkPerEntryGives) {
   // A compression and expansion with noise, over more than one block, and lists of stretches
   // between recorded values (closed), between values no point has (never closed), repeated,
   // reversed and with NaN ends, as a damaged count reads them.
@@ -293,7 +303,7 @@ TEST(RecomputeManyEntries, GivesExactlyWhatAWalkPerEntryGives) {
   const auto fillLists = [&](Curve& curve) {
     std::uint32_t pick = 99;
     const auto any = [&] { return points[(pick = pick * 69069u + 1u) % points.size()]; };
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < GetParam().entries; ++i) {
       analysis::ResultEntry& ax = i == 0 ? curve.axList.first() : curve.axList.appendEntry();
       analysis::ResultEntry& am = i == 0 ? curve.amList.first() : curve.amList.appendEntry();
       const PointValues a = any(), b = any();
@@ -328,22 +338,40 @@ TEST(RecomputeManyEntries, GivesExactlyWhatAWalkPerEntryGives) {
   analysis::recomputeAx(computed);
   analysis::recomputeAm(computed);
 
-  const auto same = [](const analysis::ResultList& a, const analysis::ResultList& b) {
+  // The picked points come out as they are; the results as the walk gives them, to one unit in
+  // the last place of a float (the sweep rounds each stretch's sums once, the walk at every
+  // point).
+  const bool swept = GetParam().entries > 16;
+  const auto withinOneUnit = [&](float a, float b) {
+    return a == b || (swept && std::nextafter(a, b) == b);
+  };
+  const auto same = [&](const analysis::ResultList& a, const analysis::ResultList& b) {
     auto i = a.begin();
     auto j = b.begin();
     int closed = 0;
     for (; i != a.end() && j != b.end(); ++i, ++j) {
-      const float fieldsA[] = {i->point1X, i->point1Y, i->point2X, i->point2Y,
-                               i->result1, i->result2, i->result3, i->result4};
-      const float fieldsB[] = {j->point1X, j->point1Y, j->point2X, j->point2Y,
-                               j->result1, j->result2, j->result3, j->result4};
-      if (std::memcmp(fieldsA, fieldsB, sizeof fieldsA) != 0) return -1;
+      const float pointsA[] = {i->point1X, i->point1Y, i->point2X, i->point2Y};
+      const float pointsB[] = {j->point1X, j->point1Y, j->point2X, j->point2Y};
+      if (std::memcmp(pointsA, pointsB, sizeof pointsA) != 0) return -1;
+      const float resultsA[] = {i->result1, i->result2, i->result3, i->result4};
+      const float resultsB[] = {j->result1, j->result2, j->result3, j->result4};
+      for (std::size_t k = 0; k < std::size(resultsA); ++k) {
+        if (!withinOneUnit(resultsA[k], resultsB[k])) return -1;
+      }
       if (i->result1 != 0) ++closed;
     }
     return closed;
   };
-  EXPECT_GT(same(walked.axList, computed.axList), 100) << "-1: an entry differs";
-  EXPECT_GT(same(walked.amList, computed.amList), 100) << "-1: an entry differs";
+  EXPECT_GE(same(walked.axList, computed.axList), GetParam().closedAtLeast)
+      << "-1: an entry differs";
+  EXPECT_GE(same(walked.amList, computed.amList), GetParam().closedAtLeast)
+      << "-1: an entry differs";
 }
+
+INSTANTIATE_TEST_SUITE_P(Lists, RecomputeManyEntries,
+                         testing::Values(ListSize{12, 3, "Walked"}, ListSize{3000, 100, "Swept"}),
+                         [](const testing::TestParamInfo<ListSize>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

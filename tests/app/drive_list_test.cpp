@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
 #include "app/shell_state.h"
 #include "app/start_up.h"
@@ -13,7 +13,7 @@ namespace {
 TEST(DriveList, FloppiesFirstThenEveryDriveThatAnswersAtMostFifteen) {
   test_support::TempFolder folder;
   auto& machine = platform::installMachine(std::make_unique<platform::NullBackend>());
-  resetProgramState();
+  app::Program program;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     if (letter == 'C') continue;  // the host root
     const std::string name(1, letter);

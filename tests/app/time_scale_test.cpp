@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
 #include "app/shell_state.h"
-#include "curve/current_file.h"
 #include "documents/curve_loading.h"
 #include "files/curve_reader.h"
 #include "files/dos_file_store.h"
 #include "files/file_notices.h"
 #include "graph/curve_setup.h"
-#include "graph/display_settings.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
+#include "graph/window_switching.h"
 #include "tests/support/program_run.h"
 #include "tests/support/recording_notices.h"
 #include "tests/support/script_machine.h"
@@ -24,8 +23,10 @@ namespace {
 // main bar, the Calibrate pull-down and the unit bar open above it.
 class TimeScale : public ::testing::Test {
  protected:
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
   void SetUp() override {
-    app::resetProgramState();
+    program_.emplace();
     test_support::installScript("wait 60000");
     std::filesystem::copy_file(std::filesystem::path(LBTROUGH_SAMPLES) / "RELAX.P_T",
                                folder / "RELAX.P_T");
@@ -33,7 +34,7 @@ class TimeScale : public ::testing::Test {
     oldStore_ = files::installFileStore(std::make_unique<files::DosFileStore>(
         []() -> platform::DosFileSystem& { return platform::machine().files; }));
     oldNotices_ = files::installFileNotices(std::make_unique<test_support::RecordingNotices>());
-    curve::currentPath = "D:\\RELAX.P_T";
+    graph::session().currentPath = "D:\\RELAX.P_T";
     graph::newWindowWithCurve();
     ASSERT_TRUE(documents::loadCurve());
 
@@ -48,8 +49,7 @@ class TimeScale : public ::testing::Test {
     units_.reset();
     calibrate_.reset();
     shell().mainMenu.reset();
-    graph::resetGraphState();
-    graph::resetDisplaySettings();
+    graph::disposeWindowList();
     files::installFileStore(std::move(oldStore_));
     files::installFileNotices(std::move(oldNotices_));
   }
@@ -68,19 +68,19 @@ TEST_F(TimeScale, MinutesStepTheTimeAxisInMinutesOverTheWholeAutomaticRange) {
   ASSERT_TRUE(currentWindowShowsTime());
   EXPECT_EQ(window.xStep, 200) << "seconds";
   // A zoom into the middle of the record.
-  graph::viewRange.xMin = 500;
-  graph::viewRange.xMax = 700;
-  window.shownRange = graph::viewRange;
+  graph::session().viewRange.xMin = 500;
+  graph::session().viewRange.xMax = 700;
+  window.shownRange = graph::session().viewRange;
 
   setTimeUnit(TimeUnitCommand::minute);
   applyTimeUnit(*units_);
 
-  EXPECT_EQ(graph::timeUnit, 'm');
+  EXPECT_EQ(graph::session().timeUnit, 'm');
   EXPECT_EQ(window.xStep, 300) << "five minutes";
-  EXPECT_LE(graph::viewRange.xMin, window.autoRange.xMin);
-  EXPECT_GE(graph::viewRange.xMax, window.autoRange.xMax);
+  EXPECT_LE(graph::session().viewRange.xMin, window.autoRange.xMin);
+  EXPECT_GE(graph::session().viewRange.xMax, window.autoRange.xMax);
   EXPECT_GT(window.autoRange.xMax, 1500);
-  EXPECT_EQ(window.shownRange, graph::viewRange) << "the zoom is undone";
+  EXPECT_EQ(window.shownRange, graph::session().viewRange) << "the zoom is undone";
   EXPECT_EQ(test_support::screen().getPixel(145, 445), platform::kBlue)
       << "the menu chain is drawn again, its first unit highlighted";
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "analysis/recompute.h"
+#include "documents/document_state.h"
 #include "tests/documents/files_fixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ const char* const kPaths[] = {"C:\\D\\A.ISO", "C:\\D\\A.DPS", "C:\\D\\A.P_T", "C
 
 TEST_F(CurveFiles, WritingAndReadingBackKeepsEverything) {
   for (std::size_t k = 0; k < 4; ++k) {
-    graph::resetGraphState();
+    graph::disposeWindowList();
     const CurveRecord record = files_test::sampleRecord(kKinds[k], 40);
     curve::Curve& curve = openRecord(kPaths[k], record);
     const std::string copy =
@@ -106,7 +107,7 @@ TEST_F(CurveFiles, PointsFillBlocksOf16000) {
   const std::pair<std::size_t, std::vector<int>> cases[] = {
       {0, {-1}}, {16000, {15999}}, {16001, {15999, 0}}};
   for (const auto& [count, lastIndexes] : cases) {
-    graph::resetGraphState();
+    graph::disposeWindowList();
     curve::Curve& curve =
         openRecord("C:\\D\\BIG.ISO", files_test::sampleRecord(CurveKind::ISO, count));
     EXPECT_EQ(curve::pointCount(curve), count);
@@ -120,7 +121,7 @@ TEST_F(CurveFiles, StoredAreaExtremesHaveNoEffect) {
   CurveRecord record = files_test::sampleRecord(CurveKind::HYS, 12);
   const curve::CurveRanges expected = openRecord("C:\\D\\A.HYS", record).ranges;
   record.header.areaMaximum = 1e9f, record.header.areaMinimum = -1e9f;
-  graph::resetGraphState();
+  graph::disposeWindowList();
   curve::Curve& curve = openRecord("C:\\D\\A.HYS", record);
   EXPECT_EQ(curve.ranges, expected);
   EXPECT_EQ(curve.ranges.areaMax, 90.0f);
@@ -206,7 +207,7 @@ TEST_F(CurveFiles, ReadingRecomputesTheDerivedValues) {
   record.header.processTime = 77;
   record.header.dateCode = 5;
   record.header.day = 31.9f, record.header.month = 300, record.header.year = 2026.7f;
-  curve::chosenFileDate = "01-02-26";
+  graph::session().chosenFileDate = "01-02-26";
   curve::Curve& curve = openRecord("C:\\D\\A.DPS", record);
   EXPECT_EQ(curve.header.processTime, 4) << "time maximum 4.5 rounds to the even second";
   EXPECT_EQ(curve.header.dateCode, 2026 * 65536 + (300 & 0xFF) * 256 + 31);
@@ -227,8 +228,8 @@ TEST_F(CurveFiles, ReadingRecomputesTheDerivedValues) {
 TEST_F(CurveFiles, FirstCurveFitsTheWindowRanges) {
   curve::Curve& curve = openRecord("C:\\D\\A.ISO", files_test::sampleRecord(CurveKind::ISO, 40));
   const graph::GraphWindow& window = *graph::currentWindow();
-  EXPECT_EQ(window.shownRange, graph::viewRange);
-  EXPECT_EQ(window.zoomBackRange, graph::viewRange);
+  EXPECT_EQ(window.shownRange, graph::session().viewRange);
+  EXPECT_EQ(window.zoomBackRange, graph::session().viewRange);
   EXPECT_EQ(window.autoRange.xMax, curve.ranges.areaMax);
   EXPECT_EQ(window.autoRange.xMin, 0) << "refitAutoRange includes 0";
   EXPECT_EQ(notices_->busy, (std::vector<std::string>{"Open file \"A.ISO\". Wait..."}));
@@ -242,7 +243,7 @@ TEST_F(CurveFiles, MissingOrTruncatedFilesAreAbandonedWithANotice) {
     const std::size_t lists = files::headerSize(kKinds[k]);
     for (std::size_t size :
          {std::size_t{0}, lists - 1, lists + 40, lists + 200, lists + 2000, whole.size() - 61}) {
-      graph::resetGraphState();
+      graph::disposeWindowList();
       notices_->messages.clear();
       putFile(kPaths[k], std::vector<std::uint8_t>(whole.begin(), whole.begin() + size));
       EXPECT_EQ(open(kPaths[k]), nullptr) << kPaths[k] << " cut at " << size;
@@ -251,13 +252,13 @@ TEST_F(CurveFiles, MissingOrTruncatedFilesAreAbandonedWithANotice) {
                 std::string::npos)
           << notices_->messages[0];
       EXPECT_NE(notices_->messages[0].find("shorter than"), std::string::npos);
-      EXPECT_EQ(graph::windowList, nullptr) << "the window made for the file is gone";
-      EXPECT_TRUE(graph::noGraphWindows);
-      EXPECT_TRUE(graph::newWindowNeeded);
+      EXPECT_EQ(graph::session().windowList, nullptr) << "the window made for the file is gone";
+      EXPECT_TRUE(graph::session().noGraphWindows);
+      EXPECT_TRUE(graph::session().newWindowNeeded);
       EXPECT_EQ(notices_->busyOpen, 0);
     }
   }
-  graph::resetGraphState();
+  graph::disposeWindowList();
   notices_->messages.clear();
   std::vector<std::uint8_t> cut =
       files::serializeCurveRecord(files_test::sampleRecord(CurveKind::ISO, 7));
@@ -266,9 +267,9 @@ TEST_F(CurveFiles, MissingOrTruncatedFilesAreAbandonedWithANotice) {
   EXPECT_EQ(open("C:\\D\\CUT.ISO"), nullptr);
   EXPECT_EQ(notices_->messages,
             (std::vector<std::string>{"Can't open file \"CUT.ISO\": its last point is cut short"}));
-  EXPECT_EQ(graph::windowList, nullptr);
+  EXPECT_EQ(graph::session().windowList, nullptr);
 
-  graph::resetGraphState();
+  graph::disposeWindowList();
   notices_->messages.clear();
   EXPECT_EQ(open("C:\\D\\NONE.ISO"), nullptr);
   EXPECT_EQ(notices_->messages,
@@ -278,7 +279,7 @@ TEST_F(CurveFiles, MissingOrTruncatedFilesAreAbandonedWithANotice) {
 TEST_F(CurveFiles, FailedLoadIntoAWindowRemovesOnlyTheNewCurve) {
   curve::Curve& first = openRecord("C:\\D\\A.ISO", files_test::sampleRecord(CurveKind::ISO, 5));
   putFile("C:\\D\\BAD.ISO", {1, 2, 3});
-  curve::currentPath = "C:\\D\\BAD.ISO";
+  graph::session().currentPath = "C:\\D\\BAD.ISO";
   documents::loadIntoWindow();
   const graph::GraphWindow& window = *graph::currentWindow();
   EXPECT_EQ(window.firstCurve.get(), &first);
@@ -312,16 +313,16 @@ TEST_F(CurveFiles, KeepFileDateKeepsTheOldStampOnceAndIsCleared) {
   openRecord("C:\\D\\A.ISO", files_test::sampleRecord(CurveKind::ISO, 5));
   const files::FileStamp old = files::FileStamp::clock::now() - std::chrono::hours(24 * 400);
   store_->stamps["C:\\D\\A.ISO"] = old;
-  documents::keepFileDate = true;
+  documents::documentState().keepFileDate = true;
   ASSERT_TRUE(documents::writeCurveFile("C:\\D\\A.ISO"));
   EXPECT_EQ(store_->stamps["C:\\D\\A.ISO"], old);
-  EXPECT_FALSE(documents::keepFileDate);
+  EXPECT_FALSE(documents::documentState().keepFileDate);
   ASSERT_TRUE(documents::writeCurveFile("C:\\D\\A.ISO"));
   EXPECT_GT(store_->stamps["C:\\D\\A.ISO"], old);
 
-  documents::keepFileDate = true;
+  documents::documentState().keepFileDate = true;
   EXPECT_FALSE(documents::writeCurveFile("C:\\D\\A.XYZ"));
-  EXPECT_FALSE(documents::keepFileDate) << "a refused write clears it too";
+  EXPECT_FALSE(documents::documentState().keepFileDate) << "a refused write clears it too";
 }
 
 }  // namespace

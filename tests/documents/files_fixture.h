@@ -2,21 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "curve/current_file.h"
 #include "documents/curve_loading.h"
 #include "documents/curve_saving.h"
+#include "documents/document_state.h"
 #include "documents/text_import.h"
 #include "files/curve_reader.h"
 #include "files/curve_record.h"
 #include "files/curve_writer.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
+#include "graph/window_switching.h"
 #include "tests/support/memory_file_store.h"
 #include "tests/support/recording_notices.h"
 #include "tests/support/sample_record.h"
@@ -27,33 +29,35 @@ namespace files_test {
 // recorded.
 class FilesTest : public testing::Test {
  protected:
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
   void SetUp() override {
-    app::resetProgramState();
+    program_.emplace();
     auto store = std::make_unique<test_support::MemoryFileStore>();
     store_ = store.get();
     oldStore_ = files::installFileStore(std::move(store));
     auto notices = std::make_unique<test_support::RecordingNotices>();
     notices_ = notices.get();
     oldNotices_ = files::installFileNotices(std::move(notices));
-    documents::keepFileDate = false;
-    documents::textTypeIsIsotherm = true;
-    documents::textExtensionSwapped = false;
-    curve::chosenFileDate = "22-12-26";
+    documents::documentState().keepFileDate = false;
+    documents::documentState().textTypeIsIsotherm = true;
+    documents::documentState().textExtensionSwapped = false;
+    graph::session().chosenFileDate = "22-12-26";
   }
   void TearDown() override {
-    graph::resetGraphState();
+    graph::disposeWindowList();
     files::installFileStore(std::move(oldStore_));
     files::installFileNotices(std::move(oldNotices_));
   }
 
   // Opens path as File Open does: a new window (list) and loadCurve. Returns the curve or none.
   curve::Curve* open(const std::string& path) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     if (curve::kindOfPath(path) == curve::CurveKind::TXT) documents::prepareTextSetUp();
-    if (graph::windowList == nullptr) {
+    if (graph::session().windowList == nullptr) {
       graph::newWindowWithCurve();
     } else {
-      graph::appendWindowWithCurve(*graph::windowList);
+      graph::appendWindowWithCurve(*graph::session().windowList);
     }
     documents::restoreTextExtension();
     return documents::loadCurve() ? graph::currentCurve() : nullptr;

@@ -78,7 +78,7 @@ TEST_F(TextExportOpen, AFileOfUnknownColumnsIsRefusedWithTheColumnsFound) {
   EXPECT_EQ(notices_->messages,
             (std::vector<std::string>{"Can't open file \"VOLTS.TXT\": no known columns: Voltage, "
                                       "Current"}));
-  EXPECT_EQ(graph::windowList, nullptr);
+  EXPECT_EQ(graph::session().windowList, nullptr);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "documents/document_state.h"
 #include "graph/quantity_functions.h"
 #include "tests/documents/files_fixture.h"
 
@@ -13,7 +14,7 @@ TEST_F(TextImport, IsothermImportGetsTheDefaultsAndTheIsoName) {
             (std::vector<std::string>{
                 "File \"RUN.TXT\". Select experiments type, pls [Isoterm|Deposition]"}));
   EXPECT_EQ(curve->fileName, "C:\\D\\RUN.ISO");
-  EXPECT_EQ(curve::currentPath, "C:\\D\\RUN.ISO");
+  EXPECT_EQ(graph::session().currentPath, "C:\\D\\RUN.ISO");
   EXPECT_TRUE(curve->fromText);
   EXPECT_FALSE(curve->isDeposition);
   EXPECT_EQ(curve->depositionList, nullptr);
@@ -82,7 +83,7 @@ TEST_F(TextImport, LoadIntoWindowKeepsTheCurrentCurveAndTheWindowsAxes) {
           files::serializeCurveRecord(files_test::sampleRecord(curve::CurveKind::DPS, 7)));
   curve::Curve* first = open("C:\\D\\A.TXT");
   ASSERT_NE(first, nullptr);
-  curve::currentPath = "C:\\D\\B.DPS";
+  graph::session().currentPath = "C:\\D\\B.DPS";
   documents::loadIntoWindow();
   const graph::GraphWindow& window = *graph::currentWindow();
   EXPECT_EQ(window.currentCurve, first);
@@ -93,10 +94,10 @@ TEST_F(TextImport, LoadIntoWindowKeepsTheCurrentCurveAndTheWindowsAxes) {
   EXPECT_EQ(window.xQuantity, curve::QuantityCode::area);
 
   putText("C:\\D\\C.TXT", "0\t100\t80\t1\t20\n");
-  curve::currentPath = "C:\\D\\C.TXT";
+  graph::session().currentPath = "C:\\D\\C.TXT";
   documents::loadIntoWindow();
   EXPECT_EQ(window.lastCurve->fileName, "C:\\D\\C.ISO");
-  EXPECT_FALSE(documents::textExtensionSwapped);
+  EXPECT_FALSE(documents::documentState().textExtensionSwapped);
   EXPECT_EQ(window.currentCurve, first);
 }
 
@@ -107,7 +108,7 @@ TEST_F(TextImport, LoadIntoWindowTellsATextFileByItsExtensionAlone) {
           files::serializeCurveRecord(files_test::sampleRecord(curve::CurveKind::ISO, 9)));
   putText("C:\\DATA.TXT\\B.TXT", "0\t100\t80\t1\t20\n");
   ASSERT_NE(open("C:\\D\\A.ISO"), nullptr);
-  curve::currentPath = "C:\\DATA.TXT\\B.ISO";
+  graph::session().currentPath = "C:\\DATA.TXT\\B.ISO";
   documents::loadIntoWindow();
   EXPECT_TRUE(notices_->questions.empty());
   curve::Curve& loaded = *graph::currentWindow()->lastCurve;

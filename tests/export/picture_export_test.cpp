@@ -6,21 +6,20 @@
 #include <png.h>
 
 #include <algorithm>
+#include <optional>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "curve/current_file.h"
 #include "documents/curve_panels.h"
 #include "export/picture_file_name.h"
 #include "graph/curve_display.h"
 #include "graph/curve_setup.h"
-#include "graph/display_settings.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "platform/palette.h"
@@ -95,8 +94,10 @@ std::unique_ptr<Page> decodePng(const std::string& path) {
 
 class PictureExport : public ::testing::Test {
  protected:
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
   void SetUp() override {
-    app::resetProgramState();
+    program_.emplace();
     install("wait 1\n");
   }
   void TearDown() override { graph::disposeWindowList(); }
@@ -107,7 +108,7 @@ class PictureExport : public ::testing::Test {
   }
 
   static curve::Curve& addCurve(const std::string& path) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& curve = graph::newWindowWithCurve();
     curve.fileName = path;
     curve.header.troughAreaRef = 200;
@@ -116,8 +117,8 @@ class PictureExport : public ::testing::Test {
     documents::buildCurvePanels(curve);
     // A shown range with steps, so that the axes get ticks or grid lines.
     graph::GraphWindow& window = *graph::currentWindow();
-    graph::viewRange = {50, 100, 0, 0};
-    window.shownRange = window.autoRange = graph::viewRange;
+    graph::session().viewRange = {50, 100, 0, 0};
+    window.shownRange = window.autoRange = graph::session().viewRange;
     window.xStep = 20;
     window.yStep = 10;
     return curve;
@@ -125,12 +126,12 @@ class PictureExport : public ::testing::Test {
 
   // The screen the window gives in print rendering, with or without the grid.
   static std::unique_ptr<Page> printRendering(bool grid) {
-    graph::printMode = true;
-    graph::printGrid = grid;
+    graph::session().printMode = true;
+    graph::session().printGrid = grid;
     graph::hideChildWindows(*graph::currentCurve());
     graph::redrawWindow(*graph::currentWindow());
     auto page = std::make_unique<Page>(test_support::screen().page(0));
-    graph::printMode = false;
+    graph::session().printMode = false;
     graph::redrawWindow(*graph::currentWindow());
     return page;
   }
@@ -154,8 +155,8 @@ TEST_F(PictureExport, WritesThePrintRenderingNextToTheCurveFileAndRedrawsNormall
     addCurve("D:\\S1.ISO");
     const std::unique_ptr<Page> expected = printRendering(grid);
     runExport(grid ? "Enter" : "Esc");
-    EXPECT_FALSE(graph::printMode);
-    EXPECT_EQ(graph::printGrid, grid);
+    EXPECT_FALSE(graph::session().printMode);
+    EXPECT_EQ(graph::session().printGrid, grid);
 
     const std::unique_ptr<Page> written = decodePcx(folder.read("S1.PCX"));
     ASSERT_NE(written, nullptr) << grid;
@@ -169,7 +170,7 @@ TEST_F(PictureExport, WritesThePrintRenderingNextToTheCurveFileAndRedrawsNormall
     EXPECT_EQ(at(300, 200), platform::kCyan);
     EXPECT_TRUE(backend->tones().empty());
     graph::disposeWindowList();
-    graph::resetGraphState();
+    graph::disposeWindowList();
   }
 }
 
@@ -193,7 +194,7 @@ TEST_F(PictureExport, AFailedWriteIsReportedAndTheProgramGoesOn) {
   addCurve("D:\\GONE\\S1.ISO");
   // The second Enter closes the notice.
   runExport("Enter", "key Enter\nwait 100\n");
-  EXPECT_FALSE(graph::printMode);
+  EXPECT_FALSE(graph::session().printMode);
   EXPECT_EQ(backend->tones().size(), 1u);
   EXPECT_EQ(at(300, 200), platform::kCyan);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "GONE"));

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "curve/current_file.h"
 #include "documents/curve_loading.h"
 #include "documents/curve_saving.h"
+#include "documents/document_state.h"
 #include "documents/text_import.h"
 #include "filedialog/dialog_configuration.h"
 #include "filedialog/file_dialog.h"
@@ -18,13 +19,15 @@
 #include "files/curve_writer.h"
 #include "files/dos_file_store.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
+#include "graph/window_switching.h"
 #include "platform/machine.h"
 #include "platform/script_backend.h"
 #include "tests/support/curve_files.h"
 #include "tests/support/recording_notices.h"
 #include "tests/support/script_machine.h"
 #include "ui/edit_line.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog_test {
 
@@ -49,8 +52,10 @@ inline constexpr const char* kNameField = "250 178";
 // test's own data directory, mask and drives.
 class FileDialogTest : public testing::Test {
  protected:
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
   void SetUp() override {
-    app::resetProgramState();
+    program_.emplace();
     oldConfiguration_ = filedialog::dialogConfiguration();
     filedialog::configureFileDialog({&dataDirectory, &mask, &drives});
     oldStore_ = files::installFileStore(std::make_unique<files::DosFileStore>(
@@ -58,14 +63,14 @@ class FileDialogTest : public testing::Test {
     auto notices = std::make_unique<test_support::RecordingNotices>();
     notices_ = notices.get();
     oldNotices_ = files::installFileNotices(std::move(notices));
-    curve::currentPath.clear();
-    curve::chosenFileDate.clear();
-    ui::editResult.clear();
-    documents::keepFileDate = false;
+    graph::session().currentPath.clear();
+    graph::session().chosenFileDate.clear();
+    ui::toolkit().editResult.clear();
+    documents::documentState().keepFileDate = false;
   }
 
   void TearDown() override {
-    graph::resetGraphState();
+    graph::disposeWindowList();
     filedialog::configureFileDialog(oldConfiguration_);
     files::installFileStore(std::move(oldStore_));
     files::installFileNotices(std::move(oldNotices_));
@@ -75,7 +80,7 @@ class FileDialogTest : public testing::Test {
     backend_ = &test_support::installScript(script);
     EXPECT_TRUE(dos().mapDrive('D', folder.path()));
     EXPECT_EQ(dos().changeDirectory("D:\\"), platform::DosError::none);
-    graph::resetGraphState();
+    graph::disposeWindowList();
     return *backend_;
   }
 
@@ -92,10 +97,10 @@ class FileDialogTest : public testing::Test {
 
   // The curve file opened the way File Open does it, as the current curve of a new window.
   curve::Curve* openCurve(const std::string& path) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     if (curve::kindOfPath(path) == curve::CurveKind::TXT) documents::prepareTextSetUp();
     graph::newWindowWithCurve();
-    graph::newWindowNeeded = false;
+    graph::session().newWindowNeeded = false;
     documents::restoreTextExtension();
     return documents::loadCurve() ? graph::currentCurve() : nullptr;
   }

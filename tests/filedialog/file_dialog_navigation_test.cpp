@@ -1,5 +1,6 @@
 // Directories, drives and masks: what the dialog leaves changed behind it.
 #include "tests/filedialog/file_dialog_fixture.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog_test {
 namespace {
@@ -19,7 +20,8 @@ TEST_F(Navigation, DirectoryAndMaskLastAfterTheDialog) {
   EXPECT_EQ(dos().currentDirectory(), "D:\\SUB");
   EXPECT_EQ(dataDirectory, "D:\\SUB\\");
   EXPECT_EQ(mask, ".TXT");
-  EXPECT_EQ(curve::currentPath, "D:\\SUB\\NO FILES") << "the placeholder row of no text files";
+  EXPECT_EQ(graph::session().currentPath, "D:\\SUB\\NO FILES")
+      << "the placeholder row of no text files";
 }
 
 TEST_F(Navigation, ClickingADirectoryEntersItAndDotDotLeadsBack) {
@@ -34,7 +36,7 @@ TEST_F(Navigation, ClickingADirectoryEntersItAndDotDotLeadsBack) {
   runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(dos().currentDirectory(), "D:\\");
-  EXPECT_EQ(curve::currentPath, "D:\\A.ISO");
+  EXPECT_EQ(graph::session().currentPath, "D:\\A.ISO");
 }
 
 TEST_F(Navigation, TheDriveBarGoesToTheRootOfTheChosenDrive) {
@@ -51,7 +53,7 @@ TEST_F(Navigation, TheDriveBarGoesToTheRootOfTheChosenDrive) {
   runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(dos().currentDirectory(), "E:\\");
-  EXPECT_EQ(curve::currentPath, "E:\\X.ISO");
+  EXPECT_EQ(graph::session().currentPath, "E:\\X.ISO");
   EXPECT_EQ(dataDirectory, "E:\\");
 }
 
@@ -67,9 +69,9 @@ TEST_F(Navigation, ClicksActAsEnterOnWhatTheyPointAt) {
   runDialog(filedialog::DialogMode::open);
 
   EXPECT_EQ(mask, ".DPS");
-  EXPECT_EQ(ui::editResult, "D.DPS") << "edited from the name of the one .DPS file";
-  EXPECT_EQ(curve::currentPath, "D:\\D.DPS");
-  EXPECT_EQ(ui::lastKey, 13) << "a click on Cancel leaves the File pull-down open";
+  EXPECT_EQ(ui::toolkit().editResult, "D.DPS") << "edited from the name of the one .DPS file";
+  EXPECT_EQ(graph::session().currentPath, "D:\\D.DPS");
+  EXPECT_EQ(ui::toolkit().lastKey, 13) << "a click on Cancel leaves the File pull-down open";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "filedialog/dialog_window.h"
 #include "tests/filedialog/file_dialog_fixture.h"
 #include "tests/support/print_case.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog_test {
 namespace {
@@ -18,7 +19,7 @@ TEST_F(OpenDialog, ListsTheDataFolderWithItsMaskAndPreviewsTheTopFile) {
   filedialog::FileDialog dialog(filedialog::DialogMode::open);
   dialog.open();
 
-  EXPECT_EQ(curve::currentPath, "D:\\B.ISO") << "the top row of the .ISO files";
+  EXPECT_EQ(graph::session().currentPath, "D:\\B.ISO") << "the top row of the .ISO files";
   // The mask bar's ".ISO" and the drive bar's "d:\" are drawn pressed, their neighbours raised.
   EXPECT_EQ(screen().getPixel(392, 171), platform::kDarkGrey);
   EXPECT_EQ(screen().getPixel(318, 171), platform::kWhite);
@@ -56,16 +57,16 @@ TEST_P(ChoosingAFile, OpensItInANewWindowWithItsDate) {
   stamp("B.ISO", 2024, 3, 5);
   runDialog(filedialog::DialogMode::open);
 
-  ASSERT_NE(graph::windowList, nullptr);
-  const graph::GraphWindow& window = *graph::windowList->firstWindow;
+  ASSERT_NE(graph::session().windowList, nullptr);
+  const graph::GraphWindow& window = *graph::session().windowList->firstWindow;
   EXPECT_EQ(window.nextWindow, nullptr);
   EXPECT_EQ(window.xQuantity, curve::QuantityCode::area);
   EXPECT_EQ(window.yQuantity, curve::QuantityCode::pressure);
   ASSERT_NE(window.currentCurve, nullptr);
   EXPECT_EQ(window.currentCurve->fileName, "D:\\B.ISO");
   EXPECT_EQ(window.currentCurve->fileDate, "05-03-24");
-  EXPECT_FALSE(graph::noGraphWindows);
-  EXPECT_FALSE(graph::newWindowNeeded);
+  EXPECT_FALSE(graph::session().noGraphWindows);
+  EXPECT_FALSE(graph::session().newWindowNeeded);
   EXPECT_EQ(dataDirectory, "D:\\");
 }
 
@@ -82,8 +83,8 @@ TEST_F(OpenDialog, ASecondOpenAddsASecondWindow) {
   runDialog(filedialog::DialogMode::open);
   runDialog(filedialog::DialogMode::open);
 
-  ASSERT_NE(graph::windowList, nullptr);
-  const graph::GraphWindow* first = graph::windowList->firstWindow.get();
+  ASSERT_NE(graph::session().windowList, nullptr);
+  const graph::GraphWindow* first = graph::session().windowList->firstWindow.get();
   ASSERT_NE(first->nextWindow, nullptr);
   EXPECT_EQ(first->currentCurve->fileName, "D:\\A.ISO");
   EXPECT_EQ(first->nextWindow->currentCurve->fileName, "D:\\B.ISO");
@@ -143,10 +144,10 @@ TEST_F(OpenDialog, AnotherExtensionIsRefusedWithATone) {
   start(script);
   runDialog(filedialog::DialogMode::open);
 
-  EXPECT_EQ(curve::currentPath, "D:\\NOTES.BAK");
+  EXPECT_EQ(graph::session().currentPath, "D:\\NOTES.BAK");
   EXPECT_EQ(toneCount(650), 1);
-  EXPECT_EQ(graph::windowList, nullptr);
-  EXPECT_EQ(ui::lastKey, 27);
+  EXPECT_EQ(graph::session().windowList, nullptr);
+  EXPECT_EQ(ui::toolkit().lastKey, 27);
 }
 
 TEST_F(OpenDialog, CurveLoadAddsTheFileToTheCurrentWindow) {
@@ -171,13 +172,13 @@ TEST_F(OpenDialog, ScrollButtonsMoveTheRowAndRepeatWhileHeld) {
   start(std::string("wait 800\nmove ") + at::kFileScrollDown +
         "\nclick left\nwait 400\nkey Esc\nwait 300\n");
   runDialog(filedialog::DialogMode::open);
-  EXPECT_EQ(curve::currentPath, "D:\\F02.ISO") << "one click, one row";
+  EXPECT_EQ(graph::session().currentPath, "D:\\F02.ISO") << "one click, one row";
 
   start(std::string("wait 800\nmove ") + at::kFileScrollDown +
         "\npress left\nwait 1000\nrelease left\nwait 300\nmove " + at::kFileScrollUp +
         "\nclick left\nwait 400\nkey Esc\nwait 300\n");
   runDialog(filedialog::DialogMode::open);
-  const std::string held = curve::currentPath;
+  const std::string held = graph::session().currentPath;
   EXPECT_GT(held, "D:\\F04.ISO") << "held for a second: a row every 170 ms or so";
   EXPECT_LT(held, "D:\\F09.ISO");
 }

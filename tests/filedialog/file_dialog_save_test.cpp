@@ -1,6 +1,8 @@
 // File Save: the proposed names, the file list's names, and the overwrite prompt.
+#include "documents/document_state.h"
 #include "tests/filedialog/file_dialog_fixture.h"
 #include "tests/support/print_case.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog_test {
 namespace {
@@ -39,7 +41,7 @@ TEST_P(SavingATextImport, ProposesEightDigitsInTheKindsFormat) {
   ASSERT_NE(openCurve("D:\\ARACHID.TXT"), nullptr);
   runDialog(filedialog::DialogMode::save);
 
-  EXPECT_EQ(ui::editResult, GetParam().written);
+  EXPECT_EQ(ui::toolkit().editResult, GetParam().written);
   ASSERT_TRUE(folder.exists(GetParam().written));
   EXPECT_EQ(curve::kindOfPath(GetParam().written) == curve::CurveKind::DPS, !GetParam().isotherm);
   EXPECT_GT(folder.read(GetParam().written).size(), 84u);
@@ -61,7 +63,7 @@ TEST_F(SaveDialog, CancelOnTheOverwritePromptKeepsTheDialogWithSaveFocused) {
   runDialog(filedialog::DialogMode::save);
 
   EXPECT_EQ(modified("STEARIC.ISO"), before);
-  EXPECT_EQ(ui::lastKey, 27);
+  EXPECT_EQ(ui::toolkit().lastKey, 27);
 }
 
 TEST_F(SaveDialog, OkOnTheOverwritePromptWritesTheFileWithANewDate) {
@@ -74,7 +76,7 @@ TEST_F(SaveDialog, OkOnTheOverwritePromptWritesTheFileWithANewDate) {
   runDialog(filedialog::DialogMode::save);
 
   EXPECT_NE(modified("STEARIC.ISO"), before);
-  EXPECT_FALSE(documents::keepFileDate);
+  EXPECT_FALSE(documents::documentState().keepFileDate);
 }
 
 // Enter on a row takes its name into the name line; only "Save" writes, and a page turn of
@@ -91,7 +93,7 @@ TEST_F(SaveDialog, TheFileListOnlyChoosesTheName) {
   const auto before = modified("F01.ISO");
   runDialog(filedialog::DialogMode::save);
 
-  EXPECT_EQ(ui::editResult, "F10.ISO");
+  EXPECT_EQ(ui::toolkit().editResult, "F10.ISO");
   EXPECT_NE(modified("F10.ISO"), before);
   EXPECT_EQ(modified("F01.ISO"), before);
   EXPECT_EQ(modified("F11.ISO"), before);
@@ -124,7 +126,7 @@ TEST_F(SaveDialog, ANewDirectoryKeepsTheNameAndANewFileIsWrittenAtOnce) {
   runDialog(filedialog::DialogMode::save);
 
   EXPECT_TRUE(folder.exists("SUB/STEARIC.ISO"));
-  EXPECT_EQ(curve::currentPath, "D:\\SUB\\STEARIC.ISO");
+  EXPECT_EQ(graph::session().currentPath, "D:\\SUB\\STEARIC.ISO");
   EXPECT_EQ(dataDirectory, "D:\\SUB\\");
 }
 
@@ -140,7 +142,7 @@ TEST_F(SaveDialog, TextNamesAreNotSaved) {
   ASSERT_NE(openCurve("D:\\STEARIC.ISO"), nullptr);
   runDialog(filedialog::DialogMode::save);
 
-  EXPECT_EQ(curve::currentPath, "D:\\OUT.TXT");
+  EXPECT_EQ(graph::session().currentPath, "D:\\OUT.TXT");
   EXPECT_FALSE(folder.exists("OUT.TXT"));
 }
 

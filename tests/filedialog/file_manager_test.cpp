@@ -4,6 +4,7 @@
 
 #include "tests/filedialog/file_dialog_fixture.h"
 #include "tests/support/print_case.h"
+#include "ui/toolkit_state.h"
 
 namespace filedialog_test {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(FileManager, DeleteAfterOkErasesTheFileAndListsTheRest) {
 
   EXPECT_FALSE(folder.exists("A.ISO"));
   EXPECT_TRUE(folder.exists("B.ISO"));
-  EXPECT_EQ(curve::currentPath, "D:\\B.ISO") << "the list read again starts at B.ISO";
+  EXPECT_EQ(graph::session().currentPath, "D:\\B.ISO") << "the list read again starts at B.ISO";
   EXPECT_TRUE(notices_->messages.empty());
 }
 
@@ -67,7 +68,7 @@ TEST_F(FileManager, DeleteAsksAboutTheRowClickedAndCancelKeepsIt) {
 
   EXPECT_TRUE(folder.exists("A.ISO"));
   EXPECT_TRUE(folder.exists("B.ISO"));
-  EXPECT_EQ(curve::currentPath, "D:\\B.ISO");
+  EXPECT_EQ(graph::session().currentPath, "D:\\B.ISO");
 }
 
 TEST_F(FileManager, AFailedDeleteGivesANoticeAndKeepsTheFile) {
@@ -106,7 +107,7 @@ TEST_F(FileManager, RenameGivesTheFileTheNewNameInTheCurrentDirectory) {
 
   EXPECT_FALSE(folder.exists("A.ISO"));
   EXPECT_EQ(folder.read("NEW.ISO"), original_);
-  EXPECT_EQ(ui::editResult, "NEW.ISO");
+  EXPECT_EQ(ui::toolkit().editResult, "NEW.ISO");
   EXPECT_EQ(toneCount(700), 0);
 }
 
@@ -161,7 +162,7 @@ TEST_F(FileManager, InFileSaveTheRowClickedIsDeletedNotTheSaveTarget) {
 
   EXPECT_EQ(folder.read("A.ISO"), original_);
   EXPECT_FALSE(folder.exists("B.ISO"));
-  EXPECT_EQ(curve::currentPath, "D:\\A.ISO");
+  EXPECT_EQ(graph::session().currentPath, "D:\\A.ISO");
 }
 
 // Tab and Enter on the directory list enter its top row, which shows what the list holds.

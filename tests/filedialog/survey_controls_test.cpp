@@ -8,6 +8,7 @@
 #include "filedialog/survey_file_list.h"
 #include "tests/support/script_machine.h"
 #include "ui/input.h"
+#include "ui/toolkit_state.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using filedialog::SurveyFileList;
 
 class SurveyControlsTest : public testing::Test {
  protected:
+  ui::ToolkitState toolkit_;  // the input state, fresh for each test
   void start(const std::string& script = "") {
     test_support::installScript(script);
     list_ = filedialog::initSurveyList("File List", 149, 5, {mask_, path_});
@@ -64,7 +66,7 @@ TEST_F(SurveyControlsTest, RemovingTheOnlyRowOfTheLastPageShowsThePageBefore) {
   EXPECT_EQ(lastItem().row, 0);
   // Onto the second page, whose only row is the eleventh file.
   for (int i = 0; i < 10; ++i) {
-    ui::lastKey = 80;
+    ui::toolkit().lastKey = 80;
     list_->handleKey();
   }
   EXPECT_EQ(list_->cursor->name, "F20.ISO");

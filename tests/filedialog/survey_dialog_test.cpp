@@ -60,7 +60,7 @@ TEST_F(SurveyDialog, TheDialogAndTheCommandMakeTheSameTable) {
 
   ASSERT_TRUE(folder.exists("all_scan.TXT"));
   EXPECT_EQ(toneCount(700), 1);
-  EXPECT_EQ(curve::currentPath, "D:\\all_scan.TXT");
+  EXPECT_EQ(graph::session().currentPath, "D:\\all_scan.TXT");
   ASSERT_EQ(surveyCommand("--subdirs --columns 'Date,M,v1,T relax, s,Pidep, mN/m,S Name,A,C,"
                           "A_coll,A_point,Am,U/D,Kdep' -o COMMAND.TXT ."),
             0)

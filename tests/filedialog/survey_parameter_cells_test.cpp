@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "graph/curve_screen.h"
+#include "graph/window_switching.h"
 #include "parameters/parameter_window.h"
 #include "survey/cell_text.h"
 #include "survey/run_survey.h"
@@ -107,7 +108,7 @@ TEST_F(SurveyCells, ParameterCellsAreTheFormsTexts) {
           field == nullptr ? std::string() : survey::cellText(field->valueText);
       EXPECT_EQ(cells[i + 1], c.comma ? survey::withDecimalCommas(shown) : shown) << c.label;
     }
-    graph::resetGraphState();
+    graph::disposeWindowList();
   }
 }
 

@@ -19,10 +19,11 @@ class AxisAutoRange : public PlotTest {
     view(-500, 500, 100, -500, 500, 100);
   }
   static curve::AxisFit xFit(float maximum, float minimum) {
-    return *curve::fitXRange(maximum, minimum, curve::QuantityCode::area, 's', plotWidth);
+    return *curve::fitXRange(maximum, minimum, curve::QuantityCode::area, 's', session().plotWidth);
   }
   static curve::AxisFit yFit(float maximum, float minimum) {
-    return *curve::fitYRange(maximum, minimum, curve::QuantityCode::pressure, 's', plotHeight);
+    return *curve::fitYRange(maximum, minimum, curve::QuantityCode::pressure, 's',
+                             session().plotHeight);
   }
 };
 
@@ -31,8 +32,8 @@ TEST_F(AxisAutoRange, XIsDrawnOverTheUnionWhileShownAndZoomBackKeepTheFirstCurve
   curve::Curve* current = window.currentCurve;
   autoRangeX();
   const curve::AxisFit first = xFit(80, 20);
-  EXPECT_EQ(viewRange.xMin, 10);
-  EXPECT_EQ(viewRange.xMax, 80);
+  EXPECT_EQ(session().viewRange.xMin, 10);
+  EXPECT_EQ(session().viewRange.xMax, 80);
   EXPECT_EQ(window.autoRange.xMin, 10);
   EXPECT_EQ(window.autoRange.xMax, 80);
   EXPECT_EQ(window.shownRange.xMin, first.minimum);
@@ -40,7 +41,7 @@ TEST_F(AxisAutoRange, XIsDrawnOverTheUnionWhileShownAndZoomBackKeepTheFirstCurve
   EXPECT_EQ(window.zoomBackRange.xMin, first.minimum);
   EXPECT_EQ(window.zoomBackRange.xMax, first.maximum);
   EXPECT_EQ(window.xStep, xFit(80, 10).step);
-  EXPECT_EQ(viewRange.yMax, 500) << "the other axis is left alone";
+  EXPECT_EQ(session().viewRange.yMax, 500) << "the other axis is left alone";
   EXPECT_EQ(window.shownRange.yMin, -500);
   EXPECT_EQ(window.currentCurve, current);
 }
@@ -51,11 +52,11 @@ TEST_F(AxisAutoRange, YWidensTheFirstCurvesFitAtTheTopAndTheBottom) {
   const curve::AxisFit first = yFit(30, 5);
   EXPECT_EQ(window.shownRange.yMin, first.minimum);
   EXPECT_EQ(window.shownRange.yMax, first.maximum);
-  EXPECT_EQ(viewRange.yMin, 0);
-  EXPECT_EQ(viewRange.yMax, 40);
-  EXPECT_EQ(window.autoRange.yMin, viewRange.yMin);
-  EXPECT_EQ(window.autoRange.yMax, viewRange.yMax);
-  EXPECT_EQ(viewRange.xMin, -500);
+  EXPECT_EQ(session().viewRange.yMin, 0);
+  EXPECT_EQ(session().viewRange.yMax, 40);
+  EXPECT_EQ(window.autoRange.yMin, session().viewRange.yMin);
+  EXPECT_EQ(window.autoRange.yMax, session().viewRange.yMax);
+  EXPECT_EQ(session().viewRange.xMin, -500);
 }
 
 }  // namespace

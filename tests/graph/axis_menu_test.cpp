@@ -5,19 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "curve/axis_step.h"
-#include "curve/current_file.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_screen.h"
 #include "graph/curve_setup.h"
-#include "graph/display_settings.h"
 #include "graph/graph_interaction.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_switching.h"
 #include "tests/support/curve_builder.h"
 #include "tests/support/script_machine.h"
@@ -58,7 +57,9 @@ std::string clickItem(int anchorX, int anchorY, int index) {
 
 class AxisMenu : public ::testing::Test {
  protected:
-  void SetUp() override { app::resetProgramState(); }
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
+  void SetUp() override { program_.emplace(); }
   void TearDown() override { disposeWindowList(); }
 
   // A window of the path's kind with two curves read into it, the second current, drawn with
@@ -70,7 +71,6 @@ class AxisMenu : public ::testing::Test {
   }
   void choose(Axis axis, const std::string& script) {
     backend = &test_support::installScript("move 300 200\nwait 100\n" + script);
-    ui::resetInputState();
     redrawCurrentWindow();
     test_support::screen().putPixel(kMarkX, kMarkY, kMarkColour);
     ui::showPointer(ui::mouseState());
@@ -79,7 +79,7 @@ class AxisMenu : public ::testing::Test {
 
   static void addCurve(const std::string& path, const std::vector<curve::PointValues>& points,
                        bool newWindow) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& curve = newWindow ? newWindowWithCurve() : appendCurve(*currentWindow());
     curve.fileName = path;
     curve.header.troughAreaRef = 200;
@@ -116,11 +116,11 @@ TEST_F(AxisMenu, AClickedCaptionInstallsTheQuantityOverAllCurvesAndRelabelsEvery
   }
   // S 120 … 300 over both curves; the shown range keeps the first curve's 150 … 250.
   const curve::AxisFit all =
-      *curve::fitXRange(300, 120, curve::QuantityCode::troughArea, 's', plotWidth);
+      *curve::fitXRange(300, 120, curve::QuantityCode::troughArea, 's', session().plotWidth);
   const curve::AxisFit first =
-      *curve::fitXRange(250, 150, curve::QuantityCode::troughArea, 's', plotWidth);
-  EXPECT_EQ(viewRange.xMin, all.minimum);
-  EXPECT_EQ(viewRange.xMax, all.maximum);
+      *curve::fitXRange(250, 150, curve::QuantityCode::troughArea, 's', session().plotWidth);
+  EXPECT_EQ(session().viewRange.xMin, all.minimum);
+  EXPECT_EQ(session().viewRange.xMax, all.maximum);
   EXPECT_EQ(window.autoRange.xMax, all.maximum);
   EXPECT_EQ(window.shownRange.xMin, first.minimum);
   EXPECT_EQ(currentCurve(), current);
@@ -136,8 +136,9 @@ TEST_F(AxisMenu, UpMovesTheHighlightAndEnterChoosesIt) {
   EXPECT_EQ(currentWindow()->yQuantity, QuantityCode::troughArea);
   EXPECT_EQ(currentWindow()->xQuantity, QuantityCode::area);
   EXPECT_EQ(labels(*currentCurve()), (std::vector<std::string>{"A", "S"}));
-  EXPECT_EQ(viewRange.yMax,
-            curve::fitYRange(300, 120, curve::QuantityCode::troughArea, 's', plotHeight)->maximum);
+  EXPECT_EQ(session().viewRange.yMax,
+            curve::fitYRange(300, 120, curve::QuantityCode::troughArea, 's', session().plotHeight)
+                ->maximum);
 }
 
 TEST_F(AxisMenu, EscRedrawsWithTheQuantitiesUnchangedAndAClickBesideTheMenuDoesNothing) {
@@ -152,12 +153,12 @@ TEST_F(AxisMenu, EscRedrawsWithTheQuantitiesUnchangedAndAClickBesideTheMenuDoesN
   };
   for (const auto& c : cases) {
     disposeWindowList();
-    resetGraphState();
+    disposeWindowList();
     open("C:\\T\\ONE.ISO", "C:\\T\\TWO.ISO");
-    const AxisRange before = viewRange;
+    const AxisRange before = session().viewRange;
     choose(Axis::y, c.script);
     EXPECT_EQ(currentWindow()->yQuantity, QuantityCode::pressure) << c.script;
-    EXPECT_EQ(viewRange, before) << c.script;
+    EXPECT_EQ(session().viewRange, before) << c.script;
     EXPECT_EQ(markerStays(), !c.redrawn) << c.script;
     EXPECT_EQ(at(10, itemTop(160, 0) + 8), platform::kLightGrey) << "the menu is gone";
   }
@@ -175,9 +176,9 @@ TEST_F(AxisMenu, SOverSoOnADepositionWindowBindsTheTroughAreaAndFitsFromTheSmall
   }
   // The smallest S of the curves is 120 against S0 = 200.
   const curve::AxisFit ratio =
-      *curve::fitXRange(1, 0.6f, curve::QuantityCode::troughArea, 's', plotWidth);
-  EXPECT_EQ(viewRange.xMin, ratio.minimum);
-  EXPECT_EQ(viewRange.xMax, ratio.maximum);
+      *curve::fitXRange(1, 0.6f, curve::QuantityCode::troughArea, 's', session().plotWidth);
+  EXPECT_EQ(session().viewRange.xMin, ratio.minimum);
+  EXPECT_EQ(session().viewRange.xMax, ratio.maximum);
 }
 
 TEST_F(AxisMenu, APressureTimeCurvesYMenuOpensAtRow152WithFourCaptions) {
@@ -199,14 +200,14 @@ TEST_F(AxisMenu, ThePressInTheCornerOpensTheMenuAndTheChoosingClickStaysOutOfThe
       "move 600 470\nwait 100\nclick left\nwait 200\nmove 595 " +
       std::to_string(itemTop(459, 2) + 6) +
       "\nwait 50\npress left\nwait 300\nrelease left\nwait 200\nmove 300 479\nwait 100\n");
-  ui::resetInputState();
   redrawCurrentWindow();
   ui::showPointer(ui::mouseState());
   runGraphInteraction();
   EXPECT_EQ(currentWindow()->xQuantity, QuantityCode::troughArea);
   EXPECT_EQ(currentCurve(), current) << "no click reached the plot";
-  EXPECT_EQ(viewRange.xMin,
-            curve::fitXRange(300, 120, curve::QuantityCode::troughArea, 's', plotWidth)->minimum);
+  EXPECT_EQ(session().viewRange.xMin,
+            curve::fitXRange(300, 120, curve::QuantityCode::troughArea, 's', session().plotWidth)
+                ->minimum);
 }
 
 }  // namespace

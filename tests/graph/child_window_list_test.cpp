@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,11 @@ class NotingWindow : public ui::Button {
 
 class ChildWindows : public ::testing::Test {
  protected:
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
   void SetUp() override {
     platform::installMachine(std::make_unique<platform::NullBackend>()).graphics.initGraph();
-    app::resetProgramState();
+    program_.emplace();
     auto bar = std::make_unique<ui::FieldGroup>("BAR", 495, 1, "A", 0, 1, 5, 9, 2, '.');
     bar->addField("P", 0);
     list = std::make_unique<ChildWindowList>(std::move(bar));

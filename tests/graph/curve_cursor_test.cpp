@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
 #include "platform/machine.h"
 #include "ui/input.h"
@@ -12,11 +12,13 @@ namespace {
 
 class CurveCursorTest : public ::testing::Test {
  protected:
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
   // Prepared on the hidden page as at start-up, over a screen of stripes in every colour.
   void SetUp() override {
     g = &platform::installMachine(std::make_unique<platform::NullBackend>()).graphics;
     g->initGraph();
-    app::resetProgramState();
+    program_.emplace();
     g->setActivePage(1);
     createCurveCursor(platform::kWhite);
     g->setActivePage(0);
@@ -28,8 +30,8 @@ class CurveCursorTest : public ::testing::Test {
   }
   int at(int x, int y) const { return g->page(0)[static_cast<std::size_t>(y * 640 + x)]; }
   void drawAt(int x, int y) {
-    curveCursor.x = static_cast<std::int16_t>(x);
-    curveCursor.y = static_cast<std::int16_t>(y);
+    session().curveCursor.x = static_cast<std::int16_t>(x);
+    session().curveCursor.y = static_cast<std::int16_t>(y);
     drawCurveCursor();
   }
 
@@ -38,18 +40,20 @@ class CurveCursorTest : public ::testing::Test {
 };
 
 TEST_F(CurveCursorTest, IsMadeOfTwoWhiteBarsAndLeavesBothPagesLookingUntouched) {
-  EXPECT_EQ(curveCursor.horizontalBar.width, 10);
-  EXPECT_EQ(curveCursor.horizontalBar.height, 2);
-  EXPECT_EQ(curveCursor.verticalBar.width, 2);
-  EXPECT_EQ(curveCursor.verticalBar.height, 10);
-  for (const std::uint8_t p : curveCursor.horizontalBar.pixels) EXPECT_EQ(p, platform::kWhite);
-  for (const std::uint8_t p : curveCursor.verticalBar.pixels) EXPECT_EQ(p, platform::kWhite);
+  EXPECT_EQ(session().curveCursor.horizontalBar.width, 10);
+  EXPECT_EQ(session().curveCursor.horizontalBar.height, 2);
+  EXPECT_EQ(session().curveCursor.verticalBar.width, 2);
+  EXPECT_EQ(session().curveCursor.verticalBar.height, 10);
+  for (const std::uint8_t p : session().curveCursor.horizontalBar.pixels)
+    EXPECT_EQ(p, platform::kWhite);
+  for (const std::uint8_t p : session().curveCursor.verticalBar.pixels)
+    EXPECT_EQ(p, platform::kWhite);
   EXPECT_EQ(g->visualPage(), 0);
 }
 
 TEST_F(CurveCursorTest, InvertsTheCoveredPixelsAndKeepsAnOpenCentre) {
   drawAt(200, 100);
-  EXPECT_TRUE(curveCursor.drawn);
+  EXPECT_TRUE(session().curveCursor.drawn);
   EXPECT_EQ(at(196, 100), 15 - 196 % 16);
   EXPECT_EQ(at(205, 101), 15 - 205 % 16);
   EXPECT_EQ(at(200, 96), 15 - 200 % 16);
@@ -69,10 +73,10 @@ TEST_F(CurveCursorTest, DrawnTwiceInOnePlaceLeavesTheScreenUnchanged) {
 
 TEST_F(CurveCursorTest, ErasingUsesThePlaceOfTheLastDraw) {
   drawAt(300, 200);
-  curveCursor.x = 10;
-  curveCursor.y = 10;
+  session().curveCursor.x = 10;
+  session().curveCursor.y = 10;
   eraseCurveCursor();
-  EXPECT_FALSE(curveCursor.drawn);
+  EXPECT_FALSE(session().curveCursor.drawn);
   EXPECT_EQ(g->page(0), before);
   eraseCurveCursor();
   EXPECT_EQ(g->page(0), before) << "erasing a cross-hair that is not drawn does nothing";

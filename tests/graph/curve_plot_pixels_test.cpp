@@ -28,19 +28,19 @@ struct Pixel {
 };
 
 Pixel pixelOf(const Plotted& p) {
-  const AxisRange& v = viewRange;
-  return {toPixelX(p.x, v.xMax - v.xMin, v.xMin, plotWidth),
-          toPixelY(p.y, v.yMax - v.yMin, v.yMin, plotHeight)};
+  const AxisRange& v = session().viewRange;
+  return {toPixelX(p.x, v.xMax - v.xMin, v.xMin, session().plotWidth),
+          toPixelY(p.y, v.yMax - v.yMin, v.yMin, session().plotHeight)};
 }
 
 // The curve drawn point by point and segment by segment, as the plot is defined.
 void referenceDraw(curve::Curve& curve, int colour) {
   platform::Graphics& g = platform::machine().graphics;
   const GraphWindow& window = *currentWindow();
-  const AxisRange& v = viewRange;
+  const AxisRange& v = session().viewRange;
   const bool lines = !curve.pointsOnly;
   if (lines) {
-    viewportRelative = true;
+    session().viewportRelative = true;
     g.setViewPort(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, true);
   }
   const bool timeOnAxis =
@@ -52,7 +52,7 @@ void referenceDraw(curve::Curve& curve, int colour) {
   const auto line = [&](Pixel a, Pixel b) { g.line(a.x, a.y, b.x, b.y); };
   curve::forEachPoint(curve, [&](curve::PointBlock& block, int i) {
     if (block.xColumn == nullptr || block.yColumn == nullptr) return;
-    pointIndex = static_cast<std::int16_t>(i);
+    session().pointIndex = static_cast<std::int16_t>(i);
     const auto k = static_cast<std::size_t>(i);
     Plotted p{window.xTransform(block.xColumn[k]), window.yTransform(block.yColumn[k])};
     p.inside = v.xMin <= p.x && p.x <= v.xMax && v.yMin <= p.y && p.y <= v.yMax;
@@ -98,7 +98,7 @@ void referenceDraw(curve::Curve& curve, int colour) {
     last = p;
   });
   if (lines) {
-    viewportRelative = false;
+    session().viewportRelative = false;
     g.setViewPort(0, 0, g.getMaxX(), g.getMaxY(), true);
   }
 }
@@ -145,7 +145,7 @@ TEST_P(CurvePlotPixels, DrawTheSamePixelsAsTheReference) {
     curve.header.timeZero = 300;
     chooseQuantity(Axis::x, c.x);
     chooseQuantity(Axis::y, c.y);
-    viewRange = c.view;
+    session().viewRange = c.view;
     const int colour = current ? platform::kYellow : platform::kBlack;
 
     const auto blank = [&] {
@@ -156,15 +156,15 @@ TEST_P(CurvePlotPixels, DrawTheSamePixelsAsTheReference) {
     blank();
     referenceDraw(curve, colour);
     const platform::Page expected = g->page(0);
-    const PlotPoint expectedPoint = plotPoint;
+    const PlotPoint expectedPoint = session().plotPoint;
     EXPECT_GT(std::ranges::count_if(expected, [](std::uint8_t p) { return p != platform::kCyan; }),
               200)
         << "the curve shows";
     blank();
     drawCurve(curve, colour);
     EXPECT_TRUE(g->page(0) == expected) << c.name << (current ? ", current" : "");
-    EXPECT_EQ(plotPoint.x, expectedPoint.x);
-    EXPECT_EQ(plotPoint.y, expectedPoint.y);
+    EXPECT_EQ(session().plotPoint.x, expectedPoint.x);
+    EXPECT_EQ(session().plotPoint.y, expectedPoint.y);
     disposeWindowList();
   }
 }

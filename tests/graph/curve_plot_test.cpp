@@ -17,10 +17,12 @@ class CurvePlot : public PlotTest {
  protected:
   // Screen column and row of a value in the current view.
   int col(float x) const {
-    return toPixelX(x, viewRange.xMax - viewRange.xMin, viewRange.xMin, plotWidth);
+    return toPixelX(x, session().viewRange.xMax - session().viewRange.xMin,
+                    session().viewRange.xMin, session().plotWidth);
   }
   int row(float y) const {
-    return toPixelY(y, viewRange.yMax - viewRange.yMin, viewRange.yMin, plotHeight);
+    return toPixelY(y, session().viewRange.yMax - session().viewRange.yMin,
+                    session().viewRange.yMin, session().plotHeight);
   }
   void redraw() { redrawWindow(*currentWindow()); }
   bool onColumn(int x, int y1, int y2, int colour) const { return count(x, y1, x, y2, colour) > 0; }
@@ -152,13 +154,13 @@ TEST_F(CurvePlot, PrintModeDrawsTheCurrentCurveBlackAndKeepsItsChildWindowsOff) 
   curve::Curve& c = openWindow("C:\\T\\A.ISO", {ap(10, 20), ap(90, 20)});
   documents::buildCurvePanels(c);
   view(0, 100, 10, 0, 50, 5);
-  printMode = true;
+  session().printMode = true;
   redraw();
   EXPECT_EQ(at(col(50), row(20)), platform::kBlack);
   EXPECT_EQ(at(100, 30), platform::kWhite) << "white background";
   EXPECT_FALSE(childWindowsOf(c)->childrenShown);
 
-  printMode = false;
+  session().printMode = false;
   redraw();
   EXPECT_EQ(at(col(50), row(20)), kYellow);
   EXPECT_TRUE(childWindowsOf(c)->childrenShown);

@@ -2,23 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "curve/current_file.h"
 #include "curve/point_appender.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
+#include "graph/window_switching.h"
 
 namespace graph_test {
 
 // Starts every test without windows and with the shared state at its start values.
 class GraphTest : public testing::Test {
  protected:
-  void SetUp() override { app::resetProgramState(); }
-  void TearDown() override { graph::resetGraphState(); }
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
+  void SetUp() override { program_.emplace(); }
+  void TearDown() override { graph::disposeWindowList(); }
 
   // Fills a curve set up for a window the way a reader does.
   static void fill(curve::Curve& curve, const graph::GraphWindow& window,
@@ -31,13 +34,13 @@ class GraphTest : public testing::Test {
   }
 
   static curve::Curve& openWindow(const std::string& path) {
-    curve::currentPath = path;
-    if (graph::windowList == nullptr) return graph::newWindowWithCurve();
-    return graph::appendWindowWithCurve(*graph::windowList);
+    graph::session().currentPath = path;
+    if (graph::session().windowList == nullptr) return graph::newWindowWithCurve();
+    return graph::appendWindowWithCurve(*graph::session().windowList);
   }
 
   static curve::Curve& loadInto(graph::GraphWindow& window, const std::string& path) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     return graph::appendCurve(window);
   }
 };

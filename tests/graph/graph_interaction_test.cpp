@@ -4,15 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
 #include <functional>
+#include <optional>
 
 #include "curve/axis_step.h"
 #include "documents/curve_panels.h"
 #include "graph/child_window_list.h"
 #include "graph/curve_screen.h"
-#include "graph/display_settings.h"
+#include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "graph/zoom_range.h"
@@ -20,6 +21,7 @@
 #include "tests/support/script_machine.h"
 #include "ui/drawing.h"
 #include "ui/field_group.h"
+#include "ui/toolkit_state.h"
 
 namespace graph {
 namespace {
@@ -35,17 +37,18 @@ const std::string kLeave = "move 300 479\nwait 100\n";
 // second current, each with its quantityBar; the automatic range is wider than the view.
 class GraphInteraction : public ::testing::Test {
  protected:
-  void SetUp() override { app::resetProgramState(); }
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
+  void SetUp() override { program_.emplace(); }
   void TearDown() override { disposeWindowList(); }
 
   // The pointer starts at (300, 200) with the window drawn; the script goes on once the loop
   // runs.
   void run(const std::string& script) {
     backend = &test_support::installScript("move 300 200\nwait 1000\n" + script);
-    ui::resetInputState();
     test_support::screen().putPixel(0, 0, 9);
     ui::xorBrush() = test_support::screen().getImage(0, 0, 1, 1);
-    if (windowList == nullptr) makeWindow("C:\\T\\ONE.ISO");
+    if (session().windowList == nullptr) makeWindow("C:\\T\\ONE.ISO");
     redrawCurrentWindow();
     if (onScreen) {
       onScreen();
@@ -56,15 +59,16 @@ class GraphInteraction : public ::testing::Test {
   }
 
   GraphWindow& makeWindow(const std::string& firstPath) {
-    curve::currentPath = firstPath;
-    curve::Curve& first =
-        windowList == nullptr ? newWindowWithCurve() : appendWindowWithCurve(*windowList);
+    graph::session().currentPath = firstPath;
+    curve::Curve& first = session().windowList == nullptr
+                              ? newWindowWithCurve()
+                              : appendWindowWithCurve(*session().windowList);
     fill(first, {ap(90, 0), ap(50, 10), ap(20, 45)});
-    curve::currentPath = "C:\\T\\TWO.ISO";
+    graph::session().currentPath = "C:\\T\\TWO.ISO";
     curve::Curve& second = appendCurve(*currentWindow());
     fill(second, {ap(80, 0), ap(40, 20), ap(10, 40)});
     GraphWindow& window = *currentWindow();
-    viewRange = kView;
+    session().viewRange = kView;
     window.shownRange = kView;
     window.autoRange = kAuto;
     window.zoomSaved = false;
@@ -74,7 +78,7 @@ class GraphInteraction : public ::testing::Test {
   }
 
   static void fill(curve::Curve& curve, const std::vector<curve::PointValues>& points) {
-    curve.fileName = curve::currentPath;
+    curve.fileName = graph::session().currentPath;
     test_support::fillPoints(curve, points, currentWindow()->xQuantity, currentWindow()->yQuantity);
     documents::buildCurvePanels(curve);
   }
@@ -82,9 +86,10 @@ class GraphInteraction : public ::testing::Test {
   int at(int x, int y) const { return test_support::screen().page(0)[y * 640 + x]; }
 
   static AxisRange fitted(const AxisRange& r) {
-    const auto x = curve::fitXRange(r.xMax, r.xMin, curve::QuantityCode::area, timeUnit, plotWidth);
-    const auto y =
-        curve::fitYRange(r.yMax, r.yMin, curve::QuantityCode::pressure, timeUnit, plotHeight);
+    const auto x = curve::fitXRange(r.xMax, r.xMin, curve::QuantityCode::area, session().timeUnit,
+                                    session().plotWidth);
+    const auto y = curve::fitYRange(r.yMax, r.yMin, curve::QuantityCode::pressure,
+                                    session().timeUnit, session().plotHeight);
     return {y->maximum, x->maximum, y->minimum, x->minimum};
   }
 
@@ -99,8 +104,8 @@ TEST_F(GraphInteraction, TheBottomRowAndCtrlReturnWithoutAChangeLeaving33) {
   for (const std::string& leave : {kLeave, std::string("hold ctrl\nwait 100\n")}) {
     disposeWindowList();
     run("move 200 150\nwait 100\n" + leave);
-    EXPECT_EQ(ui::lastKey, 33) << leave;
-    EXPECT_EQ(viewRange, kView);
+    EXPECT_EQ(ui::toolkit().lastKey, 33) << leave;
+    EXPECT_EQ(session().viewRange, kView);
     EXPECT_EQ(currentCurve()->fileName, "C:\\T\\TWO.ISO");
   }
 }
@@ -110,7 +115,7 @@ TEST_F(GraphInteraction, ADraggedRectangleZoomsAndTheHeldRightButtonGoesBackThen
       "wait 20\nrelease left\nwait 300\n" +
       kLeave);
   const AxisRange zoomed = fitted(zoomedRange({100, 100, 60, 300}, kView));
-  EXPECT_EQ(viewRange, zoomed);
+  EXPECT_EQ(session().viewRange, zoomed);
   GraphWindow& window = *currentWindow();
   EXPECT_EQ(window.shownRange, zoomed);
   EXPECT_EQ(window.zoomBackRange, kView);
@@ -120,20 +125,20 @@ TEST_F(GraphInteraction, ADraggedRectangleZoomsAndTheHeldRightButtonGoesBackThen
   // A right button still held when it is looked at again, 200 ms (four ticks) after the
   // press, goes back once.
   run("press right\nwait 300\nrelease right\nwait 300\n" + kLeave);
-  EXPECT_EQ(viewRange, fitted(kView));
+  EXPECT_EQ(session().viewRange, fitted(kView));
   EXPECT_FALSE(window.zoomSaved);
-  EXPECT_EQ(window.shownRange, viewRange);
+  EXPECT_EQ(window.shownRange, session().viewRange);
 
   run("press right\nwait 600\nrelease right\nwait 300\n" + kLeave);
-  EXPECT_EQ(viewRange, fitted(kAuto));
-  EXPECT_EQ(window.shownRange, viewRange);
+  EXPECT_EQ(session().viewRange, fitted(kAuto));
+  EXPECT_EQ(window.shownRange, session().viewRange);
 }
 
 TEST_F(GraphInteraction, ARectangleWithoutAreaIsAClickThatMakesTheNextCurveCurrent) {
   run("move 200 150\nwait 20\npress left\nwait 20\nmove 260 150\nwait 20\nrelease left\n"
       "wait 200\n" +
       kLeave);
-  EXPECT_EQ(viewRange, kView);
+  EXPECT_EQ(session().viewRange, kView);
   EXPECT_FALSE(currentWindow()->zoomSaved);
   EXPECT_EQ(currentCurve()->fileName, "C:\\T\\ONE.ISO") << "after the last curve the first";
   EXPECT_EQ(currentWindow()->currentCurveNumber, 1);
@@ -155,7 +160,7 @@ TEST_F(GraphInteraction, ClicksInTheMarginsPanTheViewButNotTheShownRange) {
     disposeWindowList();
     run("move " + std::to_string(c.x) + " " + std::to_string(c.y) +
         "\nwait 20\nclick left\nwait 200\n" + kLeave);
-    EXPECT_EQ(viewRange, c.view) << c.x << ", " << c.y;
+    EXPECT_EQ(session().viewRange, c.view) << c.x << ", " << c.y;
     EXPECT_EQ(currentWindow()->shownRange, kView);
   }
 }
@@ -163,13 +168,13 @@ TEST_F(GraphInteraction, ClicksInTheMarginsPanTheViewButNotTheShownRange) {
 TEST_F(GraphInteraction, TabShowsTheNextWindowAndAfterTheLastTheFirst) {
   GraphWindow& first = makeWindow("C:\\T\\ONE.ISO");
   GraphWindow& second = makeWindow("C:\\T\\THREE.ISO");
-  second.shownRange = viewRange = {40, 80, 10, 20};
+  second.shownRange = session().viewRange = {40, 80, 10, 20};
   run("key Tab\nwait 200\n" + kLeave);
   EXPECT_EQ(currentWindow(), &first);
-  EXPECT_EQ(viewRange, kView);
+  EXPECT_EQ(session().viewRange, kView);
   run("key Tab\nwait 200\n" + kLeave);
   EXPECT_EQ(currentWindow(), &second);
-  EXPECT_EQ(viewRange, (AxisRange{40, 80, 10, 20}));
+  EXPECT_EQ(session().viewRange, (AxisRange{40, 80, 10, 20}));
   run("key Tab\nwait 200\nkey Tab\nwait 200\nkey Tab\nwait 200\n" + kLeave);
   EXPECT_EQ(currentWindow(), &first) << "every Tab counts";
 }
@@ -212,7 +217,7 @@ TEST_F(ChildWindowPointer, DraggingTheTitleBarMovesTheWindowAndTheLeftEdgeStopsI
   EXPECT_EQ(panel->x, 400 - 12 + 1);
   EXPECT_EQ(panel->y, 300 - 7 + 1);
   EXPECT_TRUE(panel->drawn);
-  EXPECT_EQ(viewRange, kView) << "a drag is no zoom";
+  EXPECT_EQ(session().viewRange, kView) << "a drag is no zoom";
 
   run("move " + std::to_string(panel->x + 5) + " " + std::to_string(panel->y + 5) +
       "\nwait 20\npress left\nwait 20\nmove " + std::to_string(panel->x + 6) + " " +
@@ -244,7 +249,7 @@ TEST_F(ChildWindowPointer, ThePointerInTheFrontWindowsBodyGoesToItsHandler) {
   openPanelOnRun();
   run("move 220 130\nwait 50\nclick left\nwait 50\n" + kLeave);
   EXPECT_GT(handled, 1);
-  EXPECT_EQ(viewRange, kView) << "a click in the window is no zoom";
+  EXPECT_EQ(session().viewRange, kView) << "a click in the window is no zoom";
   EXPECT_EQ(currentCurve()->fileName, "C:\\T\\TWO.ISO") << "nor a curve switch";
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "curve/current_file.h"
 #include "documents/curve_loading.h"
 #include "documents/curve_saving.h"
 #include "documents/text_import.h"
 #include "files/curve_reader.h"
 #include "graph/curve_screen.h"
+#include "graph/graph_session.h"
 #include "graph/pixel_mapping.h"
 #include "graph/window_redraw.h"
 #include "tests/support/curve_files.h"
@@ -23,18 +23,20 @@ class LoadedCurves : public PlotTest {
                                  {ap(100, 0), ap(60, 20), ap(20, 40)});
     test_support::writeCurveFile(folder, "SECOND.ISO", curve::CurveKind::ISO,
                                  {ap(100, 10), ap(60, 30), ap(20, 50)});
-    curve::currentPath = (folder / "FIRST.ISO").string();
+    graph::session().currentPath = (folder / "FIRST.ISO").string();
     newWindowWithCurve();
     ASSERT_TRUE(documents::loadCurve());
     redrawWindow(*currentWindow());
-    curve::currentPath = (folder / "SECOND.ISO").string();
+    graph::session().currentPath = (folder / "SECOND.ISO").string();
     documents::loadIntoWindow();
   }
   int col(float x) const {
-    return toPixelX(x, viewRange.xMax - viewRange.xMin, viewRange.xMin, plotWidth);
+    return toPixelX(x, session().viewRange.xMax - session().viewRange.xMin,
+                    session().viewRange.xMin, session().plotWidth);
   }
   int row(float y) const {
-    return toPixelY(y, viewRange.yMax - viewRange.yMin, viewRange.yMin, plotHeight);
+    return toPixelY(y, session().viewRange.yMax - session().viewRange.yMin,
+                    session().viewRange.yMin, session().plotHeight);
   }
   curve::Curve& first() { return *currentWindow()->firstCurve; }
   curve::Curve& second() { return *currentWindow()->lastCurve; }

@@ -25,17 +25,17 @@ TEST_F(PixelMapping, ValuesMapToTheNearestPixelWithTiesToEven) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(graph::toPixelX(c.value, c.width, c.minimum, c.pixels), c.x) << c.value;
-    EXPECT_EQ(graph::plotPoint.x, c.x);
+    EXPECT_EQ(graph::session().plotPoint.x, c.x);
     EXPECT_EQ(graph::toPixelY(c.value, c.width, c.minimum, c.pixels), c.y) << c.value;
-    EXPECT_EQ(graph::plotPoint.y, c.y);
+    EXPECT_EQ(graph::session().plotPoint.y, c.y);
   }
 }
 
 TEST_F(PixelMapping, ViewportRelativeMapsTheMinimumToTheViewportCorner) {
-  graph::viewportRelative = true;
-  EXPECT_EQ(graph::toPixelX(3, 10, 3, graph::plotWidth), 0);
-  EXPECT_EQ(graph::toPixelY(3, 10, 3, graph::plotHeight), graph::kMaxY - 22);
-  EXPECT_EQ(graph::toPixelY(13, 10, 3, graph::plotHeight), 0);
+  graph::session().viewportRelative = true;
+  EXPECT_EQ(graph::toPixelX(3, 10, 3, graph::session().plotWidth), 0);
+  EXPECT_EQ(graph::toPixelY(3, 10, 3, graph::session().plotHeight), graph::kMaxY - 22);
+  EXPECT_EQ(graph::toPixelY(13, 10, 3, graph::session().plotHeight), 0);
 }
 
 TEST_F(PixelMapping, DegenerateRangesAndHugeValuesStayOnDefinedPixels) {
@@ -95,7 +95,7 @@ TEST_F(PixelMapping, TheMultiplyingMappingGivesThePixelsOfTheDivision) {
   std::uniform_real_distribution<float> unit(-0.5f, 1.5f);
   std::uniform_int_distribution<std::uint32_t> bits;
   for (const bool relative : {false, true}) {
-    graph::viewportRelative = relative;
+    graph::session().viewportRelative = relative;
     for (const MappingRange& r : ranges) {
       std::vector<float> values = nearHalves(r, 700);
       for (int i = 0; i < 5000; ++i) values.push_back(r.minimum + unit(random) * r.width);

@@ -34,7 +34,7 @@ TEST_F(Quantities, InitialQuantitiesFollowTheExtension) {
       {"A.HYS", QuantityCode::time, QuantityCode::troughArea},
   };
   for (const auto& c : cases) {
-    graph::resetGraphState();
+    graph::disposeWindowList();
     openWindow(c.path);
     EXPECT_EQ(window().xQuantity, c.x) << c.path;
     EXPECT_EQ(window().yQuantity, c.y) << c.path;
@@ -60,7 +60,7 @@ TEST_F(Quantities, ProvidersGiveTheCurveRanges) {
 TEST_F(Quantities, PressureAreaTransformReadsThePointAtPointIndex) {
   curve::Curve& curve = curveOf("A.ISO", kPoints);
   curve.cursorBlock = curve.firstBlock;
-  graph::pointIndex = 1;
+  graph::session().pointIndex = 1;
   EXPECT_EQ(graph::pressureAreaTransform(12345), curve::pressureAreaProduct(10, 50));
 }
 

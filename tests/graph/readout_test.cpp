@@ -1,13 +1,13 @@
 #include "graph/readout.h"
+#include "graph/window_switching.h"
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 #include "graph/child_window_list.h"
 #include "graph/curve_screen.h"
 #include "graph/curve_setup.h"
-#include "graph/display_settings.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/quantity_bar.h"
 #include "platform/machine.h"
 #include "tests/support/script_machine.h"
@@ -17,9 +17,11 @@ namespace {
 
 class Readout : public ::testing::Test {
  protected:
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
   void SetUp() override {
     g = &test_support::installQuietMachine();
-    app::resetProgramState();
+    program_.emplace();
     bar.addField("\x14", 0);
     bar.draw();
   }
@@ -61,7 +63,7 @@ TEST_F(Readout, ErasesTheOldValueBeforeWritingTheNewOne) {
 }
 
 TEST_F(Readout, TimeKeepsWholeSecondsAndShowsTheTimeUnitUnlessRaw) {
-  timeUnit = 'a';
+  session().timeUnit = 'a';
   readoutValue(3725.4f, QuantityCode::time, false, bar);
   EXPECT_EQ(bar.first().valueText, "     3725");
   const int clockInk = inkInBox(bar.first(), platform::kBlack);
@@ -71,14 +73,14 @@ TEST_F(Readout, TimeKeepsWholeSecondsAndShowsTheTimeUnitUnlessRaw) {
 }
 
 TEST_F(Readout, ARedrawnBarShowsTimeInTheTimeUnit) {
-  resetGraphState();
+  disposeWindowList();
   curve::Curve& curve = newWindowWithCurve();
   currentWindow()->xQuantity = QuantityCode::time;
   attachChildWindows(curve, std::make_unique<ChildWindowList>(
                                 makeQuantityBar(curve, QuantityCode::time, QuantityCode::area)));
   ChildWindowList& list = *childWindowsOf(curve);
   showChildWindows(list);
-  timeUnit = 'a';
+  session().timeUnit = 'a';
   ui::FieldGroup& quantities = list.quantityBar();
   quantities.cursor = &quantities.first();
   readoutValue(3725.4f, QuantityCode::time, false, quantities);
@@ -87,7 +89,7 @@ TEST_F(Readout, ARedrawnBarShowsTimeInTheTimeUnit) {
   showChildWindows(list);
   EXPECT_EQ(inkInBox(quantities.first(), platform::kBlack), clockInk) << "\"01:02:05\" again";
   EXPECT_EQ(quantities.first().valueText, "     3725");
-  resetGraphState();
+  disposeWindowList();
 }
 
 }  // namespace

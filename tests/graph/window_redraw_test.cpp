@@ -20,10 +20,12 @@ class WindowRedraw : public PlotTest {
     view(0, 100, 10, 0, 50, 5);
   }
   int col(float x) const {
-    return toPixelX(x, viewRange.xMax - viewRange.xMin, viewRange.xMin, plotWidth);
+    return toPixelX(x, session().viewRange.xMax - session().viewRange.xMin,
+                    session().viewRange.xMin, session().plotWidth);
   }
   int row(float y) const {
-    return toPixelY(y, viewRange.yMax - viewRange.yMin, viewRange.yMin, plotHeight);
+    return toPixelY(y, session().viewRange.yMax - session().viewRange.yMin,
+                    session().viewRange.yMin, session().plotHeight);
   }
   void redraw() { redrawWindow(*currentWindow()); }
   // Columns of the plot's inner rows holding colour at row y, counting each column once.
@@ -113,8 +115,8 @@ void PrintTo(const PrintCase& c, std::ostream* os) {
 }
 
 TEST_P(PrintedAxes, UseBlackDottedLinesWithAGridAndShortTicksWithout) {
-  printMode = true;
-  printGrid = GetParam().grid;
+  session().printMode = true;
+  session().printGrid = GetParam().grid;
   redraw();
   EXPECT_EQ(at(col(50), kPlotBottom - 161), GetParam().dotted);
   EXPECT_EQ(count(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, platform::kDarkGrey), 0);
@@ -154,7 +156,7 @@ TEST_P(AxisTitles, AreDrawnInWhiteInTheCornersOfTheMargins) {
   GraphWindow& window = *currentWindow();
   window.xQuantity = window.yQuantity = c.code;
   window.xRelative = window.yRelative = c.relative;
-  timeUnit = c.unit;
+  session().timeUnit = c.unit;
   redraw();
   // Below the white edge line under the plot and left of the one at its right.
   EXPECT_GT(count(kMaxX - 70, kMaxY - 16, kMaxX - 3, kMaxY, platform::kWhite), 0) << "x title";

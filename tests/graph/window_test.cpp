@@ -23,13 +23,13 @@ class Windows : public graph_test::GraphTest {
   static std::vector<int> windowNumbers() {
     std::vector<int> numbers;
     const GraphWindow* previous = nullptr;
-    for (const GraphWindow* w = graph::windowList->firstWindow.get(); w != nullptr;
+    for (const GraphWindow* w = graph::session().windowList->firstWindow.get(); w != nullptr;
          w = w->nextWindow.get()) {
       EXPECT_EQ(w->previousWindow, previous);
       previous = w;
       numbers.push_back(w->windowNumber);
     }
-    EXPECT_EQ(graph::windowList->lastWindow, previous);
+    EXPECT_EQ(graph::session().windowList->lastWindow, previous);
     return numbers;
   }
   // A window holding curves numbered 1 … count, the last one current.
@@ -67,14 +67,14 @@ TEST_F(Windows, AppendedWindowsAreNumberedAfterTheLastAndBecomeCurrent) {
   openWindow("B.DPS");
   openWindow("C.P_T");
   EXPECT_EQ(windowNumbers(), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(graph::currentWindow(), graph::windowList->lastWindow);
+  EXPECT_EQ(graph::currentWindow(), graph::session().windowList->lastWindow);
   EXPECT_EQ(graph::currentWindow()->xQuantity, curve::QuantityCode::time);
   EXPECT_FALSE(graph::currentWindow()->zoomSaved);
 }
 
 TEST_F(Windows, RemovingCurvesMakesTheFollowingOrPrecedingOneCurrent) {
   GraphWindow& window = windowWithCurves(3);
-  graph::newWindowNeeded = false;
+  graph::session().newWindowNeeded = false;
   window.currentCurve = window.firstCurve->nextCurve.get();  // the middle one
   graph::removeCurrentCurve();
   EXPECT_EQ(curveNumbers(window), (std::vector<int>{1, 3}));
@@ -83,17 +83,17 @@ TEST_F(Windows, RemovingCurvesMakesTheFollowingOrPrecedingOneCurrent) {
   graph::removeCurrentCurve();  // the last one
   EXPECT_EQ(curveNumbers(window), (std::vector<int>{1}));
   EXPECT_EQ(window.currentCurveNumber, 1);
-  EXPECT_FALSE(graph::newWindowNeeded);
+  EXPECT_FALSE(graph::session().newWindowNeeded);
 }
 
 TEST_F(Windows, RemovingTheOnlyCurveLeavesAnEmptyWindowToClose) {
   GraphWindow& window = windowWithCurves(2);
-  graph::newWindowNeeded = false;
+  graph::session().newWindowNeeded = false;
   window.currentCurve = window.firstCurve.get();
   graph::removeCurrentCurve();
   EXPECT_EQ(window.currentCurveNumber, 2);
   graph::removeCurrentCurve();
-  EXPECT_TRUE(graph::newWindowNeeded);
+  EXPECT_TRUE(graph::session().newWindowNeeded);
   EXPECT_EQ(window.currentCurve, nullptr);
   EXPECT_EQ(window.firstCurve, nullptr);
   EXPECT_EQ(window.lastCurve, nullptr);
@@ -105,34 +105,35 @@ TEST_F(Windows, RemovingAWindowMakesThePrecedingOneCurrentAndLoadsItsRange) {
   graph::currentWindow()->shownRange = {1, 2, 3, 4};
   openWindow("B.ISO");
   openWindow("C.ISO");
-  graph::noGraphWindows = false;
-  graph::windowList->currentWindow = graph::windowList->firstWindow->nextWindow.get();
+  graph::session().noGraphWindows = false;
+  graph::session().windowList->currentWindow =
+      graph::session().windowList->firstWindow->nextWindow.get();
   graph::removeCurrentWindow();
   EXPECT_EQ(windowNumbers(), (std::vector<int>{1, 3}));
   EXPECT_EQ(graph::currentWindow()->windowNumber, 1);
-  EXPECT_EQ(graph::viewRange, (graph::AxisRange{1, 2, 3, 4}));
+  EXPECT_EQ(graph::session().viewRange, (graph::AxisRange{1, 2, 3, 4}));
 
   graph::removeCurrentWindow();  // the first: the next one becomes current
   EXPECT_EQ(graph::currentWindow()->windowNumber, 3);
-  EXPECT_FALSE(graph::noGraphWindows);
+  EXPECT_FALSE(graph::session().noGraphWindows);
   graph::removeCurrentWindow();
-  EXPECT_EQ(graph::windowList, nullptr);
-  EXPECT_TRUE(graph::noGraphWindows);
-  EXPECT_TRUE(graph::newWindowNeeded);
+  EXPECT_EQ(graph::session().windowList, nullptr);
+  EXPECT_TRUE(graph::session().noGraphWindows);
+  EXPECT_TRUE(graph::session().newWindowNeeded);
 }
 
 TEST_F(Windows, DisposingTheListRemovesEveryWindow) {
   windowWithCurves(3);
   openWindow("B.ISO");
   graph::disposeWindowList();
-  EXPECT_EQ(graph::windowList, nullptr);
-  EXPECT_TRUE(graph::noGraphWindows);
+  EXPECT_EQ(graph::session().windowList, nullptr);
+  EXPECT_TRUE(graph::session().noGraphWindows);
 }
 
 TEST_F(Windows, NewWindowListReplacesAnOpenOne) {
   windowWithCurves(2);
   openWindow("B.ISO");
-  curve::currentPath = "C.DPS";
+  graph::session().currentPath = "C.DPS";
   graph::newWindowWithCurve();
   EXPECT_EQ(windowNumbers(), (std::vector<int>{1}));
   EXPECT_EQ(graph::currentWindow()->xQuantity, curve::QuantityCode::time);
@@ -144,7 +145,7 @@ TEST_F(Windows, NextWindowAndNextCurveWrapAround) {
   openWindow("B.ISO");
   graph::activateNextWindow();
   EXPECT_EQ(graph::currentWindow()->windowNumber, 1);
-  EXPECT_EQ(graph::viewRange, (graph::AxisRange{5, 6, 7, 8}));
+  EXPECT_EQ(graph::session().viewRange, (graph::AxisRange{5, 6, 7, 8}));
   graph::activateNextWindow();
   EXPECT_EQ(graph::currentWindow()->windowNumber, 2);
 
@@ -175,11 +176,11 @@ TEST_F(Windows, RefitAutoRangeWidensTheWindowsAfterTheCurrentOne) {
   fill(second, *graph::currentWindow(), {{-5, 2, 0, 0, 20}});
   GraphWindow* const last = graph::currentWindow();
   last->autoRange = {0, 0, 0, 0};
-  graph::windowList->currentWindow = graph::windowList->firstWindow.get();
+  graph::session().windowList->currentWindow = graph::session().windowList->firstWindow.get();
   graph::refitAutoRange();
-  EXPECT_EQ(graph::currentWindow(), graph::windowList->firstWindow.get());
+  EXPECT_EQ(graph::currentWindow(), graph::session().windowList->firstWindow.get());
   EXPECT_EQ(last->autoRange, (graph::AxisRange{2, 0, 0, -5}));
-  EXPECT_EQ(graph::windowList->firstWindow->autoRange, (graph::AxisRange{1, 80, 1, 0}));
+  EXPECT_EQ(graph::session().windowList->firstWindow->autoRange, (graph::AxisRange{1, 80, 1, 0}));
 }
 
 }  // namespace

@@ -17,8 +17,21 @@ done
 [ -x "$prefix/bin/lbtrough" ] || fail "bin/lbtrough is not executable"
 
 # Nothing of the build's tools, tests or benchmarks goes with it.
-extra=$(cd "$prefix" && find . -type f | grep -v -e '^./bin/lbtrough$' -e '^./share/' || true)
+module='^./lib/python3\.[0-9]*/\(dist\|site\)-packages/lbtrough\.cpython-[^/]*\.so$'
+extra=$(cd "$prefix" && find . -type f |
+  grep -v -e '^./bin/lbtrough$' -e '^./share/' -e "$module" || true)
 [ -z "$extra" ] || fail "unexpected files installed: $extra"
+
+# The Python module, when the build made one: in the interpreter's folder for the prefix, and
+# for /usr where Debian's python3 takes the distribution's modules from.
+if compgen -G "$build/python/lbtrough.cpython-*.so" > /dev/null; then
+  (cd "$prefix" && find . -type f | grep -q "$module") || fail "the Python module is not installed"
+  staged=$(mktemp -d)
+  DESTDIR=$staged cmake --install "$build" --prefix /usr > /dev/null
+  compgen -G "$staged/usr/lib/python3/dist-packages/lbtrough.cpython-*.so" > /dev/null ||
+    { rm -rf "$staged"; fail "the Python module is not in lib/python3/dist-packages for /usr"; }
+  rm -rf "$staged"
+fi
 
 "$prefix/bin/lbtrough" --version | grep -q '^lbtrough [0-9]' || fail "--version"
 

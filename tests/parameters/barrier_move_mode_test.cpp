@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "app/program_state.h"
+#include "app/program.h"
 #include "tests/support/script_machine.h"
 
 namespace parameters {
@@ -30,8 +31,10 @@ std::string holdOn(int x, int y, int ms) {
 
 class BarrierDialog : public ::testing::Test {
  protected:
-  void SetUp() override { app::resetProgramState(); }
-  void TearDown() override { app::resetProgramState(); }
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
+  void SetUp() override { program_.emplace(); }
+  void TearDown() override { program_.reset(); }
 
   // Runs the dialog on the script over a screen with one mark at (300, 150).
   bool run(const std::string& script) {

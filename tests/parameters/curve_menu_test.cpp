@@ -4,21 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
 #include "app/shell_state.h"
 #include "platform/machine.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "curve/current_file.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_screen.h"
 #include "graph/curve_setup.h"
-#include "graph/display_settings.h"
 #include "graph/graph_interaction.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_switching.h"
 #include "tests/support/curve_builder.h"
 #include "tests/support/script_machine.h"
@@ -44,17 +43,20 @@ std::string clickItem(int index) {
 
 class CurveMenu : public ::testing::Test {
  protected:
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
   void SetUp() override {
-    app::resetProgramState();
+    program_.emplace();
     test_support::installScript("wait 1\n");
   }
   void TearDown() override { disposeWindowList(); }
 
   static curve::Curve& add(const std::string& path, bool newWindow) {
-    curve::currentPath = path;
-    curve::Curve& curve = newWindow ? (windowList == nullptr ? newWindowWithCurve()
-                                                             : appendWindowWithCurve(*windowList))
-                                    : appendCurve(*currentWindow());
+    graph::session().currentPath = path;
+    curve::Curve& curve =
+        newWindow ? (session().windowList == nullptr ? newWindowWithCurve()
+                                                     : appendWindowWithCurve(*session().windowList))
+                  : appendCurve(*currentWindow());
     curve.fileName = path;
     curve.header.troughAreaRef = 200;
     test_support::fillPoints(curve, test_support::threePointIsotherm(), currentWindow()->xQuantity,
@@ -66,7 +68,6 @@ class CurveMenu : public ::testing::Test {
   // Opens the menu with the pointer at (300, 400) and runs the script in it.
   void runMenu(const std::string& script) {
     test_support::installScript("move 300 400\nwait 50\n" + script);
-    ui::resetInputState();
     redrawCurrentWindow();
     test_support::screen().putPixel(kMarkX, kMarkY, kMarkColour);
     ui::delayMs(20);
@@ -110,14 +111,14 @@ TEST_F(CurveMenu, CloseCurveLeavesTheOtherCurveAndCloseWinTheOtherWindow) {
   add("C:\\T\\ONE.ISO", true);
   add("C:\\T\\TWO.ISO", false);
   runMenu(clickItem(kCloseCurve));
-  ASSERT_FALSE(noGraphWindows);
+  ASSERT_FALSE(session().noGraphWindows);
   EXPECT_EQ(curveCount(), 1);
   EXPECT_EQ(currentCurve()->fileName, "C:\\T\\ONE.ISO");
   EXPECT_TRUE(redrawn());
 
   add("C:\\T\\THREE.ISO", true);
   runMenu(clickItem(kCloseWin));
-  ASSERT_FALSE(noGraphWindows);
+  ASSERT_FALSE(session().noGraphWindows);
   EXPECT_EQ(currentCurve()->fileName, "C:\\T\\ONE.ISO");
   EXPECT_TRUE(redrawn());
 }
@@ -126,8 +127,8 @@ TEST_F(CurveMenu, ClosingTheOnlyCurveOrWindowReleasesTheWindowListWithoutARedraw
   for (const int item : {kCloseCurve, kCloseWin}) {
     add("C:\\T\\ONE.ISO", true);
     runMenu(clickItem(item));
-    EXPECT_TRUE(noGraphWindows) << item;
-    EXPECT_EQ(windowList, nullptr) << item;
+    EXPECT_TRUE(session().noGraphWindows) << item;
+    EXPECT_EQ(session().windowList, nullptr) << item;
     EXPECT_FALSE(redrawn()) << item;
   }
 }
@@ -164,7 +165,7 @@ TEST_F(CurveMenu, AClickBesideTheItemsOrEscClosesTheMenuAndRunsNothing) {
     // The menu's background went back: the plot under it is cyan again.
     EXPECT_EQ(at(320, 390), 3) << script;
     disposeWindowList();
-    resetGraphState();
+    disposeWindowList();
   }
 }
 

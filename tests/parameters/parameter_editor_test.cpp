@@ -10,6 +10,7 @@
 #include "graph/graph_interaction.h"
 #include "parameters/barrier_move_mode.h"
 #include "tests/parameters/parameter_form_fixture.h"
+#include "ui/toolkit_state.h"
 
 namespace parameters {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(ParameterEditor, EscLeavingTheBarrierDialogLeavesTheToggleOffAndTheFormOp
 TEST_F(ParameterEditor, TheFormStandsOnTheScreenWhileTheEditorRuns) {
   // The title bar runs from (10, 12) to (569, 30) in blue; the commentary box is white.
   run("wait 50\npixel 12 20 1\npixel 450 20 1\npixel 300 300 15\nkey Esc\n");
-  EXPECT_EQ(ui::lastKey, 27);
+  EXPECT_EQ(ui::toolkit().lastKey, 27);
 }
 
 TEST_F(ParameterEditor, TheToggleAsksForTheBarrierModeAndOkSetsIt) {

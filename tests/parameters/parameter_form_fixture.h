@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
-#include "curve/current_file.h"
+#include "app/program.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/quantity_functions.h"
 #include "parameters/parameter_window.h"
 #include "tests/support/curve_builder.h"
@@ -21,18 +21,20 @@ namespace parameters_test {
 // and the curve's form.
 class ParameterFormTest : public ::testing::Test {
  protected:
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
   void SetUp() override {
-    app::resetProgramState();
+    program_.emplace();
     test_support::installScript("wait 1\n");
   }
   void TearDown() override {
     form.reset();
-    app::resetProgramState();
+    program_.reset();
   }
 
   curve::Curve& open(const std::string& path, const std::vector<curve::PointValues>& points =
                                                   test_support::isothermPoints()) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& c = graph::newWindowWithCurve();
     c.fileName = path;
     c.fileDate = "05-03-97";

@@ -49,7 +49,7 @@ class ParameterViews : public parameters_test::ParameterFormTest,
     return (std::filesystem::path(LBTROUGH_SAMPLES) / GetParam().file).string();
   }
   curve::Curve& load() {
-    curve::currentPath = path();
+    graph::session().currentPath = path();
     curve::Curve& c = graph::newWindowWithCurve();
     files::CurveReadRequest request;
     request.path = path();

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/quantity_choice.h"
 #include "graph/quantity_functions.h"
-#include "graph/redraw_request.h"
 #include "parameters/param_panel.h"
 #include "tests/parameters/parameter_form_fixture.h"
 
@@ -85,7 +84,7 @@ TEST_F(TimeZero, TheTechPanelShowsT0InTheExponentFormat) {
 TEST_F(TimeZero, TypingIntoTheTechPanelSnapsT0RefitsAndAsksForARedraw) {
   curve::Curve& c = openRun();
   graph::chooseQuantity(Axis::y, QuantityChoice::relativeTroughArea);
-  graph::redrawRequested = false;
+  graph::session().redrawRequested = false;
   // The field's value box runs from x 452 to 560 at y 198.
   test_support::installScript(
       "move 500 205\nwait 50\nclick left\nwait 150\ntype 12\nwait 100\nkey Enter\n"
@@ -98,12 +97,12 @@ TEST_F(TimeZero, TypingIntoTheTechPanelSnapsT0RefitsAndAsksForARedraw) {
   EXPECT_EQ(c.header.timeZero, 15);
   EXPECT_EQ(c.header.troughAreaRef, 170);
   EXPECT_EQ(panel->first().valueText, "12") << "the text as typed, not the snapped time";
-  EXPECT_TRUE(graph::redrawRequested);
+  EXPECT_TRUE(graph::session().redrawRequested);
   // The view is fitted to S/S0 with the new S0: from the smallest ratio 110/170 up to 1.
-  EXPECT_LE(graph::viewRange.yMin, 110.0f / 170);
-  EXPECT_GT(graph::viewRange.yMin, 0.4f);
-  EXPECT_GE(graph::viewRange.yMax, 1);
-  EXPECT_LT(graph::viewRange.yMax, 2);
+  EXPECT_LE(graph::session().viewRange.yMin, 110.0f / 170);
+  EXPECT_GT(graph::session().viewRange.yMin, 0.4f);
+  EXPECT_GE(graph::session().viewRange.yMax, 1);
+  EXPECT_LT(graph::session().viewRange.yMax, 2);
 }
 
 struct PanelCase {

@@ -104,8 +104,8 @@ TEST_F(Markers, AnAmMarkerForPi20AndA50StandsAtThePlottedHeight10) {
   curve::Curve& curve = isotherm("", bentIsotherm());
   graph::chooseQuantity(graph::Axis::x, graph::QuantityChoice::pressure);
   graph::chooseQuantity(graph::Axis::y, graph::QuantityChoice::pressureArea);
-  graph::viewRange = {50, 50, 0, 0};
-  graph::currentWindow()->shownRange = graph::viewRange;
+  graph::session().viewRange = {50, 50, 0, 0};
+  graph::currentWindow()->shownRange = graph::session().viewRange;
   ResultEntry& entry = curve.amList.first();
   entry.point1X = 20;
   entry.point1Y = 50;
@@ -372,7 +372,7 @@ TEST_F(Markers, LeaveNothingBehindAfterADragATableMoveAZoomAndItsCloseAndReturn)
   EXPECT_EQ(resultsTableOf(run, ResultKind::deposition), nullptr) << "closed";
   const ResultEntry dragged = run.depositionList->first();
   EXPECT_NE(dragged.time2, 400) << "the drag moved the stroke's end";
-  const graph::AxisRange view = graph::viewRange;
+  const graph::AxisRange view = graph::session().viewRange;
   const float xStep = graph::currentWindow()->xStep;
   const float yStep = graph::currentWindow()->yStep;
   redraw();
@@ -387,7 +387,7 @@ TEST_F(Markers, LeaveNothingBehindAfterADragATableMoveAZoomAndItsCloseAndReturn)
   stroke.point2Y = dragged.point2Y;
   stroke.shown = true;
   stroke.holdsResult = true;
-  graph::viewRange = view;
+  graph::session().viewRange = view;
   graph::currentWindow()->shownRange = view;
   graph::currentWindow()->xStep = xStep;
   graph::currentWindow()->yStep = yStep;

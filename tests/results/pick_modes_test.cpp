@@ -3,19 +3,19 @@
 #include "results/pick_modes.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "analysis/recompute.h"
-#include "curve/current_file.h"
+#include "app/program.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_cursor.h"
 #include "graph/curve_display.h"
 #include "graph/curve_setup.h"
-#include "graph/display_settings.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/markers.h"
 #include "graph/pixel_mapping.h"
 #include "graph/quantity_choice.h"
@@ -38,17 +38,18 @@ class PickModes : public ::testing::Test {
  protected:
   void TearDown() override { graph::disposeWindowList(); }
 
+  // Every shared part of the screens, fresh for each case.
+  std::optional<app::Program> program_{std::in_place};
+
   // A window over the points with the given view, drawn, with the script's input.
   curve::Curve& show(const std::string& path, const std::vector<PointValues>& points,
                      const AxisRange& view, const std::string& script, bool amWindow = false) {
     test_support::installScript(script);
-    graph::disposeWindowList();
-    graph::resetGraphState();
-    graph::resetDisplaySettings();
+    program_.emplace();
     test_support::screen().putPixel(0, 0, 9);
     ui::xorBrush() = test_support::screen().getImage(0, 0, 1, 1);
     graph::createCurveCursor(platform::kWhite);
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& curve = graph::newWindowWithCurve();
     curve.fileName = path;
     graph::GraphWindow& window = *graph::currentWindow();
@@ -60,15 +61,15 @@ class PickModes : public ::testing::Test {
     test_support::fillPoints(curve, points, window.xQuantity, window.yQuantity);
     if (curve.isDeposition) curve.depositionList = curve::makeDepositionList();
     documents::buildCurvePanels(curve);
-    graph::viewRange = window.shownRange = window.autoRange = view;
+    graph::session().viewRange = window.shownRange = window.autoRange = view;
     window.xStep = (view.xMax - view.xMin) / 10;
     window.yStep = (view.yMax - view.yMin) / 10;
     graph::redrawWindow(window);
     return curve;
   }
   static int column(float x) {
-    const AxisRange& v = graph::viewRange;
-    return graph::toPixelX(x, v.xMax - v.xMin, v.xMin, graph::plotWidth);
+    const AxisRange& v = graph::session().viewRange;
+    return graph::toPixelX(x, v.xMax - v.xMin, v.xMin, graph::session().plotWidth);
   }
   // A click at the column of the x value, and the pick mode's waits after it.
   static std::string clickAt(float x) {
@@ -87,7 +88,7 @@ TEST_F(PickModes, AZoomedWindowFitsOnlyTheVisiblePointsAndAReloadRefitsOverAll) 
   std::vector<PointValues> points = linearIsotherm();
   points[120].pressure = 48;  // A 40
   const AxisRange zoom{45, 58.5f, 0, 0};
-  graph::viewRange = zoom;
+  graph::session().viewRange = zoom;
   curve::Curve& curve = show("C:\\T\\ZOOM.ISO", points, zoom, clickAt(50) + clickAt(30) + kLeave);
   openAnalysis(ResultKind::ax);
   const analysis::ResultEntry& entry = curve.axList.first();
@@ -116,7 +117,7 @@ std::vector<PointValues> unevenIsotherm() {
 
 TEST_F(PickModes, APickOnTheWholeCurveGivesWhatTheRecomputeGives) {
   const AxisRange isotherms{110, 117, 0, 0};
-  graph::viewRange = isotherms;
+  graph::session().viewRange = isotherms;
   curve::Curve& isotherm = show("C:\\T\\AX.ISO", unevenIsotherm(), isotherms,
                                 clickAt(45) + clickAt(70) + clickAt(30) + clickAt(60) + kLeave);
   openAnalysis(ResultKind::ax);
@@ -135,7 +136,7 @@ TEST_F(PickModes, APickOnTheWholeCurveGivesWhatTheRecomputeGives) {
   }
 
   const AxisRange products{40, 60, 0, 0};
-  graph::viewRange = products;
+  graph::session().viewRange = products;
   curve::Curve& am =
       show("C:\\T\\AM.ISO", unevenIsotherm(), products, clickAt(40) + clickAt(10) + kLeave, true);
   am.subphaseTemperature = 21.5f;
@@ -152,11 +153,11 @@ TEST_F(PickModes, APickOnTheWholeCurveGivesWhatTheRecomputeGives) {
 // Two clicks on one point share x and y: the pair is dropped, both markers go, and leaving
 // then clears the table's only row.
 TEST_F(PickModes, APairOnOnePointIsDiscardedWithBothMarkers) {
-  graph::viewRange = kIsothermView;
+  graph::session().viewRange = kIsothermView;
   curve::Curve& curve = show("C:\\T\\SAME.ISO", linearIsotherm(), kIsothermView,
                              clickAt(50) + "click left\nwait 700\n" + kLeave);
   const int x = column(50);
-  const int y = graph::toPixelY(kSlope * 10, 70, 0, graph::plotHeight);
+  const int y = graph::toPixelY(kSlope * 10, 70, 0, graph::session().plotHeight);
   const platform::Page before = test_support::screen().page(0);
   openAnalysis(ResultKind::ax);
   const analysis::ResultEntry& entry = curve.axList.first();
@@ -176,7 +177,7 @@ TEST_F(PickModes, APairOnOnePointIsDiscardedWithBothMarkers) {
 // A pair after a dropped one fills the same row; leaving after one click removes the
 // half-made row, and the table keeps the finished ones.
 TEST_F(PickModes, RowsFollowThePairsAndAHalfMadeRowGoesOnLeaving) {
-  graph::viewRange = kIsothermView;
+  graph::session().viewRange = kIsothermView;
   curve::Curve& curve = show("C:\\T\\ROWS.ISO", linearIsotherm(), kIsothermView,
                              clickAt(50) + "click left\nwait 700\n" + clickAt(55) + clickAt(35) +
                                  clickAt(45) + clickAt(25) + clickAt(40) + kLeave);
@@ -194,7 +195,7 @@ TEST_F(PickModes, RowsFollowThePairsAndAHalfMadeRowGoesOnLeaving) {
 // A result the file brought gets its markers when its table opens, under the table as a
 // redraw puts them: here the point at A 36.5, Π 35.25 lies under the table's third row slot.
 TEST_F(PickModes, AnOpenedTableShowsTheStoredMarkersUnderItself) {
-  graph::viewRange = kIsothermView;
+  graph::session().viewRange = kIsothermView;
   curve::Curve& curve =
       show("C:\\T\\OLD.ISO", linearIsotherm(), kIsothermView, "move 600 300\nwait 100\n" + kLeave);
   analysis::ResultEntry& stored = curve.axList.first();
@@ -202,12 +203,12 @@ TEST_F(PickModes, AnOpenedTableShowsTheStoredMarkersUnderItself) {
   stored.point2X = 20, stored.point2Y = kSlope * 40;
   stored.shown = stored.holdsResult = true;
   const int x = column(36.5f);
-  const int y = graph::toPixelY(stored.point1Y, 70, 0, graph::plotHeight);
+  const int y = graph::toPixelY(stored.point1Y, 70, 0, graph::session().plotHeight);
   ASSERT_EQ(at(x + 5, y), platform::kCyan) << "no marker before the table opens";
   openAnalysis(ResultKind::ax);
   EXPECT_TRUE(stored.marker1.shown);
   EXPECT_EQ(at(x + 5, y), platform::kWhite) << "the table's empty cell over the marker";
-  EXPECT_EQ(at(column(20) + 5, graph::toPixelY(kSlope * 40, 70, 0, graph::plotHeight)),
+  EXPECT_EQ(at(column(20) + 5, graph::toPixelY(kSlope * 40, 70, 0, graph::session().plotHeight)),
             platform::kBlack)
       << "the other marker in the open";
 }
@@ -250,7 +251,7 @@ class PicksUnderATable : public PickModes, public ::testing::WithParamInterface<
 
 TEST_P(PicksUnderATable, LeaveTheTableAndThePlotWhole) {
   const UnderTableCase& c = GetParam();
-  graph::viewRange = c.view;
+  graph::session().viewRange = c.view;
   std::string script;
   for (const float x : c.clicks) script += clickAt(x);
   curve::Curve& curve =
@@ -313,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(Picks, PicksUnderATable,
 // off it again: the table is as a run that keeps the cross-hair off it leaves it.
 TEST_F(PickModes, TheCrossHairOverATableLeavesItsPixels) {
   const auto tableAfter = [this](const std::string& moves) {
-    graph::viewRange = kIsothermView;
+    graph::session().viewRange = kIsothermView;
     curve::Curve& curve = show("C:\\T\\HAIR.ISO", linearIsotherm(), kIsothermView,
                                "move 600 300\nwait 100\n" + moves + kLeave);
     openAnalysis(ResultKind::ax);
@@ -334,7 +335,7 @@ TEST_F(PickModes, TheCrossHairOverATableLeavesItsPixels) {
 }
 
 TEST_F(PickModes, DeletingTheOnlyRowLeavesNothingToSave) {
-  graph::viewRange = kIsothermView;
+  graph::session().viewRange = kIsothermView;
   curve::Curve& curve =
       show("C:\\T\\DEL.ISO", linearIsotherm(), kIsothermView, clickAt(50) + clickAt(30) + kLeave);
   openAnalysis(ResultKind::ax);
@@ -347,7 +348,7 @@ TEST_F(PickModes, DeletingTheOnlyRowLeavesNothingToSave) {
 }
 
 TEST_F(PickModes, LeavingAfterOneClickClearsTheOnlyRow) {
-  graph::viewRange = kIsothermView;
+  graph::session().viewRange = kIsothermView;
   curve::Curve& curve =
       show("C:\\T\\ONE.ISO", linearIsotherm(), kIsothermView, clickAt(50) + kLeave);
   openAnalysis(ResultKind::ax);
@@ -357,7 +358,7 @@ TEST_F(PickModes, LeavingAfterOneClickClearsTheOnlyRow) {
 }
 
 TEST_F(PickModes, ThreeCollapseClicksLeaveThreeRowsTheNewestLast) {
-  graph::viewRange = kIsothermView;
+  graph::session().viewRange = kIsothermView;
   curve::Curve& curve = show("C:\\T\\COLL.ISO", linearIsotherm(), kIsothermView,
                              clickAt(55) + clickAt(45) + clickAt(35) + kLeave);
   openAnalysis(ResultKind::collapse);
@@ -375,7 +376,7 @@ TEST_F(PickModes, ThreeCollapseClicksLeaveThreeRowsTheNewestLast) {
 // The view starts at A 0, left of the curve's smallest area (20): no point at or left of the
 // pointer at the left edge, so the mode ends without waiting for the right button.
 TEST_F(PickModes, ACollapsePickWithoutAPointLeftOfThePointerEndsAtOnce) {
-  graph::viewRange = kIsothermView;
+  graph::session().viewRange = kIsothermView;
   curve::Curve& curve =
       show("C:\\T\\NONE.ISO", linearIsotherm(), kIsothermView, "move 50 300\nwait 100\n");
   openAnalysis(ResultKind::points);
@@ -390,7 +391,7 @@ TEST_F(PickModes, AFitThatWouldDivideByZeroKeepsTheRowAndTheModeGoesOn) {
   std::vector<PointValues> points;
   for (int i = 0; i <= 100; ++i) points.push_back({50, 0.5f * static_cast<float>(i), 0, 0, 20});
   const AxisRange view{30, 50, 0, 0};
-  graph::viewRange = view;
+  graph::session().viewRange = view;
   curve::Curve& curve =
       show("C:\\T\\FLAT.ISO", points, view, clickAt(10) + clickAt(40) + clickAt(20) + kLeave, true);
   openAnalysis(ResultKind::am);
@@ -404,7 +405,7 @@ TEST_F(PickModes, AFitThatWouldDivideByZeroKeepsTheRowAndTheModeGoesOn) {
 class StrokePickOrder : public PickModes, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(StrokePickOrder, ADownstrokeGivesDsAndKdepInEitherOrder) {
-  graph::viewRange = kDepositionView;
+  graph::session().viewRange = kDepositionView;
   const std::string picks = GetParam() ? clickAt(90) + clickAt(140) : clickAt(140) + clickAt(90);
   curve::Curve& curve = show("C:\\T\\DIP.DPS", threeStrokes(), kDepositionView, picks + kLeave);
   curve.header.substrateSize = 2.5f;
@@ -428,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(Picks, StrokePickOrder, ::testing::Bool(),
                          });
 
 TEST_F(PickModes, StrokesAppendedToAnEmptyTableAlternateTheirDirections) {
-  graph::viewRange = kDepositionView;
+  graph::session().viewRange = kDepositionView;
   curve::Curve& curve = show("C:\\T\\DIPS.DPS", threeStrokes(), kDepositionView,
                              clickAt(90) + clickAt(140) + clickAt(140) + clickAt(190) +
                                  clickAt(190) + clickAt(240) + kLeave);
@@ -447,7 +448,7 @@ TEST_F(PickModes, StrokesAppendedToAnEmptyTableAlternateTheirDirections) {
 // Two points of the same area: both markers go and leaving removes the row, which then holds
 // nothing to save.
 TEST_F(PickModes, AStrokeOverAFlatStretchIsDroppedAndItsRowGoesOnLeaving) {
-  graph::viewRange = kDepositionView;
+  graph::session().viewRange = kDepositionView;
   curve::Curve& curve =
       show("C:\\T\\FLAT.DPS", threeStrokes(), kDepositionView, clickAt(10) + clickAt(60) + kLeave);
   openAnalysis(ResultKind::deposition);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/program.h"
 #include "results/pick_track.h"
 #include "tests/results/pick_fixture.h"
 
@@ -17,6 +18,7 @@ float cursorX(const PickTrack& track) {
 }
 
 TEST(PickGeometry, MouseColumnsAreHeldToThePlotAndMappedOnTheView) {
+  const app::Program program;  // the plot size of the running program
   EXPECT_EQ(results::pickColumn(10), 50);
   EXPECT_EQ(results::pickColumn(639), 634);
   EXPECT_EQ(results::pickColumn(300), 300);

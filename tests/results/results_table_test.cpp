@@ -499,8 +499,8 @@ TEST_F(ResultsTables, ATableIsShownOnlyWhileTheWindowShowsItsAxes) {
   graph::chooseQuantity(graph::Axis::y, graph::QuantityChoice::pressure);
   // Another view than the first, so that what lay under the table then is not what lies there
   // now.
-  graph::viewRange = {45, 90, 5, 10};
-  graph::currentWindow()->shownRange = graph::viewRange;
+  graph::session().viewRange = {45, 90, 5, 10};
+  graph::currentWindow()->shownRange = graph::session().viewRange;
   redraw();
   EXPECT_EQ(at(kAxX + 5, kAxY + 5), platform::kBlue) << "back with its axes";
   EXPECT_TRUE(curve.axList.first().marker1.shown);

@@ -111,8 +111,8 @@ TEST_P(StoredResults, ShowTheirMarkersAndTheRowsInfoPrints) {
   if (c.kind == ResultKind::am) {
     graph::chooseQuantity(graph::Axis::x, graph::QuantityChoice::pressure);
     graph::chooseQuantity(graph::Axis::y, graph::QuantityChoice::pressureArea);
-    graph::viewRange = {40, 50, 0, 0};
-    graph::currentWindow()->shownRange = graph::viewRange;
+    graph::session().viewRange = {40, 50, 0, 0};
+    graph::currentWindow()->shownRange = graph::session().viewRange;
   }
   ResultsTable& table = openTable(curve, c.kind, 315, 150);
   redraw();

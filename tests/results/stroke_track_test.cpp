@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/program.h"
 #include "results/stroke_track.h"
 #include "tests/results/pick_fixture.h"
 
@@ -21,6 +22,7 @@ std::vector<PointValues> slowRun() {
 const AxisRange kView{200, 585, 0, 0};
 
 TEST(StrokeTrack, KeepsTheFirstPointOfEachPixelColumnInWholeSeconds) {
+  const app::Program program;  // the plot size of the running program
   curve::Curve curve("D.DPS");
   fill(curve, slowRun());
   StrokeTrack track(curve, kView, timeTroughArea, 100);
@@ -38,6 +40,7 @@ TEST(StrokeTrack, KeepsTheFirstPointOfEachPixelColumnInWholeSeconds) {
 }
 
 TEST(StrokeTrack, FollowsTheMouseWithinTheCurvesTimes) {
+  const app::Program program;  // the plot size of the running program
   curve::Curve curve("D.DPS");
   fill(curve, slowRun());
   StrokeTrack track(curve, kView, timeTroughArea, 100);
@@ -57,6 +60,7 @@ TEST(StrokeTrack, FollowsTheMouseWithinTheCurvesTimes) {
 class StrokeOrder : public testing::TestWithParam<bool> {};
 
 TEST_P(StrokeOrder, DownstrokeGivesDsAndKdepInEitherOrder) {
+  const app::Program program;  // the plot size of the running program
   const results::TrackPoint start{100, 100.0f, 100.0f, 60};
   const results::TrackPoint end{130, 97.5f, 97.5f, 63};
   analysis::ResultEntry entry;
@@ -78,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Picks, StrokeOrder, testing::Bool(),
                          });
 
 TEST(StoreStroke, TakesTheSubstrateSizeWhenTheEntryHasNoneAndNeverDividesByZero) {
+  const app::Program program;  // the plot size of the running program
   const results::TrackPoint start{0, 100, 100, 50}, end{10, 95, 95, 51};
   analysis::ResultEntry entry;
   results::storeStroke(entry, start, end, 2.5f);

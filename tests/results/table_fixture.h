@@ -4,17 +4,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
-#include "curve/current_file.h"
+#include "app/program.h"
 #include "documents/curve_loading.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_setup.h"
-#include "graph/display_settings.h"
 #include "graph/graph_interaction.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "results/results_table.h"
@@ -29,7 +28,9 @@ namespace results {
 // to be opened on. The script starts once the window is drawn.
 class TableTest : public ::testing::Test {
  protected:
-  void SetUp() override { app::resetProgramState(); }
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
+  void SetUp() override { program_.emplace(); }
   void TearDown() override { graph::disposeWindowList(); }
 
   // An isotherm window over A 0 … 100 and Π 0 … 50 with the curve of the points.
@@ -47,10 +48,9 @@ class TableTest : public ::testing::Test {
                      const std::vector<curve::PointValues>& points, graph::AxisRange view,
                      float xStep, float yStep) {
     backend = &test_support::installScript("move 100 400\nwait 300\n" + script);
-    ui::resetInputState();
     test_support::screen().putPixel(0, 0, 9);
     ui::xorBrush() = test_support::screen().getImage(0, 0, 1, 1);
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& curve = graph::newWindowWithCurve();
     curve.fileName = path;
     graph::GraphWindow& window = *graph::currentWindow();
@@ -58,7 +58,7 @@ class TableTest : public ::testing::Test {
     if (curve.isDeposition && !curve.depositionList)
       curve.depositionList = curve::makeDepositionList();
     documents::buildCurvePanels(curve);
-    graph::viewRange = view;
+    graph::session().viewRange = view;
     window.shownRange = window.autoRange = window.zoomBackRange = view;
     window.xStep = xStep;
     window.yStep = yStep;
@@ -69,10 +69,9 @@ class TableTest : public ::testing::Test {
   // A window for the file at the host path, read as File Open reads it and drawn.
   curve::Curve& load(const std::string& hostPath, const std::string& script) {
     backend = &test_support::installScript("move 100 400\nwait 300\n" + script);
-    ui::resetInputState();
     test_support::screen().putPixel(0, 0, 9);
     ui::xorBrush() = test_support::screen().getImage(0, 0, 1, 1);
-    curve::currentPath = hostPath;
+    graph::session().currentPath = hostPath;
     graph::newWindowWithCurve();
     EXPECT_TRUE(documents::loadCurve());
     redraw();

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
+#include "app/program.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "curve/current_file.h"
 #include "graph/curve_setup.h"
-#include "graph/display_settings.h"
-#include "graph/graph_state.h"
+#include "graph/graph_session.h"
 #include "graph/plot_area.h"
 #include "graph/window_switching.h"
 #include "platform/machine.h"
@@ -24,25 +23,27 @@ namespace graph {
 // are made the way File Open and Curve Load make them, filled with points in memory.
 class PlotTest : public ::testing::Test {
  protected:
+  // Every shared part of the screens, fresh for each test.
+  std::optional<app::Program> program_;
   void SetUp() override {
     g = &test_support::installQuietMachine();
-    disposeWindowList();
-    app::resetProgramState();
+    program_.emplace();
   }
   void TearDown() override { disposeWindowList(); }
 
   // A new window (the first one, or one more) for a curve of the path's kind.
   curve::Curve& openWindow(const std::string& path, const std::vector<curve::PointValues>& points) {
-    curve::currentPath = path;
-    curve::Curve& curve =
-        windowList == nullptr ? newWindowWithCurve() : appendWindowWithCurve(*windowList);
+    graph::session().currentPath = path;
+    curve::Curve& curve = session().windowList == nullptr
+                              ? newWindowWithCurve()
+                              : appendWindowWithCurve(*session().windowList);
     fill(curve, points);
     return curve;
   }
 
   // One more curve in the current window, made current.
   curve::Curve& addCurve(const std::string& path, const std::vector<curve::PointValues>& points) {
-    curve::currentPath = path;
+    graph::session().currentPath = path;
     curve::Curve& curve = appendCurve(*currentWindow());
     fill(curve, points);
     return curve;
@@ -50,8 +51,8 @@ class PlotTest : public ::testing::Test {
 
   void view(float xMin, float xMax, float xStep, float yMin, float yMax, float yStep) {
     GraphWindow& window = *currentWindow();
-    viewRange = {yMax, xMax, yMin, xMin};
-    window.shownRange = window.autoRange = viewRange;
+    session().viewRange = {yMax, xMax, yMin, xMin};
+    window.shownRange = window.autoRange = session().viewRange;
     window.xStep = xStep;
     window.yStep = yStep;
   }
@@ -72,7 +73,7 @@ class PlotTest : public ::testing::Test {
  private:
   void fill(curve::Curve& curve, const std::vector<curve::PointValues>& points) {
     const GraphWindow& window = *currentWindow();
-    curve.fileName = curve::currentPath;
+    curve.fileName = graph::session().currentPath;
     test_support::fillPoints(curve, points, window.xQuantity, window.yQuantity);
   }
 };

@@ -11,9 +11,8 @@ namespace test_support {
 
 inline constexpr std::uint64_t kTenOClock = 10ull * 3600 * 1000;
 
-// Resets the shared input state and opens the machine's screen the way the program opens it.
+// Opens the machine's screen the way the program opens it.
 inline platform::Graphics& startMachine(platform::Machine& machine) {
-  ui::resetInputState();
   machine.graphics.initGraph();
   machine.graphics.setTextStyle(5);
   machine.graphics.setTextJustify(platform::HorizontalJustify::kLeft,

@@ -7,6 +7,7 @@
 #include "ui/edit_field.h"
 #include "ui/list_box.h"
 #include "ui/menu.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 namespace {
@@ -29,6 +30,7 @@ class CountedButton : public Button {
 
 class DialogFormTest : public ::testing::Test {
  protected:
+  ui::ToolkitState toolkit_;  // the input state, fresh for each test
   void SetUp() override {
     test_support::installScript("wait 600000");
     // A striped background, so that anything left behind shows.
@@ -133,6 +135,7 @@ TEST_F(DialogFormTest, EditFieldsTakeTheFocusLikeAnyControl) {
 }
 
 TEST(DialogFormOfLists, FirstControlShowsTheFocusAndClosingLeavesNoTrace) {
+  ui::ToolkitState freshInput;  // the input state of this test
   test_support::installScript("wait 600000");
   platform::TempFolder folder;
   folder.write("RUN1.ISO", "");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/script_machine.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 namespace {
@@ -12,6 +13,7 @@ using test_support::screen;
 
 class Drawing : public ::testing::Test {
  protected:
+  ui::ToolkitState toolkit_;  // the input state, fresh for each test
   void SetUp() override {
     installScript("wait 1000");
     screen().putPixel(0, 0, 9);

@@ -7,6 +7,7 @@
 #include "ui/edit_field.h"
 #include "ui/field_group.h"
 #include "ui/input.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 namespace {
@@ -81,6 +82,7 @@ TEST(FieldGroupTitle, IsCutTo20Characters) {
 
 class FieldGroupOnScreen : public ::testing::Test {
  protected:
+  ui::ToolkitState toolkit_;  // the input state, fresh for each test
   void SetUp() override {
     installScript("wait 1000");
     screen().setFillStyle(platform::FillPattern::kSolid, 3);
@@ -133,19 +135,19 @@ TEST_F(FieldGroupOnScreen, DownAndUpWalkTheFieldsRoundAndHighlightTheCursor) {
   const auto valueBar = [&](const EditField& field) {
     return pixel(field.x + 64 + 9, field.y + 3);
   };
-  lastKey = 72;  // Up from the first field goes to the last.
+  toolkit().lastKey = 72;  // Up from the first field goes to the last.
   group.handleKey();
   EXPECT_EQ(group.cursor, &group.last());
   EXPECT_EQ(group.selected, &group.last());
   EXPECT_EQ(valueBar(group.last()), 1);
-  lastKey = 80;  // Down from the last field goes to the first.
+  toolkit().lastKey = 80;  // Down from the last field goes to the first.
   group.handleKey();
   EXPECT_EQ(group.selected, &group.first());
   EXPECT_EQ(valueBar(group.first()), 1);
   EXPECT_EQ(valueBar(group.last()), 15);
   group.handleKey();
   EXPECT_EQ(group.selected, group.fields()[1].get());
-  lastKey = 75;  // Other keys move nothing.
+  toolkit().lastKey = 75;  // Other keys move nothing.
   group.handleKey();
   EXPECT_EQ(group.selected, group.fields()[1].get());
 }

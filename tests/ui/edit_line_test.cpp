@@ -7,6 +7,7 @@
 #include "tests/support/script_machine.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 namespace {
@@ -33,6 +34,7 @@ std::string typed(std::string_view text) {
 
 class EditLine : public ::testing::Test {
  protected:
+  ui::ToolkitState toolkit_;  // the input state, fresh for each test
   platform::ScriptBackend& start(const std::string& script) {
     // The editor takes its first key after its 100 ms start delay.
     auto& backend = installScript("wait 300\n" + script);
@@ -43,7 +45,7 @@ class EditLine : public ::testing::Test {
     // The box as a field draws it: white, with the text already in it.
     screen().setFillStyle(platform::FillPattern::kSolid, 15);
     screen().bar(kX - 2, kY - 2, kRight, kY + 10);
-    editResult = "before";
+    toolkit().editResult = "before";
     return backend;
   }
 
@@ -69,14 +71,14 @@ class EditLine : public ::testing::Test {
 TEST_F(EditLine, EnterOnAnEmptyTextConfirmsIt) {
   start(keys({"Enter"}));
   EXPECT_TRUE(editLine(kX, kY, kWidthChars, ""));
-  EXPECT_EQ(editResult, "");
-  EXPECT_EQ(lastKey, 27);
+  EXPECT_EQ(toolkit().editResult, "");
+  EXPECT_EQ(toolkit().lastKey, 27);
 }
 
 TEST_F(EditLine, TypedTextIsConfirmedAndDrawnInTheBox) {
   start(typed("12.5") + keys({"Enter"}));
   EXPECT_TRUE(editLine(kX, kY, kWidthChars, ""));
-  EXPECT_EQ(editResult, "12.5");
+  EXPECT_EQ(toolkit().editResult, "12.5");
   EXPECT_GT(blackPixels(kX, kRight - 2), 0);
   EXPECT_EQ(blackPixels(kRight - 1, kRight + 20), 0) << "nothing is drawn past the box";
 }
@@ -84,14 +86,14 @@ TEST_F(EditLine, TypedTextIsConfirmedAndDrawnInTheBox) {
 TEST_F(EditLine, EscCancelsAndLeavesEditResultAlone) {
   start(typed("abc") + keys({"Esc"}));
   EXPECT_FALSE(editLine(kX, kY, kWidthChars, "old"));
-  EXPECT_EQ(editResult, "before");
-  EXPECT_EQ(lastKey, 27);
+  EXPECT_EQ(toolkit().editResult, "before");
+  EXPECT_EQ(toolkit().lastKey, 27);
 }
 
 TEST_F(EditLine, ArrowsAndDeletionEditInsideTheText) {
   start(keys({"End", "Left", "Backspace", "Home", "Del", "Right", "x", "Enter"}));
   EXPECT_TRUE(editLine(kX, kY, kWidthChars, "abcd"));
-  EXPECT_EQ(editResult, "bxd");
+  EXPECT_EQ(toolkit().editResult, "bxd");
 }
 
 TEST_F(EditLine, CtrlArrowsMoveTheCaretByTheBoxWidth) {
@@ -99,45 +101,45 @@ TEST_F(EditLine, CtrlArrowsMoveTheCaretByTheBoxWidth) {
   EXPECT_TRUE(editLine(kX, kY, kWidthChars, "abcdefghijklmno"));
   // Right by 10 to index 10, back by 10 from 11 to 1, then once more right to 12: the
   // second Ctrl+Right finds no full box width left.
-  EXPECT_EQ(editResult, "aYbcdefghijXZklmno");
+  EXPECT_EQ(toolkit().editResult, "aYbcdefghijXZklmno");
 }
 
 TEST_F(EditLine, BarAndTildeAreNotTyped) {
   start(typed("a|~}") + keys({"Enter"}));
   EXPECT_TRUE(editLine(kX, kY, kWidthChars, ""));
-  EXPECT_EQ(editResult, "a}");
+  EXPECT_EQ(toolkit().editResult, "a}");
 }
 
 TEST_F(EditLine, AClickAnywhereConfirms) {
   start(typed("7") + "move 600 20\nclick left\nwait 100\n");
   EXPECT_TRUE(editLine(kX, kY, kWidthChars, "5"));
-  EXPECT_EQ(editResult, "75");
+  EXPECT_EQ(toolkit().editResult, "75");
 }
 
 TEST_F(EditLine, AClickAfterAnArrowKeyStillConfirms) {
   start(keys({"Right"}) + "click left\nwait 100\n");
   EXPECT_TRUE(editLine(kX, kY, kWidthChars, "5"));
-  EXPECT_EQ(editResult, "5");
+  EXPECT_EQ(toolkit().editResult, "5");
 }
 
 TEST_F(EditLine, RefusedKeysBeep) {
   auto& backend = start(keys({"Backspace", "Left", "End", "Right", "Del", "Enter"}));
   EXPECT_TRUE(editLine(kX, kY, kWidthChars, "ab"));
   EXPECT_EQ(refusals(backend), 4);
-  EXPECT_EQ(editResult, "ab");
+  EXPECT_EQ(toolkit().editResult, "ab");
 }
 
 TEST_F(EditLine, AFullTextRefusesMoreCharacters) {
   auto& backend = start(typed("yz") + keys({"Enter"}));
   EXPECT_TRUE(editLine(kX, kY, kWidthChars, std::string(254, 'x')));
   EXPECT_EQ(refusals(backend), 1);
-  EXPECT_EQ(editResult, "y" + std::string(254, 'x'));
+  EXPECT_EQ(toolkit().editResult, "y" + std::string(254, 'x'));
 }
 
 TEST_F(EditLine, TypingPastTheRightEndShowsTheEndOfTheText) {
   start(typed("0123456789abcdef") + keys({"Enter"}));
   EXPECT_TRUE(editLine(kX, kY, kWidthChars, ""));
-  EXPECT_EQ(editResult, "0123456789abcdef");
+  EXPECT_EQ(toolkit().editResult, "0123456789abcdef");
   EXPECT_GT(blackPixels(kRight - 10, kRight - 2), 0) << "the last characters end at the edge";
   EXPECT_EQ(blackPixels(kRight - 1, kRight + 20), 0);
 }
@@ -158,20 +160,21 @@ TEST_F(EditLine, KeysTypedAheadAreTakenInOrder) {
   for (const std::uint8_t c : {'n', 'e', 'w', '1'}) platform::machine().keyboard.push({c, 0});
   platform::machine().keyboard.push({13, 0x1C});
   EXPECT_TRUE(editLine(kX, kY, kWidthChars, "old"));
-  EXPECT_EQ(editResult, "new1old") << "typed in order at the caret, which starts at the front";
+  EXPECT_EQ(toolkit().editResult, "new1old")
+      << "typed in order at the caret, which starts at the front";
   EXPECT_FALSE(keyPressed()) << "the buffer is emptied when the editor ends";
 }
 
 TEST_F(EditLine, ScriptKeyLinesQueueLikeTypedText) {
   start("key Home\nkey Del\nkey Del\nkey Del\nkey Del\nkey Del\nkey Enter\n");
   EXPECT_TRUE(editLine(kX, kY, kWidthChars, "abcdefg"));
-  EXPECT_EQ(editResult, "fg");
+  EXPECT_EQ(toolkit().editResult, "fg");
 }
 
 TEST_F(EditLine, AClosedWindowEndsTheEditAsEscDoes) {
   start("type ab\nclose\nwait 5000\n");
   EXPECT_FALSE(editLine(kX, kY, kWidthChars, "old"));
-  EXPECT_EQ(editResult, "before");
+  EXPECT_EQ(toolkit().editResult, "before");
   EXPECT_TRUE(closeRequested());
 }
 

@@ -2,6 +2,7 @@
 
 #include "tests/support/script_machine.h"
 #include "ui/input.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 namespace {
@@ -34,19 +35,22 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
   *os << c.key;
 }
 
-class PollKeyCodes : public ::testing::TestWithParam<KeyCase> {};
+class PollKeyCodes : public ::testing::TestWithParam<KeyCase> {
+ protected:
+  ui::ToolkitState toolkit_;  // the input state, fresh for each test
+};
 
 TEST_P(PollKeyCodes, SetsLastKeyAndTellsExtendedKeysApart) {
   const KeyCase& c = GetParam();
   installScript(std::string("key ") + c.key + "\nwait 1000");
   settle(5);
   EXPECT_TRUE(pollKey());
-  EXPECT_EQ(lastKey, c.code);
-  EXPECT_EQ(extendedKey, c.extended);
-  EXPECT_TRUE(keyAvailable);
+  EXPECT_EQ(toolkit().lastKey, c.code);
+  EXPECT_EQ(toolkit().extendedKey, c.extended);
+  EXPECT_TRUE(toolkit().keyAvailable);
   EXPECT_FALSE(pollKey());
-  EXPECT_FALSE(keyAvailable);
-  EXPECT_EQ(lastKey, c.code) << "no key leaves lastKey alone";
+  EXPECT_FALSE(toolkit().keyAvailable);
+  EXPECT_EQ(toolkit().lastKey, c.code) << "no key leaves toolkit().lastKey alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,10 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Ctrl+X", 24, false}, KeyCase{"Alt+O", 24, true}));
 
 TEST(PollKey, TypedTextArrivesOneKeyAtATime) {
+  ui::ToolkitState freshInput;  // the input state of this test
   installScript("type a#c\nwait 1000");
   std::string typed;
   while (typed.size() < 3) {
-    if (pollKey()) typed += static_cast<char>(lastKey);
+    if (pollKey()) typed += static_cast<char>(toolkit().lastKey);
   }
   EXPECT_EQ(typed, "a#c");
 }
@@ -94,6 +99,7 @@ TEST(LeftShift, IsSeenAsTheLastMakeCodeWithoutFillingTheBuffer) {
 }
 
 TEST(CloseRequest, EveryReadGivesEscAndNothingIsUnderThePointer) {
+  ui::ToolkitState freshInput;  // the input state of this test
   installScript("move 100 100\npress left\nwait 10\nclose\nwait 1000");
   settle(20);
   ASSERT_TRUE(closeRequested());
@@ -103,7 +109,7 @@ TEST(CloseRequest, EveryReadGivesEscAndNothingIsUnderThePointer) {
     EXPECT_EQ(readKeyNow(), 27);
     flushKeyboard();
     EXPECT_TRUE(pollKey());
-    EXPECT_EQ(lastKey, 27);
+    EXPECT_EQ(toolkit().lastKey, 27);
   }
   EXPECT_EQ(buttonsHeld(mouse), 0) << "no loop waits for a release";
   EXPECT_EQ(buttonState(mouse), 0);

@@ -9,6 +9,7 @@
 #include "tests/platform/dos_temp_folder.h"
 #include "tests/support/script_machine.h"
 #include "ui/list_box.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 
@@ -16,6 +17,7 @@ namespace ui {
 // settings a list box works with.
 class ListBoxTest : public ::testing::Test {
  protected:
+  ui::ToolkitState toolkit_;  // the input state, fresh for each test
   static constexpr int kBoxX = 129;
   static constexpr int kBoxY = 194;
 

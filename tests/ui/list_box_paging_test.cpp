@@ -6,6 +6,7 @@
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/list_box.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 namespace {
@@ -29,7 +30,7 @@ class ElevenFiles : public ListBoxTest {
 
   void press(std::uint8_t key, int times = 1) {
     for (int i = 0; i < times; ++i) {
-      lastKey = key;
+      toolkit().lastKey = key;
       list->handleKey();
     }
   }

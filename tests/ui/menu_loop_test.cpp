@@ -4,6 +4,7 @@
 
 #include "tests/support/script_machine.h"
 #include "ui/input.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 namespace {
@@ -42,6 +43,7 @@ TEST(MenuLoopTest, RestingCountsMoreThanThreeTicks) {
 // The main bar drawn at the bottom; the script moves the pointer over its items.
 class MenuScanTest : public testing::Test {
  protected:
+  ui::ToolkitState toolkit_;  // the input state, fresh for each test
   void start(const std::string& script) {
     installScript(script);
     bar = initBar(MenuDefinition{"File", "Calibrate", "Exit"}, 2, 459);
@@ -67,7 +69,7 @@ TEST_F(MenuScanTest, ClickOnAnItemActivatesIt) {
   start("wait 50\nmove 60 468\nwait 50\nclick left\nwait 1000");
   EXPECT_EQ(scanUntilActivated({}), &bar->item(1));
   EXPECT_EQ(bar->selected, &bar->item(1));
-  EXPECT_EQ(lastKey, 13);
+  EXPECT_EQ(toolkit().lastKey, 13);
   EXPECT_EQ(fillAt(0), platform::kLightGrey);
   EXPECT_EQ(fillAt(1), platform::kBlue);
 }
@@ -88,7 +90,7 @@ TEST_F(MenuScanTest, RestingActivatesOnlyWhereTheLoopAsksForIt) {
 
 TEST_F(MenuScanTest, AnEnterCodeLeftByTheLastActivationActivatesTheNextItemAtOnce) {
   start("wait 50\nmove 140 468\nwait 1000");
-  lastKey = 13;
+  toolkit().lastKey = 13;
   const HoldTriggers chained{HitTest::kStrict, true, false, true};
   EXPECT_EQ(scanUntilActivated(chained), &bar->item(2));
 }
@@ -100,7 +102,7 @@ TEST_F(MenuScanTest, AWaitingKeyPutsTheCursorBackOnTheSelectedItem) {
   bar->cursor = &bar->item(2);
   while (!takeWaitingKey(*bar)) {
   }
-  EXPECT_EQ(lastKey, 77);
+  EXPECT_EQ(toolkit().lastKey, 77);
   EXPECT_EQ(bar->cursor, bar->selected);
   EXPECT_FALSE(keyPressed());  // keys typed ahead are dropped
   navigate(*bar);
@@ -126,7 +128,7 @@ TEST_F(MenuScanTest, LeftOrRightInAPullDownClosesItAndStepsTheBar) {
   std::unique_ptr<Menu> pullDown =
       initPullDown(MenuDefinition{"Open", "Save"}, bar->cursor->x, bar->cursor->y);
   openSubmenu(*bar, *pullDown);
-  lastKey = 77;
+  toolkit().lastKey = 77;
   closeAndStep(pullDown, *bar);
   EXPECT_EQ(pullDown, nullptr);
   EXPECT_EQ(bar->child, nullptr);

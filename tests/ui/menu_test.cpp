@@ -4,6 +4,7 @@
 
 #include "tests/support/script_machine.h"
 #include "ui/input.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 namespace {
@@ -29,6 +30,7 @@ int cornerAt(const Button& item) {
 
 class MenuTest : public testing::Test {
  protected:
+  ui::ToolkitState toolkit_;  // the input state, fresh for each test
   void SetUp() override { installScript("wait 100000"); }
 
   const MenuDefinition mainDefinition{"File", "Calibrate", "Exit"};
@@ -139,14 +141,17 @@ void PrintTo(const KeyCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class MenuKeyTest : public MenuTest, public testing::WithParamInterface<KeyCase> {};
+class MenuKeyTest : public MenuTest, public testing::WithParamInterface<KeyCase> {
+ protected:
+  ui::ToolkitState toolkit_;  // the input state, fresh for each test
+};
 
 TEST_P(MenuKeyTest, ArrowsMoveTheHighlightWithWrapAround) {
   const KeyCase& c = GetParam();
   auto menu = c.pullDown ? initPullDown(fileDefinition, 2, 459) : initBar(mainDefinition, 2, 459);
   menu->selected = &menu->item(c.from);
   menu->draw();
-  lastKey = c.key;
+  toolkit().lastKey = c.key;
   menu->handleKey();
   EXPECT_EQ(menu->cursor, &menu->item(c.to));
   EXPECT_EQ(menu->selected, &menu->item(c.to));
@@ -170,7 +175,7 @@ TEST_F(MenuTest, OtherKeysMakeTheCursorTheSelectedItem) {
   auto bar = initBar(mainDefinition, 2, 459);
   bar->draw();
   bar->cursor = &bar->item(2);
-  lastKey = 'q';
+  toolkit().lastKey = 'q';
   bar->handleKey();
   EXPECT_EQ(bar->selected, &bar->item(2));
 }

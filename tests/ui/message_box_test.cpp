@@ -5,6 +5,7 @@
 #include "tests/support/script_machine.h"
 #include "ui/info_box.h"
 #include "ui/input.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 namespace {
@@ -28,14 +29,15 @@ bool allOf(int colour, int x1, int y1, int x2, int y2) {
 }
 
 TEST(InfoBoxTest, TwentyCharacterNoticeIsCentred) {
+  ui::ToolkitState freshInput;  // the input state of this test
   installScript("wait 100000");
   fillPattern();
   const platform::Page before = screen().page(0);
-  showInfoBox("12345678901234567890", infoBox);
-  EXPECT_EQ(infoBox.x, 233);
-  EXPECT_EQ(infoBox.y, 230);
-  EXPECT_EQ(infoBox.width, 182);
-  EXPECT_EQ(infoBox.height, 38);
+  showInfoBox("12345678901234567890", toolkit().infoBox);
+  EXPECT_EQ(toolkit().infoBox.x, 233);
+  EXPECT_EQ(toolkit().infoBox.y, 230);
+  EXPECT_EQ(toolkit().infoBox.width, 182);
+  EXPECT_EQ(toolkit().infoBox.height, 38);
   EXPECT_EQ(screen().getPixel(233, 230), platform::kWhite);  // raised frame
   EXPECT_EQ(screen().getPixel(415, 268), platform::kDarkGrey);
   EXPECT_EQ(screen().getPixel(400, 238), platform::kLightGrey);  // title strip
@@ -45,22 +47,24 @@ TEST(InfoBoxTest, TwentyCharacterNoticeIsCentred) {
   EXPECT_EQ(screen().getPixel(416, 269), before[269 * 640 + 416]);
   EXPECT_TRUE(mouseState().pointerShown);
 
-  closeInfoBox(infoBox);
+  closeInfoBox(toolkit().infoBox);
   EXPECT_TRUE(screen().page(0) == before);
   EXPECT_TRUE(mouseState().pointerShown);
 }
 
 TEST(InfoBoxTest, TextTooLongForTheLineLeavesItEmpty) {
+  ui::ToolkitState freshInput;  // the input state of this test
   installScript("wait 100000");
   fillPattern();
   const platform::Page before = screen().page(0);
   const std::string text(76, 'W');
-  showInfoBox(text, infoBox);
-  EXPECT_EQ(infoBox.width, 8 * 76 + 22);
-  EXPECT_EQ(infoBox.x, 319 - (8 * 76 + 12) / 2);
-  EXPECT_TRUE(allOf(platform::kWhite, infoBox.x + 4, infoBox.y + 16, infoBox.x + infoBox.width - 4,
-                    infoBox.y + infoBox.height - 4));
-  closeInfoBox(infoBox);
+  showInfoBox(text, toolkit().infoBox);
+  EXPECT_EQ(toolkit().infoBox.width, 8 * 76 + 22);
+  EXPECT_EQ(toolkit().infoBox.x, 319 - (8 * 76 + 12) / 2);
+  EXPECT_TRUE(allOf(platform::kWhite, toolkit().infoBox.x + 4, toolkit().infoBox.y + 16,
+                    toolkit().infoBox.x + toolkit().infoBox.width - 4,
+                    toolkit().infoBox.y + toolkit().infoBox.height - 4));
+  closeInfoBox(toolkit().infoBox);
   EXPECT_TRUE(screen().page(0) == before);
 }
 
@@ -81,14 +85,17 @@ void PrintTo(const AnswerCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class MessageBoxAnswerTest : public testing::TestWithParam<AnswerCase> {};
+class MessageBoxAnswerTest : public testing::TestWithParam<AnswerCase> {
+ protected:
+  ui::ToolkitState toolkit_;  // the input state, fresh for each test
+};
 
 TEST_P(MessageBoxAnswerTest, AnswersByTheChosenButton) {
   const AnswerCase& c = GetParam();
   installScript("wait 30\n" + c.script + "wait 1000");
   MessageBoxRecord record;
   EXPECT_EQ(askMessageBox(kQuestion, c.kind, record), c.answer);
-  EXPECT_EQ(lastKey, 10);
+  EXPECT_EQ(toolkit().lastKey, 10);
   EXPECT_EQ(record.x, 229);
   EXPECT_EQ(record.height, 38);
   ASSERT_NE(record.bar, nullptr);
@@ -142,6 +149,7 @@ class WarpRecorder : public platform::ScriptBackend {
 };
 
 TEST(MessageBoxTest, ButtonsAreDrawnBelowTheBoxWithTheFirstHighlighted) {
+  ui::ToolkitState freshInput;  // the input state of this test
   installScript("");
   auto backend = std::make_unique<WarpRecorder>(platform::parseScript("wait 300", "test"),
                                                 test_support::kTenOClock);
@@ -162,6 +170,7 @@ TEST(MessageBoxTest, ButtonsAreDrawnBelowTheBoxWithTheFirstHighlighted) {
 }
 
 TEST(MessageBoxTest, HoveringHighlightsWithoutChoosing) {
+  ui::ToolkitState freshInput;  // the input state of this test
   installScript(std::string("wait 30\n") + kOnCancel + "wait 2000");
   MessageBoxRecord record;
   EXPECT_THROW(askMessageBox(kQuestion, MessageKind::kOkCancel, record), platform::ScriptEnded);
@@ -170,14 +179,16 @@ TEST(MessageBoxTest, HoveringHighlightsWithoutChoosing) {
 }
 
 TEST(MessageBoxTest, AnEscLeftByAnEarlierLoopDoesNotAnswer) {
+  ui::ToolkitState freshInput;  // the input state of this test
   installScript(std::string("wait 30\n") + kOnOk + "click left\nwait 1000");
-  lastKey = 27;
+  toolkit().lastKey = 27;
   MessageBoxRecord record;
   EXPECT_TRUE(askMessageBox(kQuestion, MessageKind::kOkCancel, record));
   closeMessageBox(record);
 }
 
 TEST(MessageBoxTest, ClosingPutsBackTheScreenUnderTheBoxAndTheButtons) {
+  ui::ToolkitState freshInput;  // the input state of this test
   installScript("wait 30\nkey Right\nwait 30\nkey Enter\nwait 1000");
   fillPattern();
   const platform::Page before = screen().page(0);

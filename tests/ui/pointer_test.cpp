@@ -2,6 +2,7 @@
 
 #include "tests/support/script_machine.h"
 #include "ui/input.h"
+#include "ui/toolkit_state.h"
 
 namespace ui {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 using test_support::installScript;
 
 TEST(Pointer, ShowAndHideDoNotNest) {
+  ui::ToolkitState freshInput;  // the input state of this test
   installScript("wait 1000");
   auto& driver = platform::machine().mouse;
   showPointer(mouseState());
@@ -20,6 +22,7 @@ TEST(Pointer, ShowAndHideDoNotNest) {
 }
 
 TEST(Pointer, ReportsPositionAndButtonsFromTheScript) {
+  ui::ToolkitState freshInput;  // the input state of this test
   installScript("move 100 200\npress left\nwait 10\npress right\nwait 10\nrelease left\nwait 1000");
   auto& mouse = mouseState();
   while (buttonsHeld(mouse) == 0) {
@@ -35,6 +38,7 @@ TEST(Pointer, ReportsPositionAndButtonsFromTheScript) {
 }
 
 TEST(Pointer, StaysInsideTheLimitRectangle) {
+  ui::ToolkitState freshInput;  // the input state of this test
   installScript("wait 10\nmove 600 10\nwait 1000");
   auto& mouse = mouseState();
   limitPointer(mouse, 50, 20, 300, 400);

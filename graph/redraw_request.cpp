@@ -1,7 +1,0 @@
-#include "graph/redraw_request.h"
-
-namespace graph {
-
-bool redrawRequested = false;
-
-}  // namespace graph

@@ -1,0 +1,68 @@
+"""The lbtrough program of the build under test, run as a user runs it: the oracle the module's
+results are compared with."""
+
+import json
+import os
+import pathlib
+import subprocess
+
+import numpy as np
+
+BINARY = os.environ["LBTROUGH_BINARY"]
+SAMPLES = pathlib.Path(os.environ["LBTROUGH_SOURCE"]) / "samples"
+SAMPLE_NAMES = ["STEARIC.ISO", "CYCLES.HYS", "RELAX.P_T", "DIPS.DPS", "ARACHID.TXT"]
+
+
+def run(*args, cwd=None):
+    return subprocess.run([BINARY, *map(str, args)], capture_output=True, text=True, cwd=cwd)
+
+
+def info_objects(*paths, points=False):
+    """The objects `lbtrough info` prints for the files it could read, and its stderr lines."""
+    done = run("info", *(["--points"] if points else []), *paths)
+    decoder = json.JSONDecoder()
+    objects, text, at = [], done.stdout, 0
+    while at < len(text):
+        if text[at].isspace():
+            at += 1
+            continue
+        found, at = decoder.raw_decode(text, at)
+        objects.append(found)
+    return objects, done.stderr.splitlines()
+
+
+def info(path, points=False):
+    objects, errors = info_objects(path, points=points)
+    assert len(objects) == 1, errors
+    return objects[0], errors
+
+
+def stderr_messages(lines, command, path):
+    """The messages of a command's stderr lines about path, without the "lbtrough CMD: PATH: "
+    before them."""
+    prefix = f"lbtrough {command}: {path}: "
+    return [line[len(prefix):] for line in lines if line.startswith(prefix)]
+
+
+def info_columns(described):
+    """info's points as float64 columns by name (null as NaN)."""
+    points = np.array(
+        [[np.nan if v is None else v for v in point] for point in described["points"]],
+        dtype=np.float64).reshape(-1, len(described["pointColumns"]))
+    return {name: points[:, i] for i, name in enumerate(described["pointColumns"])}
+
+
+def same_singles(a, b):
+    """Whether two float64 arrays hold the same single-precision numbers, NaN matching NaN."""
+    a32, b32 = np.asarray(a, dtype=np.float32), np.asarray(b, dtype=np.float32)
+    return a32.shape == b32.shape and bool(np.all((a32 == b32) | (np.isnan(a32) & np.isnan(b32))))
+
+
+def read_table(path):
+    """A tab-separated table of the commands (one title line, decimal points) as float64
+    columns keyed by its titles; empty cells are NaN."""
+    lines = path.read_text(encoding="utf-8").splitlines()
+    titles = lines[0].split("\t")
+    rows = [[float(cell) if cell else np.nan for cell in line.split("\t")] for line in lines[1:]]
+    values = np.array(rows, dtype=np.float64).reshape(-1, len(titles))
+    return {title: values[:, i] for i, title in enumerate(titles)}
