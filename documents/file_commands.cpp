@@ -35,11 +35,8 @@ void save(ui::Menu& menu) {
 }
 
 void closeAll(ui::Menu& menu) {
-  if (!changedAmong(allCurves()).empty()) {
-    bool mayClose = true;
-    withChainHidden(menu, [&] { mayClose = mayDropCurves(allCurves()); });
-    if (!mayClose) return;
-  }
+  // The question stands over the pull-down, which it puts back as it was.
+  if (!mayDropCurves(allCurves())) return;
   if (curve::Curve* curve = graph::currentCurve()) graph::hideChildWindows(*curve);
   withChainHidden(menu, [] {
     graph::disposeWindowList();

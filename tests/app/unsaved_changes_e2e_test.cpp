@@ -87,8 +87,9 @@ class UnsavedRun : public ::testing::Test {
 
 struct ExitPath {
   const char* name;
-  std::string leave;  // from the graph window after the edit
-  bool programEnds;   // the path ends the program (else it closes the window)
+  std::string leave;           // from the graph window after the edit
+  bool programEnds;            // the path ends the program (else it closes windows or a curve)
+  std::string toBar = kToBar;  // back to the main bar after a path that closes
 };
 
 void PrintTo(const ExitPath& p, std::ostream* os) {
@@ -101,7 +102,7 @@ TEST_P(ExitWithChanges, AsksAndDiscardsOnlyWhenToldTo) {
   const ExitPath& path = GetParam();
   const auto result =
       run(editMolarMass() + path.leave + kQuestionUp + kDiscardAnswer +
-          (path.programEnds ? kStillRunning : kToBar + "key Ctrl+X\nwait 300\n" + kStillRunning));
+          (path.programEnds ? "" : path.toBar + "key Ctrl+X\nwait 300\n") + kStillRunning);
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_FALSE(folder.exists("running.png")) << "the program did not end";
   EXPECT_TRUE(unchanged());
@@ -112,7 +113,7 @@ TEST_P(ExitWithChanges, SavesWhenToldTo) {
   const ExitPath& path = GetParam();
   const auto result =
       run(editMolarMass() + path.leave + kQuestionUp + kSaveAnswer +
-          (path.programEnds ? kStillRunning : kToBar + "key Ctrl+X\nwait 300\n" + kStillRunning));
+          (path.programEnds ? "" : path.toBar + "key Ctrl+X\nwait 300\n") + kStillRunning);
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_FALSE(folder.exists("running.png")) << "the program did not end";
   EXPECT_EQ(molarMassIn(folder / "STEARIC.ISO"), 300.0);
@@ -121,9 +122,9 @@ TEST_P(ExitWithChanges, SavesWhenToldTo) {
 
 TEST_P(ExitWithChanges, GoesBackAndAsksAgainNextTime) {
   const ExitPath& path = GetParam();
-  const auto result =
-      run(editMolarMass() + path.leave + kQuestionUp + kGoBackAnswer + "shot back.png\n" + kToBar +
-          "key Ctrl+X\nwait 300\n" + kQuestionUp + kDiscardAnswer + kStillRunning);
+  const auto result = run(editMolarMass() + path.leave + kQuestionUp + kGoBackAnswer +
+                          "shot back.png\n" + (path.programEnds ? kToBar : path.toBar) +
+                          "key Ctrl+X\nwait 300\n" + kQuestionUp + kDiscardAnswer + kStillRunning);
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_TRUE(folder.exists("back.png")) << "going back ended the program";
   EXPECT_FALSE(folder.exists("running.png"));
@@ -137,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitPath{"Exit", kToBar + "key Left\nwait 100\nkey Enter\nwait 300\n", true},
                       ExitPath{"WindowClose", "close\nwait 500\n", true},
                       ExitPath{"CloseWin", chooseCurveMenuItem(kAxMenuCloseWin), false},
-                      ExitPath{"CloseCurve", chooseCurveMenuItem(kAxMenuCloseCurve), false}));
+                      ExitPath{"CloseCurve", chooseCurveMenuItem(kAxMenuCloseCurve), false},
+                      ExitPath{"CloseAll",
+                               kToBar + "key Enter\nwait 300\n" + menu_script::runFileItem(3),
+                               false, "key Esc\nwait 300\n"}));
 
 TEST_F(UnsavedRun, WithoutChangesEveryExitIsAsQuickAsBefore) {
   for (const std::string& leave :
