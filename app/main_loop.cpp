@@ -38,6 +38,11 @@ void runGraphWithBarHidden(ui::Menu& bar) {
   ui::showPointer(mouse());
 }
 
+// Ctrl+X, or a close request once the loops it came through have unwound, ends the program.
+bool endsProgram() {
+  return ui::toolkit().lastKey == kCtrlX || ui::closeRequested();
+}
+
 // Whether the item the pointer rests on is activated now. "Exit" needs a click or Enter;
 // the other entries also open when the pointer rests on them.
 bool activates(const ui::Menu& bar, std::uint32_t enteredAt) {
@@ -50,22 +55,36 @@ bool activates(const ui::Menu& bar, std::uint32_t enteredAt) {
   return ui::buttonState(mouse()) == 1 || ui::toolkit().lastKey == kEnter;
 }
 
-// Polls until a key was read into lastKey or an item was activated (lastKey 13).
-void pollBar(ui::Menu& bar) {
-  for (;;) {
-    if (ui::takeWaitingKey(bar)) return;
-    const int buttons = ui::buttonState(mouse());
-    if (buttons == 1 && !graph::session().noGraphWindows) runGraphWithBarHidden(bar);
-    if (buttons == 3) showMemoryInfo();
-    if (ui::pointerInside(*bar.cursor, ui::HitTest::kStrict)) {
-      ui::hoverHighlight(bar);
-      if (ui::holdItem(bar, ui::HitTest::kStrict,
-                       [&](std::uint32_t enteredAt) { return activates(bar, enteredAt); })) {
-        return;
-      }
+// A click hands the pointer to the graph window; both buttons show the memory notice.
+ui::MenuStep passBeyondBar(ui::Menu& bar) {
+  const int buttons = ui::buttonState(mouse());
+  if (buttons == 1 && !graph::session().noGraphWindows) runGraphWithBarHidden(bar);
+  if (buttons == 3) showMemoryInfo();
+  return ui::MenuStep::kStay;
+}
+
+// The key in lastKey (or the Enter of an activated entry); leaves when the program is to end.
+ui::MenuStep actOnBarKey(ui::Menu& bar) {
+  switch (ui::toolkit().lastKey) {
+    case 'm':
+      showMemoryInfo();
+      break;
+    case kLeft:
+    case kRight:
+      ui::navigate(bar);
+      ui::showPointer(mouse());
+      break;
+    case kEnter: {
+      ui::pressCursorItem(bar);
+      const bool quit = runMainMenuCommand(bar.cursor->command<MainCommand>());
+      if (quit) return ui::MenuStep::kLeave;
+      ui::releaseCursorItem(bar);
+      break;
     }
-    ui::advanceCursor(bar);
+    default:
+      break;
   }
+  return endsProgram() ? ui::MenuStep::kLeave : ui::MenuStep::kStay;
 }
 
 }  // namespace
@@ -79,10 +98,8 @@ bool runMainMenuCommand(MainCommand command) {
       runCalibrateMenu();
       return false;
     case MainCommand::exit: {
-      // With unsaved work the question about it is the only one.
-      if (!documents::changedAmong(documents::allCurves()).empty()) {
-        return documents::mayDropCurves(documents::allCurves());
-      }
+      // With unsaved work the question about it, asked as the program ends, is the only one.
+      if (!documents::changedAmong(documents::allCurves()).empty()) return true;
       ui::MessageBoxRecord record;
       const bool quit =
           ui::askMessageBox("Do you wish to quit ?", ui::MessageKind::kOkCancel, record);
@@ -106,35 +123,18 @@ void runMainLoop() {
   ui::showPointer(mouse());
   state.memoryBaseline = platform::machine().files.freeHeap();
 
-  // A close request ends the program here, once the loops it came through have unwound, unless
-  // the user goes back to unsaved work.
+  ui::MenuLoopHooks hooks;
+  hooks.leaveOnEsc = false;
+  hooks.trigger = [&bar](std::uint32_t enteredAt) { return activates(bar, enteredAt); };
+  hooks.beforeScan = [&bar] { return passBeyondBar(bar); };
+  hooks.onKey = [&bar] { return actOnBarKey(bar); };
+  // Leaving the loop ends the program unless the user goes back to unsaved work.
   for (;;) {
-    if (ui::toolkit().lastKey == kCtrlX || ui::closeRequested()) {
-      if (documents::mayEndProgram()) return;
-      ui::toolkit().lastKey = 0;
-      bar.draw();
-      ui::showPointer(mouse());
-    }
-    pollBar(bar);
-    switch (ui::toolkit().lastKey) {
-      case 'm':
-        showMemoryInfo();
-        break;
-      case kLeft:
-      case kRight:
-        ui::navigate(bar);
-        ui::showPointer(mouse());
-        break;
-      case kEnter: {
-        ui::pressCursorItem(bar);
-        const bool quit = runMainMenuCommand(bar.cursor->command<MainCommand>());
-        if (quit) return;
-        ui::releaseCursorItem(bar);
-        break;
-      }
-      default:
-        break;
-    }
+    if (!endsProgram()) ui::runMenuLoop(bar, hooks);
+    if (documents::mayEndProgram()) return;
+    ui::toolkit().lastKey = 0;
+    bar.draw();
+    ui::showPointer(mouse());
   }
 }
 

@@ -97,17 +97,17 @@ void runTimeScaleBar(ui::Menu& calibrate) {
                                             {"hh:mm:ss", TimeUnitCommand::clock}},
                          timeScale.x + timeScale.width + 3, timeScale.y);
   ui::openSubmenu(calibrate, *bar);
-  const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
-  for (;;) {
-    if (ui::toolkit().lastKey == kEsc) break;
-    if (!ui::takeWaitingKey(*bar)) {
-      if (ui::leftButtonOnly() && !graph::session().noGraphWindows) {
-        calibrate.selected->release();
-        break;
-      }
-      if (pointerOnOtherBarEntry(ui::HitTest::kStrict)) break;
-      if (!ui::scanItem(*bar, click)) continue;
+  ui::MenuLoopHooks hooks;
+  hooks.triggers = ui::HoldTriggers{ui::HitTest::kStrict, true, false, false};
+  hooks.beforeScan = [&calibrate] {
+    if (ui::leftButtonOnly() && !graph::session().noGraphWindows) {
+      calibrate.selected->release();
+      return ui::MenuStep::kLeave;
     }
+    return pointerOnOtherBarEntry(ui::HitTest::kStrict) ? ui::MenuStep::kLeave
+                                                        : ui::MenuStep::kStay;
+  };
+  hooks.onKey = [&bar] {
     switch (ui::toolkit().lastKey) {
       case kLeft:
       case kRight:
@@ -119,7 +119,7 @@ void runTimeScaleBar(ui::Menu& calibrate) {
         // Up and Down leave the bar and move the main bar's selection: Up to the next
         // entry, Down to the previous one, as the bar's own arrow rule has them.
         ui::closeAndStep(bar, mainBar());
-        return;
+        return ui::MenuStep::kLeave;
       case kEnter:
         runItem(*bar, [&] {
           setTimeUnit(bar->cursor->command<TimeUnitCommand>());
@@ -129,7 +129,11 @@ void runTimeScaleBar(ui::Menu& calibrate) {
       default:
         break;
     }
-  }
+    return ui::MenuStep::kStay;
+  };
+  ui::runMenuLoop(*bar, hooks);
+  // An arrow that stepped to the main bar has closed the bar already.
+  if (!bar) return;
   bar->hide();
   bar.reset();
 }
@@ -143,13 +147,13 @@ void runFileMenu() {
                                               {"Save as", FileCommand::saveAs},
                                               {"Close all", FileCommand::closeAll},
                                               {"Table of", FileCommand::tableOf}});
-  const ui::HoldTriggers click{ui::HitTest::kWidened, true, false, false};
-  for (;;) {
-    if (ui::toolkit().lastKey == kEsc) break;
-    if (!ui::takeWaitingKey(*menu)) {
-      if (pullDownLeaves(*menu, ui::HitTest::kWidened)) break;
-      if (!ui::scanItem(*menu, click)) continue;
-    }
+  ui::MenuLoopHooks hooks;
+  hooks.triggers = ui::HoldTriggers{ui::HitTest::kWidened, true, false, false};
+  hooks.beforeScan = [&menu] {
+    return pullDownLeaves(*menu, ui::HitTest::kWidened) ? ui::MenuStep::kLeave
+                                                        : ui::MenuStep::kStay;
+  };
+  hooks.onKey = [&menu] {
     switch (ui::toolkit().lastKey) {
       case kUp:
       case kDown:
@@ -159,7 +163,7 @@ void runFileMenu() {
       case kLeft:
       case kRight:
         ui::closeAndStep(menu, mainBar());
-        return;
+        return ui::MenuStep::kLeave;
       case kEnter:
         runItem(*menu,
                 [&] { documents::runFileCommand(menu->cursor->command<FileCommand>(), *menu); });
@@ -167,8 +171,11 @@ void runFileMenu() {
       default:
         break;
     }
-  }
-  closePullDown(menu);
+    return ui::MenuStep::kStay;
+  };
+  ui::runMenuLoop(*menu, hooks);
+  // An arrow that stepped to the main bar has closed the pull-down already.
+  if (menu) closePullDown(menu);
 }
 
 void runCalibrateMenu() {
@@ -177,26 +184,16 @@ void runCalibrateMenu() {
   const auto timeScaleUsable = [] {
     return !graph::session().noGraphWindows && currentWindowShowsTime();
   };
-  for (;;) {
-    if (ui::toolkit().lastKey == kEsc) break;
-    if (!ui::takeWaitingKey(*menu)) {
-      if (pullDownLeaves(*menu, ui::HitTest::kStrict)) break;
-      if (ui::pointerInside(*menu->cursor, ui::HitTest::kStrict)) {
-        ui::hoverHighlight(*menu);
-        const bool activated =
-            ui::holdItem(*menu, ui::HitTest::kStrict, [&](std::uint32_t enteredAt) {
-              return timeScaleUsable() &&
-                     (ui::leftButtonOnly() || ui::restExpired(enteredAt, ui::ticksNow()));
-            });
-        if (!activated) {
-          ui::advanceCursor(*menu);
-          continue;
-        }
-      } else {
-        ui::advanceCursor(*menu);
-        continue;
-      }
-    }
+  ui::MenuLoopHooks hooks;
+  hooks.triggers.hitTest = ui::HitTest::kStrict;
+  hooks.trigger = [&timeScaleUsable](std::uint32_t enteredAt) {
+    return timeScaleUsable() &&
+           (ui::leftButtonOnly() || ui::restExpired(enteredAt, ui::ticksNow()));
+  };
+  hooks.beforeScan = [&menu] {
+    return pullDownLeaves(*menu, ui::HitTest::kStrict) ? ui::MenuStep::kLeave : ui::MenuStep::kStay;
+  };
+  hooks.onKey = [&menu] {
     switch (ui::toolkit().lastKey) {
       case kUp:
       case kDown:
@@ -206,17 +203,18 @@ void runCalibrateMenu() {
       case kLeft:
       case kRight:
         ui::closeAndStep(menu, mainBar());
-        ui::toolkit().lastKey = kNeutral;
-        ui::flushKeyboard();
-        return;
+        return ui::MenuStep::kLeave;
       case kEnter:
         runItem(*menu, [&] { runTimeScaleBar(*menu); });
         break;
       default:
         break;
     }
-  }
-  closePullDown(menu);
+    return ui::MenuStep::kStay;
+  };
+  ui::runMenuLoop(*menu, hooks);
+  // An arrow that stepped to the main bar has closed the pull-down already.
+  if (menu) closePullDown(menu);
   ui::toolkit().lastKey = kNeutral;
   ui::flushKeyboard();
 }

@@ -1,24 +1,18 @@
 #include "app/run_from_command_line.h"
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <string_view>
 
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/shell.h"
-#include "figures/modulus_command.h"
-#include "figures/plot_command.h"
-#include "files/convert_command.h"
-#include "files/info_command.h"
+#include "app/tool_commands.h"
 #include "platform/machine.h"
 #include "platform/script_backend.h"
 #include "platform/sdl_backend.h"
 #include "platform/termination_signals.h"
-#include "survey/survey_command.h"
 
 namespace app {
 
@@ -59,30 +53,14 @@ std::unique_ptr<platform::Backend> makeBackend(const CommandLine& line, int& sta
   }
 }
 
-// The commands that run without a window, by their first argument.
-struct ToolCommand {
-  std::string_view name;
-  int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-};
-
-constexpr std::array<ToolCommand, 5> kToolCommands = {{
-    {"info", files::runInfoCommand},
-    {"convert", files::runConvertCommand},
-    {"survey", survey::runSurveyCommand},
-    {"plot", [](const std::vector<std::string>& args, std::ostream&,
-                std::ostream& err) { return figures::runPlotCommand(args, err); }},
-    {"modulus", figures::runModulusCommand},
-}};
-
 }  // namespace
 
 int runFromCommandLine(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!arguments.empty()) {
-    for (const ToolCommand& tool : kToolCommands) {
-      if (arguments.front() != tool.name) continue;
+    if (const ToolCommand* tool = findToolCommand(arguments.front())) {
       arguments.erase(arguments.begin());
-      return tool.run(arguments, std::cout, std::cerr);
+      return runToolCommand(*tool, arguments, std::cout, std::cerr);
     }
   }
   const CommandLine line = parseCommandLine(arguments);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "analysis/branch_reading.h"
 #include "figures/local_fit.h"
 
 namespace figures {
@@ -23,7 +24,7 @@ std::vector<curve::PointValues> compressionPart(std::span<const curve::PointValu
 }
 
 std::vector<ModulusPoint> compressionModulus(std::span<const curve::PointValues> points,
-                                             int smoothWindow) {
+                                             int smoothWindow, int order) {
   const std::vector<curve::PointValues> part = compressionPart(points);
   if (part.size() < 2) return {};
   std::vector<double> area(part.size());
@@ -33,7 +34,7 @@ std::vector<ModulusPoint> compressionModulus(std::span<const curve::PointValues>
     pressure[i] = part[i].pressure;
   }
   const std::vector<FittedPoint> fitted = smoothWindow >= 3
-                                              ? quadraticFit(area, pressure, smoothWindow)
+                                              ? polynomialFit(area, pressure, smoothWindow, order)
                                               : centralDifferences(area, pressure);
   std::vector<ModulusPoint> curve(part.size());
   for (std::size_t i = 0; i < part.size(); ++i)
@@ -41,12 +42,33 @@ std::vector<ModulusPoint> compressionModulus(std::span<const curve::PointValues>
   return curve;
 }
 
-std::optional<ModulusPoint> modulusMaximum(std::span<const ModulusPoint> curve) {
-  const auto highest =
-      std::max_element(curve.begin(), curve.end(),
-                       [](const auto& a, const auto& b) { return a.modulus < b.modulus; });
-  if (highest == curve.end()) return std::nullopt;
-  return *highest;
+std::optional<ModulusPeak> modulusMaximum(std::span<const ModulusPoint> curve, double pressureMin) {
+  std::optional<std::size_t> top, first, last;
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    if (!(curve[i].pressure >= pressureMin)) continue;
+    if (!first) first = i;
+    last = i;
+    if (!top || curve[i].modulus > curve[*top].modulus) top = i;
+  }
+  if (!top) return std::nullopt;
+  return ModulusPeak{curve[*top], *top == *first || *top == *last};
+}
+
+std::optional<double> liftOffArea(std::span<const curve::PointValues> part, double pressure) {
+  std::optional<std::size_t> lastBelow;
+  for (std::size_t i = 0; i < part.size(); ++i)
+    if (part[i].pressure <= pressure) lastBelow = i;
+  if (!lastBelow || *lastBelow + 1 >= part.size()) return std::nullopt;
+  return analysis::areaAtPressure(part, pressure);
+}
+
+ModulusResult analyseModulus(std::span<const curve::PointValues> points,
+                             const ModulusRequest& request) {
+  ModulusResult result;
+  result.points = compressionModulus(points, request.smoothWindow, request.order);
+  result.peak = modulusMaximum(result.points, request.pressureMin);
+  result.liftOffArea = liftOffArea(compressionPart(points), request.liftOffPressure);
+  return result;
 }
 
 namespace {

@@ -3,7 +3,6 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <png.h>
 
 #include <cmath>
@@ -14,6 +13,8 @@
 #include "curve/curve_kind.h"
 #include "figures/figure_drawing.h"
 #include "figures/figure_layout.h"
+#include "figures/figure_text.h"
+#include "files/file_store.h"
 
 namespace figures {
 
@@ -34,20 +35,6 @@ struct ContextDeleter {
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
-
-// Gives back the font caches that cairo and fontconfig keep for the life of the process once
-// a figure is drawn, so that a command ends with all its memory released; the next figure
-// loads them again. Made before the surfaces and released after them.
-class FontCaches {
- public:
-  FontCaches() = default;
-  FontCaches(const FontCaches&) = delete;
-  FontCaches& operator=(const FontCaches&) = delete;
-  ~FontCaches() {
-    cairo_debug_reset_static_data();
-    FcFini();
-  }
-};
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -70,15 +57,14 @@ std::optional<std::string> drawOn(cairo_surface_t* surface, const Figure& figure
 
 std::optional<std::string> renderVector(const Figure& figure, FigureFormat format,
                                         std::string& bytes) {
-  const FigureLayout layout = layoutFor(figure.widthMm, figure.heightMm, false);
+  const double width = figure.widthMm * kPointsPerMm;
+  const double height = figure.heightMm * kPointsPerMm;
   Surface surface;
   if (format == FigureFormat::svg) {
-    surface.reset(cairo_svg_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
-                                                      layout.pageHeight));
+    surface.reset(cairo_svg_surface_create_for_stream(appendBytes, &bytes, width, height));
     cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
   } else {
-    surface.reset(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
-                                                      layout.pageHeight));
+    surface.reset(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width, height));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "lbtrough");
     if (!figure.title.empty())
       cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, figure.title.c_str());
@@ -171,9 +157,21 @@ PixelSize pixelSize(double widthMm, double heightMm, int dpi) {
 std::optional<std::string> renderFigure(const Figure& figure, FigureFormat format, int dpi,
                                         std::string& bytes) {
   bytes.clear();
-  const FontCaches fonts;
+  const FontSession fonts;
   if (format == FigureFormat::png) return renderPng(figure, dpi, bytes);
   return renderVector(figure, format, bytes);
+}
+
+std::optional<std::string> writeFigure(const Figure& figure, const std::string& path, int dpi) {
+  const std::optional<FigureFormat> format = formatOfPath(path);
+  if (!format) return path + ": the name must end in .svg, .pdf or .png";
+  std::string bytes;
+  if (std::optional<std::string> problem = renderFigure(figure, *format, dpi, bytes))
+    return "cannot draw the figure: " + *problem;
+  std::string problem;
+  if (!files::writeBytesSafely(files::fileStore(), path, bytes, problem))
+    return "cannot write " + path + ": " + problem;
+  return std::nullopt;
 }
 
 }  // namespace figures

@@ -26,4 +26,9 @@ PixelSize pixelSize(double widthMm, double heightMm, int dpi);
 std::optional<std::string> renderFigure(const Figure& figure, FigureFormat format, int dpi,
                                         std::string& bytes);
 
+// Draws the figure into the file at path in the format its name gives (PNG at dpi), through a
+// new file that replaces an old one only once it is complete. Returns the problem, worded for
+// the user, when the figure cannot be drawn or written.
+std::optional<std::string> writeFigure(const Figure& figure, const std::string& path, int dpi);
+
 }  // namespace figures

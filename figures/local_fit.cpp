@@ -8,26 +8,29 @@ namespace figures {
 
 namespace {
 
-// Solves the 3 × 3 system m · c = r by Gaussian elimination with partial pivoting; false when
-// the points do not fix a parabola (fewer than three distinct x).
-bool solve3(std::array<std::array<double, 3>, 3> m, std::array<double, 3> r,
-            std::array<double, 3>& c) {
-  for (int col = 0; col < 3; ++col) {
-    int pivot = col;
-    for (int row = col + 1; row < 3; ++row)
+constexpr std::size_t kMostTerms = kHighestOrder + 1;
+using Matrix = std::array<std::array<double, kMostTerms>, kMostTerms>;
+using Vector = std::array<double, kMostTerms>;
+
+// Solves the first terms × terms equations of m · c = r by Gaussian elimination with partial
+// pivoting; false when the points do not fix the polynomial (too few distinct x).
+bool solve(Matrix m, Vector r, std::size_t terms, Vector& c) {
+  for (std::size_t col = 0; col < terms; ++col) {
+    std::size_t pivot = col;
+    for (std::size_t row = col + 1; row < terms; ++row)
       if (std::fabs(m[row][col]) > std::fabs(m[pivot][col])) pivot = row;
     if (m[pivot][col] == 0) return false;
     std::swap(m[col], m[pivot]);
     std::swap(r[col], r[pivot]);
-    for (int row = col + 1; row < 3; ++row) {
+    for (std::size_t row = col + 1; row < terms; ++row) {
       const double f = m[row][col] / m[col][col];
-      for (int k = col; k < 3; ++k) m[row][k] -= f * m[col][k];
+      for (std::size_t k = col; k < terms; ++k) m[row][k] -= f * m[col][k];
       r[row] -= f * r[col];
     }
   }
-  for (int row = 2; row >= 0; --row) {
+  for (std::size_t row = terms; row-- > 0;) {
     double s = r[row];
-    for (int k = row + 1; k < 3; ++k) s -= m[row][k] * c[k];
+    for (std::size_t k = row + 1; k < terms; ++k) s -= m[row][k] * c[k];
     c[row] = s / m[row][row];
   }
   return true;
@@ -37,28 +40,36 @@ bool solve3(std::array<std::array<double, 3>, 3> m, std::array<double, 3> r,
 
 std::vector<FittedPoint> quadraticFit(std::span<const double> x, std::span<const double> y,
                                       int window) {
+  return polynomialFit(x, y, window, 2);
+}
+
+std::vector<FittedPoint> polynomialFit(std::span<const double> x, std::span<const double> y,
+                                       int window, int order) {
   const std::size_t n = x.size();
+  const auto terms = static_cast<std::size_t>(std::clamp(order, 2, kHighestOrder)) + 1;
   std::vector<FittedPoint> fitted(n);
-  if (n < 3) return centralDifferences(x, y);
-  const std::size_t width = std::min<std::size_t>(static_cast<std::size_t>(window), n);
+  if (n < terms) return n < 3 ? centralDifferences(x, y) : polynomialFit(x, y, window, 2);
+  const std::size_t width = std::min(std::max(static_cast<std::size_t>(window), terms), n);
   const std::size_t half = width / 2;
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t first = std::min(i > half ? i - half : 0, n - width);
     // Powers of x − x(i) scaled by the window's extent keep the sums well conditioned.
     const double scale =
         std::max(std::fabs(x[first] - x[i]), std::fabs(x[first + width - 1] - x[i]));
-    std::array<std::array<double, 3>, 3> m{};
-    std::array<double, 3> r{};
+    Matrix m{};
+    Vector r{};
     for (std::size_t k = first; k < first + width; ++k) {
       const double u = (x[k] - x[i]) / scale;
-      const std::array<double, 3> p = {1, u, u * u};
-      for (int a = 0; a < 3; ++a) {
-        for (int b = 0; b < 3; ++b) m[a][b] += p[a] * p[b];
+      Vector p{};
+      p[0] = 1;
+      for (std::size_t a = 1; a < terms; ++a) p[a] = p[a - 1] * u;
+      for (std::size_t a = 0; a < terms; ++a) {
+        for (std::size_t b = 0; b < terms; ++b) m[a][b] += p[a] * p[b];
         r[a] += p[a] * y[k];
       }
     }
-    std::array<double, 3> c{};
-    if (scale == 0 || !solve3(m, r, c)) {
+    Vector c{};
+    if (scale == 0 || !solve(m, r, terms, c)) {
       fitted[i] = {y[i], 0};
       continue;
     }

@@ -21,6 +21,15 @@ struct FittedPoint {
 std::vector<FittedPoint> quadraticFit(std::span<const double> x, std::span<const double> y,
                                       int window);
 
+// The highest order polynomialFit takes.
+inline constexpr int kHighestOrder = 4;
+
+// The same filter with a polynomial of order 2 to kHighestOrder: a window narrower than
+// order + 1 points is widened to that; with fewer points than that the order-2 filter (or
+// centralDifferences) stands in. A curve of degree at most order comes back unchanged.
+std::vector<FittedPoint> polynomialFit(std::span<const double> x, std::span<const double> y,
+                                       int window, int order);
+
 // Central differences: the slope at an inner point from its two neighbours, at the ends
 // from the one neighbour. The values are the y themselves. x must not repeat neighbours.
 std::vector<FittedPoint> centralDifferences(std::span<const double> x, std::span<const double> y);

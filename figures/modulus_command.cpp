@@ -1,6 +1,7 @@
 #include "figures/modulus_command.h"
 
 #include <charconv>
+#include <cmath>
 #include <ostream>
 #include <sstream>
 
@@ -12,15 +13,23 @@ namespace figures {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: lbtrough modulus FILE... [--smooth N] [-o OUT.TSV] [--decimal-comma]\n";
-
 struct ModulusOptions {
   std::vector<std::string> paths;
-  int smoothWindow = kNoSmoothing;
+  ModulusRequest request;
+  bool orderGiven = false;
   std::string output;
   DecimalMark mark = DecimalMark::point;
 };
+
+// A finite number that is the whole word.
+std::optional<double> numberOf(const std::string& word) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
+      !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
 
 // The options, or the problem with them.
 std::string parseOptions(const std::vector<std::string>& args, ModulusOptions& options) {
@@ -28,8 +37,18 @@ std::string parseOptions(const std::vector<std::string>& args, ModulusOptions& o
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
     if (arg == "--smooth") {
-      if (!hasValue || !parseSmoothWindow(args[++i], options.smoothWindow))
+      if (!hasValue || !parseSmoothWindow(args[++i], options.request.smoothWindow))
         return "--smooth wants an odd window of 3 points or more";
+    } else if (arg == "--order") {
+      const std::optional<double> order = hasValue ? numberOf(args[++i]) : std::nullopt;
+      if (!order || (*order != 2 && *order != 3 && *order != 4)) return "--order wants 2, 3 or 4";
+      options.request.order = static_cast<int>(*order);
+      options.orderGiven = true;
+    } else if (arg == "--pi-min" || arg == "--lift-off") {
+      const std::optional<double> pressure = hasValue ? numberOf(args[++i]) : std::nullopt;
+      if (!pressure) return arg + " wants a pressure in mN/m";
+      (arg == "--pi-min" ? options.request.pressureMin : options.request.liftOffPressure) =
+          *pressure;
     } else if (arg == "-o" || arg == "--output") {
       if (!hasValue) return arg + " needs a file name";
       options.output = args[++i];
@@ -42,10 +61,33 @@ std::string parseOptions(const std::vector<std::string>& args, ModulusOptions& o
     }
   }
   if (options.paths.empty()) return "no record named";
+  if (options.orderGiven && options.request.smoothWindow == kNoSmoothing)
+    return "--order goes with --smooth N";
+  if (options.request.smoothWindow != kNoSmoothing &&
+      options.request.smoothWindow <= options.request.order)
+    return "--smooth N needs more points than the order " + std::to_string(options.request.order);
   return "";
 }
 
 }  // namespace
+
+const char* modulusUsage() {
+  return "usage: lbtrough modulus FILE... [--smooth N] [--order K] [--pi-min P] [--lift-off P]\n"
+         "                        [-o OUT.TSV] [--decimal-comma]\n"
+         "\n"
+         "Prints, per isotherm (.ISO, .HYS, .TXT), the largest compression modulus\n"
+         "Cs^-1 = -A dPi/dA (mN/m) along the compression part where Pi >= --pi-min, the Pi\n"
+         "(mN/m) and A (A^2) where it occurs, the phase there, and the lift-off area (A^2).\n"
+         "  --smooth N       take Pi and dPi/dA from a Savitzky-Golay fit over N points (odd,\n"
+         "                   3 or more) instead of central differences\n"
+         "  --order K        the order of that polynomial, 2 to 4 (default 2; N must exceed K)\n"
+         "  --pi-min P       search the maximum where Pi >= P mN/m (default 1); a maximum at\n"
+         "                   the edge of that stretch is warned about\n"
+         "  --lift-off P     the lift-off area: where Pi rises above P mN/m for good\n"
+         "                   (default 0.5)\n"
+         "  -o OUT.TSV       write the table of A (A^2), Pi (mN/m) and Cs^-1 of every record\n"
+         "  --decimal-comma  write 1,5 for 1.5\n";
+}
 
 bool parseSmoothWindow(const std::string& text, int& window) {
   int value = 0;
@@ -59,7 +101,7 @@ bool parseSmoothWindow(const std::string& text, int& window) {
 int runModulusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ModulusOptions options;
   if (const std::string problem = parseOptions(args, options); !problem.empty()) {
-    err << "lbtrough modulus: " << problem << "\n" << kUsage;
+    err << "lbtrough modulus: " << problem << "\n" << modulusUsage();
     return 2;
   }
   int status = 0;
@@ -76,9 +118,11 @@ int runModulusCommand(const std::vector<std::string>& args, std::ostream& out, s
       status = 1;
       continue;
     }
-    ModulusTable table{record.name, compressionModulus(record.points, options.smoothWindow)};
-    out << modulusSummary(table, options.mark) << "\n";
-    tables.push_back(std::move(table));
+    ModulusResult result = analyseModulus(record.points, options.request);
+    out << modulusSummary(record.name, result, options.request, options.mark) << "\n";
+    if (result.peak && result.peak->atEdge)
+      err << "lbtrough modulus: " << path << ": " << kModulusEdgeWarning << "\n";
+    tables.push_back({record.name, std::move(result.points)});
   }
   if (!options.output.empty() && !tables.empty()) {
     std::ostringstream text;

@@ -14,6 +14,9 @@ namespace figures {
 // table could not be written, 2 for a command line that cannot be understood.
 int runModulusCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// The command's usage and what it does, for its --help.
+const char* modulusUsage();
+
 // Reads the --smooth window: an odd number of at least 3; false for anything else.
 bool parseSmoothWindow(const std::string& text, int& window);
 

@@ -59,12 +59,21 @@ void writeModulusTable(std::ostream& out, std::span<const ModulusTable> tables, 
   }
 }
 
-std::string modulusSummary(const ModulusTable& table, DecimalMark mark) {
-  const std::optional<ModulusPoint> top = modulusMaximum(table.points);
-  if (!top) return table.name + ": no compression part";
-  return table.name + ": Cs⁻¹ max " + fixedText(top->modulus, 1, mark) + " mN/m at Π " +
-         fixedText(top->pressure, 2, mark) + " mN/m, A " + fixedText(top->point.area, 2, mark) +
-         " Å²: " + std::string(phaseName(phaseOf(top->modulus)));
+std::string modulusSummary(const std::string& name, const ModulusResult& result,
+                           const ModulusRequest& request, DecimalMark mark) {
+  if (result.points.empty()) return name + ": no compression part";
+  const std::string bound = shortestText(request.pressureMin, mark) + " mN/m";
+  if (!result.peak) return name + ": no point of the compression part at Π ≥ " + bound;
+  const ModulusPoint& top = result.peak->point;
+  const std::string liftOffBound = shortestText(request.liftOffPressure, mark) + " mN/m";
+  const std::string liftOff = result.liftOffArea
+                                  ? "lift-off at A " + fixedText(*result.liftOffArea, 2, mark) +
+                                        " Å² (Π > " + liftOffBound + ")"
+                                  : "no lift-off through " + liftOffBound;
+  return name + ": Cs⁻¹ max " + fixedText(top.modulus, 1, mark) + " mN/m at Π " +
+         fixedText(top.pressure, 2, mark) + " mN/m, A " + fixedText(top.point.area, 2, mark) +
+         " Å²: " + std::string(phaseName(phaseOf(top.modulus))) + " (searched at Π ≥ " + bound +
+         "); " + liftOff;
 }
 
 }  // namespace figures

@@ -33,8 +33,14 @@ struct ModulusTable {
 // titles; a record with fewer points leaves its cells empty below its last point.
 void writeModulusTable(std::ostream& out, std::span<const ModulusTable> tables, DecimalMark mark);
 
-// The summary of one record: the largest Cs⁻¹, the Π and A where it occurs and the phase
-// there, or that the record has no compression part.
-std::string modulusSummary(const ModulusTable& table, DecimalMark mark);
+// What the command says of a maximum at the edge of the stretch searched.
+inline constexpr const char* kModulusEdgeWarning =
+    "warning: the maximum lies at the edge of the stretch searched, it may be no peak";
+
+// The summary of one record: the largest Cs⁻¹ at Π ≥ the request's bound, the Π and A where it
+// occurs, the phase there and the bound, then the lift-off area; or that the record has no
+// compression part or no point at that bound.
+std::string modulusSummary(const std::string& name, const ModulusResult& result,
+                           const ModulusRequest& request, DecimalMark mark);
 
 }  // namespace figures

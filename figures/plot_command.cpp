@@ -1,83 +1,64 @@
 #include "figures/plot_command.h"
 
-#include <charconv>
-#include <cstdlib>
+#include <algorithm>
 #include <ostream>
+#include <string_view>
 
-#include "figures/figure.h"
+#include "figures/figure_options.h"
 #include "figures/figure_output.h"
 #include "figures/modulus_command.h"
+#include "figures/record_figure.h"
 #include "figures/record_loading.h"
-#include "files/file_store.h"
 
 namespace figures {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: lbtrough plot FILE... -o OUT.svg|OUT.pdf|OUT.png [--x A|S|T|Pi]\n"
-    "                     [--y Pi|S|A|modulus|PiA] [--dpi N] [--size WxH] [--title TEXT]\n"
-    "                     [--smooth N]\n";
-
-constexpr int kDefaultDpi = 300;
-constexpr int kLowestDpi = 30;
-constexpr int kHighestDpi = 2400;
-constexpr double kSmallestMm = 20;
-constexpr double kLargestMm = 1000;
-
 struct PlotOptions {
   std::vector<std::string> paths;
   std::string output;
   std::optional<PlotQuantity> x;
-  std::optional<PlotQuantity> y;
-  int dpi = kDefaultDpi;
-  FigureRequest figure;
+  std::vector<PlotQuantity> y;
+  FigureOptions figure;
 };
 
-bool parseWhole(const std::string& text, int& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
-bool parseMm(std::string_view text, double& value) {
-  if (text.empty()) return false;
-  const std::string copy(text);
-  char* end = nullptr;
-  value = std::strtod(copy.c_str(), &end);
-  return end == copy.c_str() + copy.size() && value >= kSmallestMm && value <= kLargestMm;
+// The y quantities of a comma list ("pi,modulus"), or none when one is not a y quantity.
+std::optional<std::vector<PlotQuantity>> yQuantities(std::string_view text) {
+  std::vector<PlotQuantity> out;
+  while (true) {
+    const std::size_t comma = text.find(',');
+    const std::optional<PlotQuantity> q = quantityNamed(text.substr(0, comma));
+    if (!q || *q == PlotQuantity::time) return std::nullopt;
+    out.push_back(*q);
+    if (comma == std::string_view::npos) return out;
+    text.remove_prefix(comma + 1);
+  }
 }
 
 // The options, or the problem with them.
 std::string parseOptions(const std::vector<std::string>& args, PlotOptions& options) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool takesValue = arg == "-o" || arg == "--output" || arg == "--x" || arg == "--y" ||
-                            arg == "--dpi" || arg == "--size" || arg == "--title" ||
-                            arg == "--smooth";
+    if (const OptionTaken figure = takeFigureOption(args, i, options.figure); figure.taken) {
+      if (!figure.problem.empty()) return figure.problem;
+      continue;
+    }
+    const bool takesValue =
+        arg == "-o" || arg == "--output" || arg == "--x" || arg == "--y" || arg == "--smooth";
     if (takesValue && i + 1 >= args.size()) return arg + " needs a value";
     if (arg == "-o" || arg == "--output") {
       options.output = args[++i];
-    } else if (arg == "--x" || arg == "--y") {
+    } else if (arg == "--x") {
       const std::optional<PlotQuantity> q = quantityNamed(args[++i]);
-      if (arg == "--x") {
-        if (!q || *q == PlotQuantity::modulus || *q == PlotQuantity::pressureArea)
-          return "--x wants A, S, T or Pi";
-        options.x = q;
-      } else {
-        if (!q || *q == PlotQuantity::time) return "--y wants Pi, S, A, modulus or PiA";
-        options.y = q;
-      }
-    } else if (arg == "--dpi") {
-      if (!parseWhole(args[++i], options.dpi) || options.dpi < kLowestDpi ||
-          options.dpi > kHighestDpi)
-        return "--dpi wants a whole number from 30 to 2400";
-    } else if (arg == "--size") {
-      if (!parseFigureSize(args[++i], options.figure.widthMm, options.figure.heightMm))
-        return "--size wants WIDTHxHEIGHT in mm, each from 20 to 1000, for example 120x90";
-    } else if (arg == "--title") {
-      options.figure.title = args[++i];
+      if (!q || *q == PlotQuantity::modulus || *q == PlotQuantity::pressureArea)
+        return "--x wants A, S, T or Pi";
+      options.x = q;
+    } else if (arg == "--y") {
+      const std::optional<std::vector<PlotQuantity>> y = yQuantities(args[++i]);
+      if (!y) return "--y wants Pi, S, A, modulus or PiA, or a comma list of them";
+      options.y = *y;
     } else if (arg == "--smooth") {
-      if (!parseSmoothWindow(args[++i], options.figure.smoothWindow))
+      if (!parseSmoothWindow(args[++i], options.figure.request.smoothWindow))
         return "--smooth wants an odd window of 3 points or more";
     } else if (arg.size() > 1 && arg[0] == '-') {
       return "unknown option " + arg;
@@ -89,48 +70,70 @@ std::string parseOptions(const std::vector<std::string>& args, PlotOptions& opti
   if (options.output.empty()) return "-o OUT.svg, OUT.pdf or OUT.png is needed";
   if (!formatOfPath(options.output))
     return options.output + ": the name must end in .svg, .pdf or .png";
+  const std::vector<std::string>& labels = options.figure.request.labels;
+  if (!labels.empty() && labels.size() != options.paths.size())
+    return std::to_string(labels.size()) + " --label for " + std::to_string(options.paths.size()) +
+           " files: give one per file, in file order";
+  const std::size_t panels = options.y.empty() ? 1 : options.y.size();
+  if (options.figure.yLimits.size() > panels)
+    return "--ylim gives " + std::to_string(options.figure.yLimits.size()) + " ranges for " +
+           std::to_string(panels) + (panels == 1 ? " panel" : " panels");
   return "";
+}
+
+bool drawsModulus(const std::vector<PlotQuantity>& y) {
+  return std::ranges::find(y, PlotQuantity::modulus) != y.end();
 }
 
 }  // namespace
 
-bool parseFigureSize(const std::string& text, double& widthMm, double& heightMm) {
-  std::string_view rest = text;
-  if (rest.ends_with("mm")) rest.remove_suffix(2);
-  std::size_t cut = rest.find('x');
-  std::size_t separator = 1;
-  if (cut == std::string_view::npos) {
-    cut = rest.find("×");
-    separator = std::string_view("×").size();
-  }
-  if (cut == std::string_view::npos) return false;
-  double w = 0, h = 0;
-  if (!parseMm(rest.substr(0, cut), w) || !parseMm(rest.substr(cut + separator), h)) return false;
-  widthMm = w;
-  heightMm = h;
-  return true;
+const char* plotUsage() {
+  static const std::string text =
+      std::string(
+          "usage: lbtrough plot FILE... -o OUT.svg|OUT.pdf|OUT.png [--x A|S|T|Pi]\n"
+          "                     [--y Pi|S|A|modulus|PiA[,...]] [--smooth N] [figure options]\n"
+          "\n"
+          "Draws the records, overlaid, as a figure for a paper; the format follows the name.\n"
+          "  --x A|S|T|Pi         x axis: area per molecule, trough area, time, pressure\n"
+          "                       (default A for isotherms, T for the other records)\n"
+          "  --y Pi|S|A|modulus|PiA  y axis: pressure, trough area, area, the compression\n"
+          "                       modulus Cs^-1, the product PiA (default Pi, or S); a comma\n"
+          "                       list (pi,modulus) stacks one panel per quantity\n"
+          "  --smooth N           smooth the modulus as the modulus command does\n") +
+      figureOptionsUsage() +
+      "The stored analyses (Ax line, collapse, marked points) are drawn on A-Pi figures;\n"
+      "hysteresis records as their cycles, compression solid and expansion dashed.\n"
+      "\n"
+      "Exit status: 0 drawn with every record, 1 a record left out or the figure not\n"
+      "written, 2 a command line that cannot be understood.\n";
+  return text.c_str();
 }
 
 int runPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
   PlotOptions options;
   if (const std::string problem = parseOptions(args, options); !problem.empty()) {
-    err << "lbtrough plot: " << problem << "\n" << kUsage;
+    err << "lbtrough plot: " << problem << "\n" << plotUsage();
     return 2;
   }
+  FigureRequest& request = options.figure.request;
+  const std::vector<std::string> labels = request.labels;
+  request.labels.clear();
   int status = 0;
   std::vector<LoadedRecord> records;
-  for (const std::string& path : options.paths) {
+  for (std::size_t i = 0; i < options.paths.size(); ++i) {
+    const std::string& path = options.paths[i];
     LoadedRecord record;
     if (const std::optional<std::string> problem = loadRecord(path, record)) {
       err << "lbtrough plot: " << path << ": " << *problem << "\n";
       status = 1;
       continue;
     }
-    if (options.y == PlotQuantity::modulus && !record.isIsotherm()) {
+    if (drawsModulus(options.y) && !record.isIsotherm()) {
       err << "lbtrough plot: " << path << ": not an isotherm (.ISO, .HYS or .TXT), no modulus\n";
       status = 1;
       continue;
     }
+    if (!labels.empty()) request.labels.push_back(labels[i]);
     records.push_back(std::move(record));
   }
   if (records.empty()) {
@@ -140,20 +143,16 @@ int runPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
   // Without a choice the axes are those a graph window gets for the first record.
   const bool timeAxes = records.front().fileKind != curve::CurveKind::ISO &&
                         records.front().fileKind != curve::CurveKind::TXT;
-  options.figure.x = options.x.value_or(timeAxes ? PlotQuantity::time : PlotQuantity::area);
-  options.figure.y =
-      options.y.value_or(timeAxes ? PlotQuantity::troughArea : PlotQuantity::pressure);
+  request.x = options.x.value_or(timeAxes ? PlotQuantity::time : PlotQuantity::area);
+  request.y = options.y;
+  if (request.y.empty())
+    request.y.push_back(timeAxes ? PlotQuantity::troughArea : PlotQuantity::pressure);
+  request.yLimits = options.figure.yLimits;
 
-  const Figure figure = buildFigure(records, options.figure);
-  const FigureFormat format = *formatOfPath(options.output);
-  std::string bytes;
-  if (const std::optional<std::string> problem = renderFigure(figure, format, options.dpi, bytes)) {
-    err << "lbtrough plot: cannot draw the figure: " << *problem << "\n";
-    return 1;
-  }
-  std::string problem;
-  if (!files::writeBytesSafely(files::fileStore(), options.output, bytes, problem)) {
-    err << "lbtrough plot: cannot write " << options.output << ": " << problem << "\n";
+  const Figure figure = buildFigure(records, request);
+  if (const std::optional<std::string> problem =
+          writeFigure(figure, options.output, options.figure.dpi)) {
+    err << "lbtrough plot: " << *problem << "\n";
     return 1;
   }
   return status;

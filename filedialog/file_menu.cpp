@@ -31,30 +31,29 @@ std::optional<FileMenuCommand> chooseItem(const ui::MenuDefinition& definition) 
   auto menu = ui::initPullDown(definition, at.x, at.y);
   menu->selected = menu->first();
   menu->draw();
-  const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
   std::optional<FileMenuCommand> chosen;
-  for (;;) {
-    if (ui::takeWaitingKey(*menu)) {
-      if (ui::toolkit().lastKey == kEsc) break;
-      if (ui::toolkit().lastKey == kEnter) {
-        chosen = menu->cursor->command<FileMenuCommand>();
-        break;
-      }
-      if (ui::toolkit().lastKey == kUp || ui::toolkit().lastKey == kDown) {
-        ui::navigate(*menu);
-        ui::showPointer(mouse);
-      }
-      continue;
-    }
-    if (ui::buttonState(mouse) == 1 &&
-        !onAnyItem(*menu, ui::pointerX(mouse), ui::pointerY(mouse))) {
-      break;
-    }
-    if (ui::scanItem(*menu, click)) {
+  ui::MenuLoopHooks hooks;
+  hooks.leaveOnEsc = false;
+  hooks.triggers = ui::HoldTriggers{ui::HitTest::kStrict, true, false, false};
+  hooks.beforeScan = [&] {
+    const bool beside =
+        ui::buttonState(mouse) == 1 && !onAnyItem(*menu, ui::pointerX(mouse), ui::pointerY(mouse));
+    return beside ? ui::MenuStep::kLeave : ui::MenuStep::kStay;
+  };
+  hooks.onKey = [&] {
+    const std::uint8_t key = ui::toolkit().lastKey;
+    if (key == kEsc) return ui::MenuStep::kLeave;
+    if (key == kEnter) {
       chosen = menu->cursor->command<FileMenuCommand>();
-      break;
+      return ui::MenuStep::kLeave;
     }
-  }
+    if (key == kUp || key == kDown) {
+      ui::navigate(*menu);
+      ui::showPointer(mouse);
+    }
+    return ui::MenuStep::kStay;
+  };
+  ui::runMenuLoop(*menu, hooks);
   // The click that ended the menu is not one for the dialog under it.
   ui::waitForButtonRelease(mouse);
   ui::hidePointer(mouse);

@@ -19,8 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using curve::CurveKind;
 
-constexpr const char* kUsage = "usage: lbtrough convert IN... -o DIR [--deposition]\n";
-
 struct ConvertLine {
   std::vector<std::string> inputs;
   std::string directory;
@@ -33,21 +31,21 @@ bool parseConvertLine(const std::vector<std::string>& args, ConvertLine& line, s
     const std::string& arg = args[i];
     if (arg == "-o") {
       if (i + 1 == args.size()) {
-        err << "lbtrough convert: -o needs a folder\n" << kUsage;
+        err << "lbtrough convert: -o needs a folder\n" << convertUsage();
         return false;
       }
       line.directory = args[++i];
     } else if (arg == "--deposition") {
       line.deposition = true;
     } else if (arg.starts_with("-")) {
-      err << "lbtrough convert: unknown option " << arg << "\n" << kUsage;
+      err << "lbtrough convert: unknown option " << arg << "\n" << convertUsage();
       return false;
     } else {
       line.inputs.push_back(arg);
     }
   }
   if (line.inputs.empty() || line.directory.empty()) {
-    err << kUsage;
+    err << convertUsage();
     return false;
   }
   return true;
@@ -97,6 +95,14 @@ bool convertOne(const std::string& input, const ConvertLine& line, std::ostream&
 }
 
 }  // namespace
+
+const char* convertUsage() {
+  return "usage: lbtrough convert IN... -o DIR [--deposition]\n"
+         "\n"
+         "Imports each text file IN as the program does (an isotherm, or with --deposition a\n"
+         "deposition run) and writes it into the folder DIR as an .ISO (or .DPS) record named\n"
+         "like IN. DIR is made when missing; a record already there is never replaced.\n";
+}
 
 int runConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ConvertLine line;

@@ -16,4 +16,7 @@ namespace files {
 // unknown option.
 int runConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// The command's usage and what it does, for its --help.
+const char* convertUsage();
+
 }  // namespace files

@@ -16,7 +16,6 @@
 #include "files/file_notices.h"
 #include "files/number_text.h"
 #include "files/text_export.h"
-#include "graph/graph_session.h"
 
 namespace files {
 

@@ -237,6 +237,13 @@ void writeDescription(std::ostream& out, const std::string& dumped, curve::Curve
 
 }  // namespace
 
+const char* infoUsage() {
+  return "usage: lbtrough info [--points] FILE...\n"
+         "\n"
+         "Prints each record, read as the program opens it, as a JSON object: its kind, header,\n"
+         "texts, results and ranges; with --points every point as well.\n";
+}
+
 int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   bool withPoints = false;
   std::vector<std::string> paths;
@@ -251,7 +258,7 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
   }
   if (paths.empty()) {
-    err << "usage: lbtrough info [--points] FILE...\n";
+    err << infoUsage();
     return 2;
   }
 

@@ -28,4 +28,7 @@ std::string fileDateText(const std::string& path);
 nlohmann::ordered_json describeRecord(curve::Curve& curve, const std::string& path,
                                       curve::CurveKind fileKind, bool withPoints);
 
+// The command's usage and what it does, for its --help.
+const char* infoUsage();
+
 }  // namespace files

@@ -29,37 +29,43 @@ enum class MenuEnd { chosen, escaped, dropped };
 // Runs the menu until an item is chosen (left in the menu's cursor), Esc is pressed or the
 // menu is dropped. The menu is off the screen on return.
 MenuEnd runAxisMenu(ui::Menu& menu) {
-  const ui::HoldTriggers click{ui::HitTest::kStrict, true, false, false};
   MenuEnd end = MenuEnd::escaped;
-  for (;;) {
-    if (ui::toolkit().lastKey == kEsc) break;
-    if (ui::takeWaitingKey(menu)) {
-      if (ui::leftButtonOnly()) {
-        ui::delayMs(50);
-        end = MenuEnd::dropped;
-        break;
-      }
-    } else {
-      if (ui::leftButtonOnly() && !ui::pointerOnAnyItem(menu, ui::HitTest::kStrict)) {
-        menu.hide();
-        ui::waitForButtonRelease(mouse());
-        return MenuEnd::dropped;
-      }
-      if (!ui::scanItem(menu, click)) continue;
-      // The click that chose must not reach the plot under the menu.
-      menu.hide();
-      ui::waitForButtonRelease(mouse());
-      return MenuEnd::chosen;
+  bool hidden = false;
+  // A click that ends the menu must not reach the plot under it.
+  const auto hideAndWaitOutClick = [&](MenuEnd how) {
+    menu.hide();
+    ui::waitForButtonRelease(mouse());
+    hidden = true;
+    end = how;
+    return ui::MenuStep::kLeave;
+  };
+  ui::MenuLoopHooks hooks;
+  hooks.triggers = ui::HoldTriggers{ui::HitTest::kStrict, true, false, false};
+  hooks.keyRead = [&] {
+    if (!ui::leftButtonOnly()) return ui::MenuStep::kStay;
+    ui::delayMs(50);
+    end = MenuEnd::dropped;
+    return ui::MenuStep::kLeave;
+  };
+  hooks.beforeScan = [&] {
+    if (ui::leftButtonOnly() && !ui::pointerOnAnyItem(menu, ui::HitTest::kStrict)) {
+      return hideAndWaitOutClick(MenuEnd::dropped);
     }
+    return ui::MenuStep::kStay;
+  };
+  hooks.pointerChose = [&] { return hideAndWaitOutClick(MenuEnd::chosen); };
+  hooks.onKey = [&] {
     if (ui::toolkit().lastKey == kUp || ui::toolkit().lastKey == kDown) {
       ui::navigate(menu);
       ui::showPointer(mouse());
     } else if (ui::toolkit().lastKey == kEnter) {
       end = MenuEnd::chosen;
-      break;
+      return ui::MenuStep::kLeave;
     }
-  }
-  menu.hide();
+    return ui::MenuStep::kStay;
+  };
+  ui::runMenuLoop(menu, hooks);
+  if (!hidden) menu.hide();
   return end;
 }
 

@@ -80,16 +80,14 @@ bool askBarrierMoveMode() {
 
   bool answer = false;
   ui::toolkit().lastKey = 0;
-  bool done = false;
-  while (!done && ui::toolkit().lastKey != keys::kEsc) {
-    if (!ui::takeWaitingKey(*bar)) {
-      moveTime.track();
-      delayTime.track();
-      if (!scanBarItem(*bar)) {
-        ui::waitForInput();
-        continue;
-      }
-    }
+  ui::MenuLoopHooks hooks;
+  hooks.beforeScan = [&] {
+    moveTime.track();
+    delayTime.track();
+    return ui::MenuStep::kStay;
+  };
+  hooks.scan = [&bar] { return scanBarItem(*bar); };
+  hooks.onKey = [&] {
     switch (ui::toolkit().lastKey) {
       case keys::kEnter:
         ui::pressCursorItem(*bar);
@@ -99,8 +97,7 @@ bool askBarrierMoveMode() {
           settings.barrierDelayTime = delayTime.value;
         }
         settings.barrierMoveMode = answer;
-        done = true;
-        break;
+        return ui::MenuStep::kLeave;
       case keys::kLeft:
       case keys::kRight:
         ui::navigate(*bar);
@@ -108,7 +105,9 @@ bool askBarrierMoveMode() {
       default:
         break;
     }
-  }
+    return ui::MenuStep::kStay;
+  };
+  ui::runMenuLoop(*bar, hooks);
 
   ui::hidePointer(mouse);
   bar->hide();

@@ -77,20 +77,18 @@ void ParameterEditor::run() {
   first.cursor = first.selected = &first.first();
 
   ui::toolkit().lastKey = 0;
-  bool done = false;
-  while (!done && ui::toolkit().lastKey != keys::kEsc) {
-    if (ui::takeWaitingKey(*bar_)) {
-      done = actOnKey();
-      continue;
-    }
+  ui::MenuLoopHooks hooks;
+  hooks.triggers = ui::HoldTriggers{ui::HitTest::kWidened};
+  hooks.beforeScan = [this] {
     trackToggle();
-    if (ui::scanItem(*bar_, ui::HoldTriggers{ui::HitTest::kWidened})) {
-      done = actOnKey();
-      continue;
-    }
+    return ui::MenuStep::kStay;
+  };
+  hooks.afterScan = [this] {
     trackField();
     advance();
-  }
+  };
+  hooks.onKey = [this] { return actOnKey() ? ui::MenuStep::kLeave : ui::MenuStep::kStay; };
+  ui::runMenuLoop(*bar_, hooks);
 
   ui::hidePointer(mouse());
   if (ui::toolkit().lastKey == keys::kEsc) putBack();

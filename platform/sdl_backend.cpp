@@ -28,9 +28,8 @@ namespace platform {
 namespace {
 
 constexpr int kIdlePollsBeforeSleep = 64;
-// Many loops look at one thing a pass (a menu tests one item), so after input the waits of
-// this many passes return at once before one blocks: every loop has seen the input by then.
-constexpr int kPassesAfterInput = 64;
+// How long after input the waits return within a millisecond before they sleep.
+constexpr std::uint64_t kSettleMilliseconds = 150;
 constexpr std::uint64_t kFrameMilliseconds = 16;
 
 std::uint64_t millisecondsSinceLocalMidnight() {
@@ -135,27 +134,35 @@ class SdlBackend final : public Backend {
     sleepUntil(Clock::nextTickAt(now()));
   }
 
-  // Returns at once in the passes just after input; otherwise sleeps until an event, the
-  // deadline or, with a frame still to be shown, the time it is due (and shows it).
+  // Just after input the loop runs on in steps of a millisecond, so that a loop looking at
+  // one thing a pass (a menu tests one item, the form one field) gets round to everything;
+  // once input has rested a while, the wait sleeps until input comes, the deadline or, with
+  // a frame still to be shown, the time it is due (and shows it).
   void waitForInput(std::optional<std::uint64_t> until) override {
     pumpEvents();
     idlePolls_ = 0;
+    const std::uint64_t inputsBefore = inputs_;
+    std::optional<std::uint64_t> wake = until;
+    if (now() < settledAt_) wake = std::min(wake.value_or(now() + 1), now() + 1);
     for (;;) {
       if (graphics_ && graphics_->generation() != presentedGeneration_) presentIfDue();
-      if (passesToRun_ > 0) break;
+      if (inputs_ != inputsBefore) return;
       const std::uint64_t at = now();
-      if (until && at >= *until) break;
+      if (wake && at >= *wake) return;
       const bool framePending = graphics_ && graphics_->generation() != presentedGeneration_;
-      if (!until && !framePending) {
+      if (!wake && !framePending) {
         SDL_Event event;
-        if (SDL_WaitEvent(&event)) handle(event);
+        if (SDL_WaitEvent(&event)) {
+          handle(event);
+        } else {
+          SDL_Delay(static_cast<Uint32>(kFrameMilliseconds));  // an event queue that fails
+        }
         continue;
       }
-      std::uint64_t sleep = until ? *until - at : kFrameMilliseconds;
+      std::uint64_t sleep = wake ? *wake - at : kFrameMilliseconds;
       if (framePending) sleep = std::min(sleep, frameDueIn());
       sleepFor(std::max<std::uint64_t>(sleep, 1));
     }
-    if (passesToRun_ > 0) --passesToRun_;
   }
 
   std::uint64_t milliseconds() override { return now(); }
@@ -209,7 +216,10 @@ class SdlBackend final : public Backend {
 
   bool handle(const SDL_Event& event) {
     const bool input = handleEvent(event);
-    if (input) passesToRun_ = kPassesAfterInput;
+    if (input) {
+      ++inputs_;
+      settledAt_ = now() + kSettleMilliseconds;
+    }
     return input;
   }
 
@@ -362,7 +372,8 @@ class SdlBackend final : public Backend {
   std::uint64_t polledGeneration_ = ~0ull;
   std::uint64_t lastPresent_ = 0;
   int idlePolls_ = 0;
-  int passesToRun_ = 0;
+  std::uint64_t inputs_ = 0;
+  std::uint64_t settledAt_ = 0;
   SDL_AudioDeviceID audio_ = 0;
   bool audioFailed_ = false;
   int sampleRate_ = 44100;

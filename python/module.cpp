@@ -3,6 +3,7 @@
 // and the analyses of the command line.
 #include <pybind11/eval.h>
 #include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
 
 #include "python/analyses.h"
 #include "python/record.h"
@@ -19,15 +20,18 @@ class ImportNotice(UserWarning):
 
 
 class Table(dict):
-    """The columns of an analysis table as numpy arrays, keyed by the command's column
-    titles; summary holds the lines the command prints about it."""
+    """The columns of an analysis table as read-only float64 numpy arrays, keyed by the
+    command's column titles (an empty cell is NaN); summary holds the lines the command prints
+    beside the table, notices what it says on its error stream."""
 
-    def __init__(self, columns, summary):
+    def __init__(self, columns, summary, notices):
         super().__init__(columns)
         self.summary = summary
+        self.notices = notices
 
     def __repr__(self):
-        return f"Table({dict.__repr__(self)}, summary={self.summary!r})"
+        return (f"Table({dict.__repr__(self)}, summary={self.summary!r}, "
+                f"notices={self.notices!r})")
 )py";
 
 std::string recordRepr(const python::Record& record) {
@@ -97,6 +101,29 @@ PYBIND11_MODULE(lbtrough, m) {
         "deposition=True), as `lbtrough convert` does; an existing record is never replaced. "
         "Returns the path written.");
   m.def("modulus", &python::modulus, py::arg("record"), py::arg("smooth") = py::none(),
-        "The compression modulus of an isotherm as `lbtrough modulus` computes it, a Table of "
-        "A, Π and Cs⁻¹; smooth is the odd window of the Savitzky-Golay fit.");
+        py::arg("order") = 2, py::arg("pi_min") = 1.0, py::arg("lift_off") = 0.5,
+        "`lbtrough modulus`: the compression modulus of an isotherm as a Table of A, Π and Cs⁻¹, "
+        "with the summary line (the maximum at Π ≥ pi_min, the lift-off area where Π rises "
+        "above lift_off); smooth is the odd window of the Savitzky-Golay fit of that order.");
+  m.def("fit_ax", &python::fitAx, py::arg("record"), py::arg("a1"), py::arg("a2"),
+        "`lbtrough fit --ax A1,A2 --json`: Calc Ax of the pair picked at areas a1 and a2, as a "
+        "dict with the standard errors of the fit.");
+  m.def("fit_am", &python::fitAm, py::arg("record"), py::arg("pi1"), py::arg("pi2"),
+        py::arg("temperature") = py::none(),
+        "`lbtrough fit --am PI1,PI2 --json`: Calc Am of the pair picked at pressures pi1 and "
+        "pi2, n at temperature (°C; the record's subphase temperature by default).");
+  m.def("mixing", &python::mixing, py::arg("records"), py::arg("x"),
+        py::arg("pressures") = py::none(),
+        "`lbtrough mixing`: excess area and excess Gibbs energy of a mole-fraction series, x "
+        "giving each record's mole fraction of component 1; a Table of x, pi, A, A_ideal, "
+        "A_exc, G_exc.");
+  m.def("average", &python::average, py::arg("records"), py::arg("step") = 0.5,
+        "`lbtrough average`: replicates pooled on a pressure grid of that step; a Table of pi, "
+        "A_mean, A_sd, A_sem, n.");
+  m.def("hysteresis", &python::hysteresis, py::arg("record"), py::arg("at") = py::none(),
+        "`lbtrough hysteresis`: the cycles of a hysteresis run with their areas at pressure at; "
+        "a Table of cycle, pi_max, A_min, A_comp, A_exp, loop_area, loop_energy, loss.");
+  m.def("relax", &python::relax, py::arg("record"), py::arg("window") = 10.0,
+        "`lbtrough relax`: S/S0 and Π/Π0 of a pressure-time record since t0, a Table of t, "
+        "S_rel, pi_rel with the loss lines over the last window minutes as its summary.");
 }

@@ -94,6 +94,42 @@ bool scanItem(Menu& menu, const HoldTriggers& triggers) {
   return false;
 }
 
+bool scanItem(Menu& menu, HitTest hitTest,
+              const std::function<bool(std::uint32_t enteredAt)>& trigger) {
+  if (pointerInside(*menu.cursor, hitTest)) {
+    hoverHighlight(menu);
+    if (holdItem(menu, hitTest, trigger)) return true;
+  }
+  advanceCursor(menu);
+  return false;
+}
+
+void runMenuLoop(Menu& menu, const MenuLoopHooks& hooks) {
+  const auto leaves = [](const std::function<MenuStep()>& hook) {
+    return hook && hook() == MenuStep::kLeave;
+  };
+  for (;;) {
+    if (hooks.leaveOnEsc && toolkit().lastKey == keys::kEsc) return;
+    if (takeWaitingKey(menu)) {
+      if (leaves(hooks.keyRead)) return;
+    } else {
+      if (leaves(hooks.beforeScan)) return;
+      const bool activated = hooks.scan      ? hooks.scan()
+                             : hooks.trigger ? scanItem(menu, hooks.triggers.hitTest, hooks.trigger)
+                                             : scanItem(menu, hooks.triggers);
+      if (!activated) {
+        if (hooks.afterScan) hooks.afterScan();
+        continue;
+      }
+      if (hooks.pointerChose) {
+        if (leaves(hooks.pointerChose)) return;
+        continue;
+      }
+    }
+    if (leaves(hooks.onKey)) return;
+  }
+}
+
 bool takeWaitingKey(Menu& menu) {
   if (!keyPressed()) return false;
   menu.cursor = menu.selected;

@@ -60,6 +60,44 @@ bool holdItem(Menu& menu, const HoldTriggers& triggers);
 // otherwise moves the cursor on and returns false.
 bool scanItem(Menu& menu, const HoldTriggers& triggers);
 
+// scanItem with a trigger of its own, asked on every pass with the tick count at which the
+// pointer came to the item.
+bool scanItem(Menu& menu, HitTest hitTest,
+              const std::function<bool(std::uint32_t enteredAt)>& trigger);
+
+// What a hook tells the menu loop.
+enum class MenuStep { kStay, kLeave };
+
+// What differs between the menus that run the one menu loop. Every hook is optional but onKey.
+struct MenuLoopHooks {
+  // An Esc in lastKey at the start of a pass ends the loop. A question sets this false: an
+  // Esc an earlier loop left there must not answer it.
+  bool leaveOnEsc = true;
+  // What activates the item the pointer holds still over: the triggers, or a test of the
+  // menu's own (with the triggers' hit test), or a whole scan of the cursor item of its own
+  // (true when it activated the item).
+  HoldTriggers triggers;
+  std::function<bool(std::uint32_t enteredAt)> trigger;
+  std::function<bool()> scan;
+  // Right after a waiting key was read into lastKey, before onKey acts on it.
+  std::function<MenuStep()> keyRead;
+  // A pass that found no key, before the item scan: what lies beyond the menu's items.
+  std::function<MenuStep()> beforeScan;
+  // After an item scan that activated nothing.
+  std::function<void()> afterScan;
+  // The pointer activated the cursor item. Without this hook the activation goes to onKey as
+  // the Enter it leaves in lastKey.
+  std::function<MenuStep()> pointerChose;
+  // The key in lastKey: one read, or the Enter of an activation.
+  std::function<MenuStep()> onKey;
+};
+
+// The one loop of every menu. Each pass either takes a waiting key or scans the cursor item
+// against the pointer (the scan waits for input when it finds nothing), and the hooks act on
+// what the pass found until one of them leaves. A close request ends it as Esc does: the key
+// read is Esc, no button is held and the pointer is on no item.
+void runMenuLoop(Menu& menu, const MenuLoopHooks& hooks);
+
 // When a key is waiting: cursor back on the selected item, the key read into lastKey;
 // returns true. Otherwise false.
 bool takeWaitingKey(Menu& menu);

@@ -41,11 +41,13 @@ Answer chooseMessageButton(std::string_view text, MessageKind kind, MessageBoxRe
   setPointer(mouse, bar.x + bar.width / 2, bar.y + 12 + bar.height / 2);
   showPointer(mouse);
 
-  const HoldTriggers clickOnly{};
+  // A loop left without a choice (a close request) goes back.
+  Answer answer = Answer::back;
+  MenuLoopHooks hooks;
   // The loop ends only on a choice made here; an Esc left in lastKey by an earlier loop
   // must not answer the question.
-  for (;;) {
-    if (!takeWaitingKey(bar) && !scanItem(bar, clickOnly)) continue;
+  hooks.leaveOnEsc = false;
+  hooks.onKey = [&bar, &mouse, &answer] {
     switch (toolkit().lastKey) {
       case keys::kLeft:
       case keys::kRight:
@@ -54,16 +56,21 @@ Answer chooseMessageButton(std::string_view text, MessageKind kind, MessageBoxRe
       case keys::kEsc:
         flushKeyboard();
         toolkit().lastKey = keys::kNeutral;
-        return Answer::back;
+        answer = Answer::back;
+        return MenuStep::kLeave;
       case keys::kEnter:
         pressCursorItem(bar);
         toolkit().lastKey = keys::kNeutral;
-        return bar.cursor->command<Answer>();
+        answer = bar.cursor->command<Answer>();
+        return MenuStep::kLeave;
       default:
         break;
     }
     showPointer(mouse);
-  }
+    return MenuStep::kStay;
+  };
+  runMenuLoop(bar, hooks);
+  return answer;
 }
 
 void closeMessageBox(MessageBoxRecord& record) {

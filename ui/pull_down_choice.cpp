@@ -20,36 +20,38 @@ void closeMenu(std::unique_ptr<Menu>& menu) {
 }  // namespace
 
 std::optional<int> choosePullDownItem(std::unique_ptr<Menu>& menu) {
-  const HoldTriggers click{HitTest::kWidened, true, false, false};
-  for (;;) {
-    if (toolkit().lastKey == kEsc) break;
-    if (takeWaitingKey(*menu)) {
-      if (leftButtonOnly()) {
-        delayMs(50);
-        break;
-      }
-    } else {
-      if (leftButtonOnly() && !pointerOnAnyItem(*menu, HitTest::kWidened)) {
-        delayMs(50);
-        closeMenu(menu);
-        waitForButtonRelease(mouseState());
-        return std::nullopt;
-      }
-      if (!scanItem(*menu, click)) continue;
-    }
+  std::optional<int> chosen;
+  MenuLoopHooks hooks;
+  hooks.triggers = HoldTriggers{HitTest::kWidened, true, false, false};
+  hooks.keyRead = [] {
+    if (!leftButtonOnly()) return MenuStep::kStay;
+    delayMs(50);
+    return MenuStep::kLeave;
+  };
+  hooks.beforeScan = [&menu] {
+    if (!leftButtonOnly() || pointerOnAnyItem(*menu, HitTest::kWidened)) return MenuStep::kStay;
+    delayMs(50);
+    closeMenu(menu);
+    waitForButtonRelease(mouseState());
+    return MenuStep::kLeave;
+  };
+  hooks.onKey = [&menu, &chosen] {
     if (toolkit().lastKey == kUp || toolkit().lastKey == kDown) {
       navigate(*menu);
       showPointer(mouseState());
     } else if (toolkit().lastKey == kEnter) {
       pressCursorItem(*menu);
-      const int command = menu->cursor->commandId;
+      chosen = menu->cursor->commandId;
       closeMenu(menu);
       waitForButtonRelease(mouseState());
-      return command;
+      return MenuStep::kLeave;
     }
-  }
-  closeMenu(menu);
-  return std::nullopt;
+    return MenuStep::kStay;
+  };
+  runMenuLoop(*menu, hooks);
+  // A menu dropped by a click beside it or chosen from is closed already.
+  if (menu) closeMenu(menu);
+  return chosen;
 }
 
 }  // namespace ui

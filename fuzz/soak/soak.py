@@ -23,6 +23,7 @@ import json
 import os
 import pwd
 import random
+import resource
 import shutil
 import subprocess
 import sys
@@ -87,8 +88,8 @@ def add_action(s):
     rng = s.rng
     kind = rng.choices(
         ["move", "click", "right_click", "hold", "drag", "key", "keys", "type", "bar",
-         "file_menu", "curve_menu", "modifier", "quit", "close"],
-        weights=[10, 14, 6, 4, 5, 14, 6, 5, 6, 6, 5, 2, 1, 1])[0]
+         "file_menu", "curve_menu", "modifier", "quit", "close", "signal"],
+        weights=[10, 14, 6, 4, 5, 14, 6, 5, 6, 6, 5, 2, 1, 1, 0.3])[0]
     region = rng.choice(list(REGIONS))
     if kind == "move":
         s.move(*point_in(rng, region))
@@ -184,6 +185,9 @@ def add_action(s):
         s.wait(200, 800)
     elif kind == "close":
         s.add("close")
+        s.wait(200, 800)
+    elif kind == "signal":
+        s.add(f"signal {rng.choice(['TERM', 'HUP', 'INT'])}")
         s.wait(200, 800)
 
 
@@ -364,8 +368,9 @@ def main():
                 if findings:
                     found += 1
                     print(f"seed {seed}: " + "; ".join(findings), flush=True)
-    print(f"scripts run: {runs}, with findings: {found}, "
-          f"program seconds: {cpu_seconds:.0f}, first seed {args.seed}")
+    children = resource.getrusage(resource.RUSAGE_CHILDREN)
+    print(f"scripts run: {runs}, with findings: {found}, program seconds: {cpu_seconds:.0f} "
+          f"(CPU {children.ru_utime + children.ru_stime:.0f}), first seed {args.seed}")
     return 1 if found else 0
 
 

@@ -42,6 +42,10 @@ TEST(FigureCommands, PlotAndModulusRunFromTheCommandLine) {
   const CommandRun bad = runBinary(folder, "plot " + kStearic);
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.errors.find("usage: lbtrough plot"), std::string::npos);
+
+  const CommandRun help = runBinary(folder, "plot --help");
+  EXPECT_EQ(help.status, 0) << help.errors;
+  EXPECT_EQ(help.out.rfind("usage: lbtrough plot FILE...", 0), 0u) << help.out;
 }
 
 TEST(FigureCommands, AreDescribedInTheHelp) {

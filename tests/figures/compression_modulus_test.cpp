@@ -91,8 +91,10 @@ TEST(CompressionModulus, FindsTheMaximumOfATwoPhaseIsothermAtTheStartOfTheSteepP
     return area >= 40 ? 0.3 * (80 - area) : 12 + 6 * (40 - area);
   });
   const std::vector<ModulusPoint> curve = compressionModulus(points, kNoSmoothing);
-  const std::optional<ModulusPoint> top = modulusMaximum(curve);
-  ASSERT_TRUE(top);
+  const std::optional<ModulusPeak> peak = modulusMaximum(curve, 1);
+  ASSERT_TRUE(peak);
+  EXPECT_FALSE(peak->atEdge);
+  const ModulusPoint* top = &peak->point;
   EXPECT_FLOAT_EQ(top->point.area, 39.5f);
   EXPECT_FLOAT_EQ(top->pressure, 15);
   EXPECT_NEAR(top->modulus, 6 * 39.5, 1e-3);
@@ -132,7 +134,7 @@ TEST(CompressionModulus, SmoothingTakesTheNoiseOutOfANoisyIsotherm) {
 
 TEST(CompressionModulus, OfTooFewPointsIsDefinedAndOfNoneEmpty) {
   EXPECT_TRUE(compressionModulus({}, 5).empty());
-  EXPECT_FALSE(modulusMaximum({}));
+  EXPECT_FALSE(modulusMaximum({}, 1));
   EXPECT_TRUE(compressionModulus(std::vector{at(40, 5)}, 5).empty());
   const std::vector<ModulusPoint> two = compressionModulus(std::vector{at(40, 5), at(30, 10)}, 5);
   ASSERT_EQ(two.size(), 2u);
@@ -174,6 +176,93 @@ INSTANTIATE_TEST_SUITE_P(
         if (c == '-') c = 'm';
       return name;
     });
+
+}  // namespace
+}  // namespace figures
+
+namespace figures {
+namespace {
+
+// Noise at Π ≈ 0 (a spike of the modulus where the film is still gaseous) is passed over by the
+// pressure bound; a maximum at the edge of the stretch searched is flagged.
+TEST(CompressionModulus, TheMaximumIsSearchedAboveThePressureBound) {
+  auto points = compressed(80, 20, 0.5, [](double area) {
+    return area >= 40 ? 0.3 * (80 - area) : 12 + 6 * (40 - area);
+  });
+  points[1].pressure = 0.4f;  // a jump of 0.4 mN/m between the first points: Cs⁻¹ near 60
+  points[2].pressure = 0.35f;
+  points[3].pressure = 0.9f;
+  const std::vector<ModulusPoint> curve = compressionModulus(points, kNoSmoothing);
+  const std::optional<ModulusPeak> unbounded = modulusMaximum(curve, -1e9);
+  const std::optional<ModulusPeak> bounded = modulusMaximum(curve, 1);
+  ASSERT_TRUE(unbounded && bounded);
+  EXPECT_FLOAT_EQ(bounded->point.point.area, 39.5f);
+  EXPECT_FALSE(bounded->atEdge);
+  // Searched only up from 30 mN/m, the largest modulus is the last point's.
+  const std::optional<ModulusPeak> high = modulusMaximum(curve, 30);
+  ASSERT_TRUE(high);
+  EXPECT_TRUE(high->atEdge);
+  EXPECT_FALSE(modulusMaximum(curve, 1000));
+}
+
+struct LiftOffCase {
+  const char* name;
+  std::vector<float> pressures;  // at A 50, 49, 48, …
+  std::optional<double> area;
+};
+
+void PrintTo(const LiftOffCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LiftOff : public testing::TestWithParam<LiftOffCase> {};
+
+TEST_P(LiftOff, IsWherePressureRisesAboveTheBoundForGood) {
+  std::vector<curve::PointValues> part;
+  for (std::size_t i = 0; i < GetParam().pressures.size(); ++i)
+    part.push_back(at(50 - static_cast<double>(i), GetParam().pressures[i]));
+  const std::optional<double> area = liftOffArea(part, 0.5);
+  ASSERT_EQ(area.has_value(), GetParam().area.has_value());
+  if (area) {
+    EXPECT_NEAR(*area, *GetParam().area, 1e-6);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LiftOff,
+    testing::Values(LiftOffCase{"Rising", {0, 0.25f, 0.75f, 2, 5}, 48.5},
+                    // A blip above the bound before the real rise does not count.
+                    LiftOffCase{"AfterABlip", {0, 0.7f, 0.1f, 0.3f, 0.9f, 3}, 47 - 0.2 / 0.6},
+                    LiftOffCase{"StartsAbove", {1, 2, 3}, std::nullopt},
+                    LiftOffCase{"NeverAbove", {0, 0.2f, 0.5f}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Orders 3 and 4 reproduce a cubic and a quartic exactly, with their slope.
+TEST(CompressionModulus, HigherOrdersReproduceTheirPolynomials) {
+  for (const int order : {3, 4}) {
+    const auto pressure = [&](double area) {
+      const double u = (60 - area) / 10;
+      return order == 3 ? 2 * u + u * u * u : u + 0.5 * u * u * u * u;
+    };
+    const auto slope = [&](double area) {
+      const double u = (60 - area) / 10;
+      return -(order == 3 ? 2 + 3 * u * u : 1 + 2 * u * u * u) / 10;
+    };
+    const auto points = compressed(60, 30, 0.5, pressure);
+    const std::vector<ModulusPoint> curve = compressionModulus(points, 9, order);
+    ASSERT_FALSE(curve.empty());
+    for (const ModulusPoint& p : curve) {
+      const double expected = -p.point.area * slope(p.point.area);
+      EXPECT_NEAR(p.modulus, expected, 1e-3 * std::max(1.0, expected)) << order;
+    }
+    // The order-2 filter cannot follow the cubic term.
+    const std::vector<ModulusPoint> quadratic = compressionModulus(points, 9, 2);
+    double worst = 0;
+    for (const ModulusPoint& p : quadratic)
+      worst = std::max(worst, std::fabs(p.modulus + p.point.area * slope(p.point.area)));
+    EXPECT_GT(worst, 0.01);
+  }
+}
 
 }  // namespace
 }  // namespace figures

@@ -56,10 +56,15 @@ TEST_F(ModulusCommand, WritesTheTableOfTheCompressionPartAndASummaryLine) {
     EXPECT_EQ(std::stof(rows[i + 1][1]), static_cast<float>(expected[i].pressure));
     EXPECT_EQ(std::stof(rows[i + 1][2]), static_cast<float>(expected[i].modulus));
   }
-  const ModulusPoint top = *modulusMaximum(expected);
+  const ModulusPoint top = modulusMaximum(expected, 1)->point;
   EXPECT_EQ(top.point.area, 23.2f);
+  const ModulusResult result = analyseModulus(record.points, ModulusRequest{});
+  ASSERT_TRUE(result.liftOffArea);
   EXPECT_EQ(out.str(), "STEARIC.ISO: Cs⁻¹ max " + fixedText(top.modulus, 1, DecimalMark::point) +
-                           " mN/m at Π 16.85 mN/m, A 23.20 Å²: condensed\n");
+                           " mN/m at Π 16.85 mN/m, A 23.20 Å²: condensed (searched at Π ≥ 1 "
+                           "mN/m); lift-off at A " +
+                           fixedText(*result.liftOffArea, 2, DecimalMark::point) +
+                           " Å² (Π > 0.5 mN/m)\n");
 }
 
 TEST_F(ModulusCommand, PutsRecordsSideBySideWithDecimalCommas) {
@@ -95,6 +100,21 @@ TEST_F(ModulusCommand, SaysSoWhenTheTableCannotBeWritten) {
   EXPECT_NE(out.str().find("STEARIC.ISO: Cs⁻¹ max"), std::string::npos);
 }
 
+// The bound keeps the search off the noise at low pressure and is named; a maximum at its edge
+// is warned about on standard error.
+TEST_F(ModulusCommand, NamesTheBoundsAndWarnsOfAMaximumAtTheEdge) {
+  ASSERT_EQ(
+      run({kSamples + "/STEARIC.ISO", "--pi-min", "20", "--lift-off", "2", "--decimal-comma"}), 0)
+      << err.str();
+  EXPECT_NE(out.str().find("(searched at Π ≥ 20 mN/m); lift-off at A "), std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find(" Å² (Π > 2 mN/m)"), std::string::npos);
+  ASSERT_EQ(run({kSamples + "/STEARIC.ISO", "--pi-min", "56"}), 0);
+  EXPECT_NE(err.str().find("warning: the maximum lies at the edge"), std::string::npos);
+  ASSERT_EQ(run({kSamples + "/STEARIC.ISO", "--pi-min", "100"}), 0);
+  EXPECT_NE(out.str().find("no point of the compression part at Π ≥ 100 mN/m"), std::string::npos);
+}
+
 struct BadLine {
   std::string name;
   std::vector<std::string> args;
@@ -120,7 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"window_not_a_number", {"A.ISO", "--smooth", "5x"}},
                     BadLine{"window_missing", {"A.ISO", "--smooth"}},
                     BadLine{"output_missing", {"A.ISO", "-o"}},
-                    BadLine{"unknown_option", {"A.ISO", "--fast"}}),
+                    BadLine{"unknown_option", {"A.ISO", "--fast"}},
+                    BadLine{"order_of_five", {"A.ISO", "--smooth", "7", "--order", "5"}},
+                    BadLine{"order_without_smoothing", {"A.ISO", "--order", "3"}},
+                    BadLine{"window_not_above_order", {"A.ISO", "--smooth", "3", "--order", "3"}},
+                    BadLine{"bound_not_a_number", {"A.ISO", "--pi-min", "one"}},
+                    BadLine{"lift_off_missing", {"A.ISO", "--lift-off"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "figures/figure.h"
+#include "figures/figure_axis.h"
 #include "figures/figure_layout.h"
+#include "figures/figure_options.h"
 #include "figures/figure_output.h"
 #include "figures/modulus_command.h"
+#include "figures/record_figure.h"
 #include "figures/record_loading.h"
 #include "tests/figures/png_image.h"
 #include "tests/support/curve_files.h"
@@ -47,11 +49,11 @@ std::vector<LoadedRecord> loaded(const std::vector<std::string>& paths) {
 
 // The share of a series' points at which the image is inked, scale pixels per point.
 double inkedShare(const PngImage& image, const Figure& figure, const Series& series, double scale) {
-  const FigureLayout layout = layoutFor(figure.widthMm, figure.heightMm, !figure.title.empty());
+  const Box frame = layoutFor(figure).panels[0];
   int inked = 0;
   for (const PlotPoint& p : series.points) {
-    const double x = pageX(layout, figure.x, p.x) * scale;
-    const double y = pageY(layout, figure.y, p.y) * scale;
+    const double x = pageX(frame, figure.x, p.x) * scale;
+    const double y = pageY(frame, figure.panels[0].y, p.y) * scale;
     if (image.darknessNear(x, y, 1) > kInk) ++inked;
   }
   return static_cast<double>(inked) / static_cast<double>(series.points.size());
@@ -83,17 +85,17 @@ TEST_F(PlotCommand, DrawsAPngOfTheAskedSizeAndResolutionWithTheCurveWhereItsPoin
   request.widthMm = 100;
   request.heightMm = 80;
   const Figure figure = buildFigure(loaded({kStearic}), request);
-  ASSERT_EQ(figure.series.size(), 1u);
-  EXPECT_EQ(inkedShare(*image, figure, figure.series[0], 150 / 72.0), 1.0);
+  ASSERT_EQ(figure.panels[0].series.size(), 1u);
+  EXPECT_EQ(inkedShare(*image, figure, figure.panels[0].series[0], 150 / 72.0), 1.0);
   // Far from the curve the page is white: above the flat start at 40 Å², and at 35 mN/m to the
   // right of the steep rise.
-  const FigureLayout layout = layoutFor(100, 80, false);
+  const Box layout = layoutFor(figure).panels[0];
   const double scale = 150 / 72.0;
   EXPECT_EQ(image->darknessNear(pageX(layout, figure.x, 40) * scale,
-                                pageY(layout, figure.y, 20) * scale, 3),
+                                pageY(layout, figure.panels[0].y, 20) * scale, 3),
             0);
   EXPECT_EQ(image->darknessNear(pageX(layout, figure.x, 30) * scale,
-                                pageY(layout, figure.y, 35) * scale, 3),
+                                pageY(layout, figure.panels[0].y, 35) * scale, 3),
             0);
 }
 
@@ -102,17 +104,18 @@ TEST_F(PlotCommand, OverlaysSeveralRecordsEachInItsColour) {
   const std::optional<PngImage> image = readPng(path("two.png"));
   ASSERT_TRUE(image);
   const Figure figure = buildFigure(loaded({kStearic, kArachid}), FigureRequest{});
-  ASSERT_EQ(figure.series.size(), 2u);
-  EXPECT_EQ(figure.series[1].name, "ARACHID.TXT");
+  ASSERT_EQ(figure.panels[0].series.size(), 2u);
+  EXPECT_EQ(figure.panels[0].series[1].name, "ARACHID.TXT");
   const double scale = 200 / 72.0;
-  for (const Series& series : figure.series)
+  for (const Series& series : figure.panels[0].series)
     EXPECT_GT(inkedShare(*image, figure, series, scale), 0.99) << series.name;
   // The text import's curve is the palette's blue where it rises alone (at 30 mN/m).
-  const FigureLayout layout = layoutFor(figure.widthMm, figure.heightMm, false);
-  const auto& p = *std::find_if(figure.series[1].points.begin(), figure.series[1].points.end(),
+  const Box layout = layoutFor(figure).panels[0];
+  const auto& p = *std::find_if(figure.panels[0].series[1].points.begin(),
+                                figure.panels[0].series[1].points.end(),
                                 [](const PlotPoint& q) { return q.y >= 30; });
   const int x = static_cast<int>(pageX(layout, figure.x, p.x) * scale);
-  const int y = static_cast<int>(pageY(layout, figure.y, p.y) * scale);
+  const int y = static_cast<int>(pageY(layout, figure.panels[0].y, p.y) * scale);
   const std::size_t at = (static_cast<std::size_t>(y) * image->width + x) * 3;
   EXPECT_GT(image->rgb[at + 2], image->rgb[at] + 60) << "not blue at " << x << "," << y;
 }
@@ -158,14 +161,15 @@ TEST_F(PlotCommand, WritesValidSvgWhoseCurveRunsThroughThePoints) {
   FigureRequest request;
   request.title = "Stearic acid & <water>";
   const Figure figure = buildFigure(loaded({kStearic}), request);
-  const FigureLayout layout = layoutFor(120, 90, true);
+  const Box layout = layoutFor(figure).panels[0];
   std::istringstream d(paths[0]);
   char command = 0;
   double x = 0, y = 0;
   d >> command >> x >> y;
   EXPECT_EQ(command, 'M');
-  EXPECT_NEAR(x, pageX(layout, figure.x, figure.series[0].points.front().x), 0.01);
-  EXPECT_NEAR(y, pageY(layout, figure.y, figure.series[0].points.front().y), 0.01);
+  EXPECT_NEAR(x, pageX(layout, figure.x, figure.panels[0].series[0].points.front().x), 0.01);
+  EXPECT_NEAR(y, pageY(layout, figure.panels[0].y, figure.panels[0].series[0].points.front().y),
+              0.01);
   std::size_t segments = 0;
   while (d >> command >> x >> y) ++segments;
   EXPECT_GT(segments, 100u);
@@ -182,7 +186,7 @@ TEST_F(PlotCommand, WritesAPdfThatRendersWithTheCurveWhereItsPointsMap) {
   EXPECT_NEAR(page->width, 120 / 25.4 * 144, 1);
   EXPECT_NEAR(page->height, 90 / 25.4 * 144, 1);
   const Figure figure = buildFigure(loaded({kStearic}), FigureRequest{});
-  EXPECT_EQ(inkedShare(*page, figure, figure.series[0], 2.0), 1.0);
+  EXPECT_EQ(inkedShare(*page, figure, figure.panels[0].series[0], 2.0), 1.0);
 }
 
 // The stored analyses of the sample: an Ax line reaching Π = 0 at Ax, a collapse and two marked
@@ -190,30 +194,30 @@ TEST_F(PlotCommand, WritesAPdfThatRendersWithTheCurveWhereItsPointsMap) {
 TEST_F(PlotCommand, DrawsTheStoredAnalysesOnAnAreaPressureFigure) {
   const std::vector<LoadedRecord> records = loaded({kStearic});
   const Figure figure = buildFigure(records, FigureRequest{});
-  ASSERT_EQ(figure.axLines.size(), 1u);
-  EXPECT_NEAR(figure.axLines[0].ax, records[0].curve->axList.first().result1, 1e-4);
-  EXPECT_EQ(figure.axLines[0].to.y, 0);
-  EXPECT_EQ(figure.axLines[0].from.x, 21);
-  ASSERT_EQ(figure.marks.size(), 3u);
-  EXPECT_EQ(figure.marks[0].kind, MarkKind::collapse);
-  EXPECT_EQ(figure.marks[0].at, (PlotPoint{19.75f, 56.08f}));
-  EXPECT_EQ(figure.marks[2].number, 2);
+  ASSERT_EQ(figure.panels[0].axLines.size(), 1u);
+  EXPECT_NEAR(figure.panels[0].axLines[0].ax, records[0].curve->axList.first().result1, 1e-4);
+  EXPECT_EQ(figure.panels[0].axLines[0].to.y, 0);
+  EXPECT_EQ(figure.panels[0].axLines[0].from.x, 21);
+  ASSERT_EQ(figure.panels[0].marks.size(), 3u);
+  EXPECT_EQ(figure.panels[0].marks[0].kind, MarkKind::collapse);
+  EXPECT_EQ(figure.panels[0].marks[0].at, (PlotPoint{19.75f, 56.08f}));
+  EXPECT_EQ(figure.panels[0].marks[2].number, 2);
 
   ASSERT_EQ(run({kStearic, "-o", path("s.png"), "--dpi", "100"}), 0) << err.str();
   const std::optional<PngImage> image = readPng(path("s.png"));
   ASSERT_TRUE(image);
-  const FigureLayout layout = layoutFor(120, 90, false);
+  const Box layout = layoutFor(figure).panels[0];
   const double scale = 100 / 72.0;
   // The dashed line's foot, left of the curve at Π = 0.
-  EXPECT_GT(image->darknessNear(pageX(layout, figure.x, figure.axLines[0].ax) * scale,
-                                pageY(layout, figure.y, 0.7) * scale, 1),
+  EXPECT_GT(image->darknessNear(pageX(layout, figure.x, figure.panels[0].axLines[0].ax) * scale,
+                                pageY(layout, figure.panels[0].y, 0.7) * scale, 1),
             kInk);
 
   FigureRequest request;
-  request.y = PlotQuantity::troughArea;
+  request.y = {PlotQuantity::troughArea};
   const Figure other = buildFigure(records, request);
-  EXPECT_TRUE(other.axLines.empty());
-  EXPECT_TRUE(other.marks.empty());
+  EXPECT_TRUE(other.panels[0].axLines.empty());
+  EXPECT_TRUE(other.panels[0].marks.empty());
 }
 
 TEST_F(PlotCommand, DrawsTheModulusTheModulusCommandComputes) {
@@ -221,9 +225,9 @@ TEST_F(PlotCommand, DrawsTheModulusTheModulusCommandComputes) {
   ASSERT_EQ(runModulusCommand({kStearic, "-o", path("m.tsv")}, out, modulusErr), 0);
   ASSERT_EQ(run({kStearic, "--y", "modulus", "-o", path("m.png"), "--dpi", "200"}), 0) << err.str();
   FigureRequest request;
-  request.y = PlotQuantity::modulus;
+  request.y = {PlotQuantity::modulus};
   const Figure figure = buildFigure(loaded({kStearic}), request);
-  EXPECT_EQ(figure.yTitle, "Cs⁻¹, mN/m");
+  EXPECT_EQ(figure.panels[0].yTitle, "Cs⁻¹, mN/m");
 
   std::istringstream table(folder.read("m.tsv"));
   std::string line;
@@ -234,10 +238,10 @@ TEST_F(PlotCommand, DrawsTheModulusTheModulusCommandComputes) {
     ASSERT_EQ(std::sscanf(line.c_str(), "%lf\t%lf\t%lf", &a, &p, &modulus), 3) << line;
     fromTable.points.push_back({a, modulus});
   }
-  ASSERT_EQ(fromTable.points.size(), figure.series[0].points.size());
+  ASSERT_EQ(fromTable.points.size(), figure.panels[0].series[0].points.size());
   for (std::size_t i = 0; i < fromTable.points.size(); ++i) {
-    EXPECT_FLOAT_EQ(fromTable.points[i].x, figure.series[0].points[i].x);
-    EXPECT_FLOAT_EQ(fromTable.points[i].y, figure.series[0].points[i].y);
+    EXPECT_FLOAT_EQ(fromTable.points[i].x, figure.panels[0].series[0].points[i].x);
+    EXPECT_FLOAT_EQ(fromTable.points[i].y, figure.panels[0].series[0].points[i].y);
   }
   const std::optional<PngImage> image = readPng(path("m.png"));
   ASSERT_TRUE(image);
@@ -265,17 +269,17 @@ TEST_F(PlotCommand, PicksTheAxesOfTheRecordsKindAsAGraphWindowDoes) {
   ASSERT_EQ(run({kSamples + "/DIPS.DPS", "-o", path("d.svg")}), 0) << err.str();
   FigureRequest request;
   request.x = PlotQuantity::time;
-  request.y = PlotQuantity::troughArea;
+  request.y = {PlotQuantity::troughArea};
   const Figure figure = buildFigure(loaded({kSamples + "/DIPS.DPS"}), request);
   EXPECT_EQ(figure.xTitle, "t, s");
-  EXPECT_EQ(figure.yTitle, "S, cm²");
+  EXPECT_EQ(figure.panels[0].yTitle, "S, cm²");
   // The axes come from the program's step rule over the drawn values.
   double low = 1e9, high = -1e9;
-  for (const PlotPoint& p : figure.series[0].points)
+  for (const PlotPoint& p : figure.panels[0].series[0].points)
     low = std::min(low, p.x), high = std::max(high, p.x);
-  const FigureLayout layout = layoutFor(120, 90, false);
-  EXPECT_EQ(figure.x, curve::chooseStep(static_cast<float>(high), static_cast<float>(low),
-                                        xTickBudget(layout.plotWidth() / kPointsPerMm)));
+  const Box layout = layoutFor(figure).panels[0];
+  EXPECT_EQ(figure.x,
+            fitAxis(low, high, layout.width() / (12 * kPointsPerMm), AxisStart::fromData));
 }
 
 struct BadLine {
@@ -306,7 +310,20 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"size_too_small", {"A.ISO", "-o", "a.png", "--size", "5x5"}},
                     BadLine{"size_without_height", {"A.ISO", "-o", "a.png", "--size", "120"}},
                     BadLine{"smooth_even", {"A.ISO", "-o", "a.png", "--smooth", "6"}},
-                    BadLine{"title_missing", {"A.ISO", "-o", "a.png", "--title"}}),
+                    BadLine{"title_missing", {"A.ISO", "-o", "a.png", "--title"}},
+                    BadLine{"fewer_labels", {"A.ISO", "B.ISO", "-o", "a.png", "--label", "a"}},
+                    BadLine{"more_labels",
+                            {"A.ISO", "-o", "a.png", "--label", "a", "--label", "b"}},
+                    BadLine{"legend_place", {"A.ISO", "-o", "a.png", "--legend", "top"}},
+                    BadLine{"style", {"A.ISO", "-o", "a.png", "--style", "dots"}},
+                    BadLine{"xlim_reversed", {"A.ISO", "-o", "a.png", "--xlim", "50,10"}},
+                    BadLine{"xlim_one_value", {"A.ISO", "-o", "a.png", "--xlim", "10"}},
+                    BadLine{"ylim_text", {"A.ISO", "-o", "a.png", "--ylim", "0,ten"}},
+                    BadLine{"ylim_more_than_panels",
+                            {"A.ISO", "-o", "a.png", "--y", "pi,modulus", "--ylim", "0,1;0,2;0,3"}},
+                    BadLine{"y_list_with_time", {"A.ISO", "-o", "a.png", "--y", "pi,T"}},
+                    BadLine{"font_size_zero", {"A.ISO", "-o", "a.png", "--font-size", "0"}},
+                    BadLine{"line_width_huge", {"A.ISO", "-o", "a.png", "--line-width", "50"}}),
     [](const auto& info) { return info.param.name; });
 
 struct SizeCase {
@@ -346,8 +363,8 @@ TEST_F(PlotCommand, MarksAPointStoredAtZeroPressure) {
                                  first.holdsResult = second.holdsResult = true;
                                });
   const Figure figure = buildFigure(loaded({path("LIFT.ISO")}), FigureRequest{});
-  ASSERT_EQ(figure.marks.size(), 2u);
-  EXPECT_EQ(figure.marks[0].at.y, 0);
+  ASSERT_EQ(figure.panels[0].marks.size(), 2u);
+  EXPECT_EQ(figure.panels[0].marks[0].at.y, 0);
 }
 
 }  // namespace

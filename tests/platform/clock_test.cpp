@@ -24,5 +24,28 @@ TEST(ClockTest, NextTickAtIsTheFirstMillisecondOfAnotherTickCount) {
   }
 }
 
+// A waiting loop's deadline: the first millisecond at which the count has reached the tick.
+// A tick already reached is due at once; one a wrap at midnight keeps out of reach ends the
+// wait an hour on instead of never.
+TEST(ClockTest, ReachesTickAtIsTheFirstMillisecondOfThatCount) {
+  constexpr std::uint64_t kDay = 24ull * 3600 * 1000;
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 2000; ++i) {
+    const std::uint64_t m = random() % kDay;
+    const std::uint32_t now = Clock::ticksAt(m);
+    if (now + 40 >= Clock::kTicksPerDay) continue;
+    for (const std::uint32_t ahead : {0u, 1u, 4u, 40u}) {
+      const std::uint64_t at = Clock::reachesTickAt(now + ahead, m);
+      EXPECT_EQ(Clock::ticksAt(at), now + ahead) << m << " + " << ahead;
+      if (ahead > 0) {
+        EXPECT_LT(Clock::ticksAt(at - 1), now + ahead) << m << " + " << ahead;
+      }
+    }
+    EXPECT_EQ(Clock::reachesTickAt(now - (now > 0 ? 1 : 0), m), m) << "a tick already reached";
+  }
+  const std::uint64_t lastTick = kDay - 10;
+  EXPECT_EQ(Clock::reachesTickAt(Clock::kTicksPerDay + 5, lastTick), lastTick + 3600ull * 1000);
+}
+
 }  // namespace
 }  // namespace platform

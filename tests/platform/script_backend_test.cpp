@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "platform/machine.h"
 #include "platform/mouse_driver.h"
 
@@ -144,6 +146,18 @@ TEST(ScriptParser, CloseAsksTheProgramToEnd) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::kClose);
   EXPECT_THROW(parseScript("close now\n", "t"), ScriptEnded);
+}
+
+TEST(ScriptParser, SignalNamesOneOfTheTerminationSignals) {
+  const auto commands = parseScript("signal TERM\nsignal INT\nsignal HUP\n", "t");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::kSignal);
+  EXPECT_EQ(commands[0].a, SIGTERM);
+  EXPECT_EQ(commands[1].a, SIGINT);
+  EXPECT_EQ(commands[2].a, SIGHUP);
+  for (const char* bad : {"signal\n", "signal KILL\n", "signal 9\n", "signal TERM now\n"}) {
+    EXPECT_THROW(parseScript(bad, "t"), ScriptEnded) << bad;
+  }
 }
 
 }  // namespace platform

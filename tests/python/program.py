@@ -17,6 +17,13 @@ def run(*args, cwd=None):
     return subprocess.run([BINARY, *map(str, args)], capture_output=True, text=True, cwd=cwd)
 
 
+def command(*args):
+    """A command that has to succeed."""
+    done = run(*args)
+    assert done.returncode == 0, done.stderr
+    return done
+
+
 def info_objects(*paths, points=False):
     """The objects `lbtrough info` prints for the files it could read, and its stderr lines."""
     done = run("info", *(["--points"] if points else []), *paths)
@@ -66,3 +73,30 @@ def read_table(path):
     rows = [[float(cell) if cell else np.nan for cell in line.split("\t")] for line in lines[1:]]
     values = np.array(rows, dtype=np.float64).reshape(-1, len(titles))
     return {title: values[:, i] for i, title in enumerate(titles)}
+
+
+def cell_value(value):
+    """A value as the commands' tables write it, read back: a single as its shortest text, any
+    other number with nine significant digits, no number as an empty cell (NaN)."""
+    if not np.isfinite(value):
+        return np.nan
+    if float(np.float32(value)) == value:
+        return float(str(np.float32(value)))
+    return float("%.9g" % value)
+
+
+def same_cells(ours, written):
+    """Whether a column of the module's gives the cells of a column the command wrote."""
+    ours, written = np.asarray(ours), np.asarray(written)
+    if ours.shape != written.shape:
+        return False
+    return all((np.isnan(w) and np.isnan(o)) or cell_value(o) == w for o, w in zip(ours, written))
+
+
+def isotherm_text(area_of_pressure, pressures, time_step=1.0):
+    """The points of an isotherm in the program's own text layout: t, S, A, Π, T per line."""
+    lines = []
+    for i, pi in enumerate(pressures):
+        area = area_of_pressure(pi)
+        lines.append(f"{i * time_step}\t{area * 5}\t{area}\t{pi}\t21")
+    return ("\n".join(lines) + "\n").encode()

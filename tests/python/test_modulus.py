@@ -1,4 +1,4 @@
-"""lbtrough.modulus gives the table and the summary `lbtrough modulus` writes."""
+"""lbtrough.modulus gives the table, the summary and the warnings of `lbtrough modulus`."""
 
 import pytest
 
@@ -6,20 +6,26 @@ import lbtrough
 import program
 
 
+@pytest.mark.parametrize("smooth, order, pi_min, lift_off", [
+    (None, 2, 1.0, 0.5), (9, 2, 1.0, 0.5), (11, 4, 5.0, 2.0), (7, 3, 0.0, 0.1),
+    # A maximum at the edge of the stretch searched, with its warning.
+    (None, 2, 50.0, 0.5),
+])
 @pytest.mark.parametrize("name", ["STEARIC.ISO", "CYCLES.HYS", "ARACHID.TXT"])
-@pytest.mark.parametrize("smooth", [None, 3, 9])
-def test_modulus_equals_the_command(tmp_path, name, smooth):
+def test_modulus_equals_the_command(tmp_path, name, smooth, order, pi_min, lift_off):
     path = program.SAMPLES / name
-    options = [] if smooth is None else ["--smooth", smooth]
-    done = program.run("modulus", path, *options, "-o", tmp_path / "m.tsv")
-    assert done.returncode == 0, done.stderr
-    expected = program.read_table(tmp_path / "m.tsv")
-
-    table = lbtrough.modulus(lbtrough.read(path), smooth=smooth)
-    assert isinstance(table, dict) and list(table) == list(expected)
-    assert table.summary == done.stdout.splitlines()
+    options = ["--pi-min", pi_min, "--lift-off", lift_off]
+    if smooth is not None:
+        options += ["--smooth", smooth, "--order", order]
+    done = program.command("modulus", path, *options, "-o", tmp_path / "m.tsv")
+    written = program.read_table(tmp_path / "m.tsv")
+    table = lbtrough.modulus(lbtrough.read(path), smooth=smooth, order=order, pi_min=pi_min,
+                             lift_off=lift_off)
+    assert list(table) == list(written)
     for title, column in table.items():
-        assert program.same_singles(column, expected[title]), title
+        assert program.same_singles(column, written[title]), title
+    assert table.summary == done.stdout.splitlines()
+    assert table.notices == [line.split(": ", 2)[2] for line in done.stderr.splitlines()]
 
 
 def test_modulus_of_a_record_that_is_no_isotherm_is_refused_as_the_command_refuses():

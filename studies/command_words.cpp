@@ -1,0 +1,64 @@
+#include "studies/command_words.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "figures/figure_output.h"
+#include "studies/output_place.h"
+
+namespace studies {
+
+std::optional<double> numberOf(const std::string& word) {
+  double value = 0;
+  const char* first = word.data();
+  const char* last = word.data() + word.size();
+  if (first != last && *first == '+') ++first;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (first == last || error != std::errc() || end != last || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+std::optional<std::vector<double>> numberListOf(const std::string& word) {
+  std::vector<double> values;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = word.find(',', start);
+    const std::optional<double> value = numberOf(word.substr(start, comma - start));
+    if (!value) return std::nullopt;
+    values.push_back(*value);
+    if (comma == std::string::npos) return values;
+    start = comma + 1;
+  }
+}
+
+bool takeSharedOption(const std::vector<std::string>& args, std::size_t& i, SharedOptions& options,
+                      std::string& problem) {
+  const std::string& arg = args[i];
+  if (arg == "--decimal-comma") {
+    options.mark = figures::DecimalMark::comma;
+    return true;
+  }
+  if (arg != "-o" && arg != "--output" && arg != "--figure") return false;
+  if (i + 1 >= args.size()) {
+    problem = arg + " needs a file name";
+    return true;
+  }
+  (arg == "--figure" ? options.figure : options.table) = args[++i];
+  return true;
+}
+
+std::optional<std::string> sharedOutputProblem(const SharedOptions& options,
+                                               const std::vector<std::string>& inputs) {
+  if (!options.figure.empty() && !figures::formatOfPath(options.figure))
+    return options.figure + ": a figure's name must end in .svg, .pdf or .png";
+  if (!options.table.empty() && !options.figure.empty() && options.table == options.figure)
+    return "the table and the figure cannot both be " + options.table;
+  for (const std::string* output : {&options.table, &options.figure}) {
+    if (output->empty()) continue;
+    if (std::optional<std::string> problem = outputProblem(*output, inputs)) return problem;
+  }
+  return std::nullopt;
+}
+
+}  // namespace studies

@@ -1,0 +1,150 @@
+#include "studies/mixing_command.h"
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "figures/record_loading.h"
+#include "figures/series_style.h"
+#include "studies/command_words.h"
+#include "studies/mixing_series.h"
+#include "studies/output_place.h"
+#include "studies/study_figure.h"
+
+namespace studies {
+
+namespace {
+
+struct MixingOptions {
+  std::vector<std::string> paths;
+  MixingRequest request;
+  bool fractionsGiven = false;
+  SharedOptions shared;
+};
+
+std::string parseOptions(const std::vector<std::string>& args, MixingOptions& options) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    std::string problem;
+    if (takeSharedOption(args, i, options.shared, problem)) {
+      if (!problem.empty()) return problem;
+    } else if (arg == "--x") {
+      const auto list = hasValue ? numberListOf(args[++i]) : std::nullopt;
+      if (!list) return "--x wants the mole fractions X1,X2,... of component 1";
+      options.request.moleFractions = *list;
+      options.fractionsGiven = true;
+    } else if (arg == "--pressures") {
+      const auto list = hasValue ? numberListOf(args[++i]) : std::nullopt;
+      if (!list) return "--pressures wants pressures P1,P2,... in mN/m";
+      options.request.pressures = *list;
+    } else if (arg == "--from") {
+      options.request.from = hasValue ? numberOf(args[++i]) : std::nullopt;
+      if (!options.request.from) return "--from wants a pressure in mN/m";
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return "unknown option " + arg;
+    } else {
+      options.paths.push_back(arg);
+    }
+  }
+  if (!options.fractionsGiven) return "--x X1,X2,... is needed";
+  if (options.paths.empty()) return "no record named";
+  if (auto problem = moleFractionProblem(options.request.moleFractions, options.paths.size()))
+    return *problem;
+  return "";
+}
+
+figures::Figure mixingFigure(const MixingSeries& series) {
+  figures::Panel area, energy;
+  area.yTitle = "A_exc, Å²";
+  energy.yTitle = "G_exc, J/mol";
+  for (std::size_t k = 0; k < series.pressures.size(); ++k) {
+    std::map<double, std::pair<double, double>> byFraction;
+    for (const auto& row : series.table.rows)
+      if (*row[1] == series.pressures[k]) byFraction[*row[0]] = {*row[4], *row[5]};
+    std::vector<figures::PlotPoint> a, g;
+    for (const auto& [x, values] : byFraction) {
+      a.push_back({x, values.first});
+      g.push_back({x, values.second});
+    }
+    const std::string name = "Π " + cellText(series.pressures[k], DecimalMark::point) + " mN/m";
+    figures::Series sa = paletteSeries(name, std::move(a), k);
+    figures::Series sg = paletteSeries(name, std::move(g), k);
+    sa.style = sg.style = figures::seriesStyle(k, false, figures::DrawStyle::both);
+    sg.inLegend = false;
+    area.series.push_back(std::move(sa));
+    energy.series.push_back(std::move(sg));
+  }
+  return studyFigure("x₁", {std::move(area), std::move(energy)});
+}
+
+}  // namespace
+
+const char* mixingUsage() {
+  return "usage: lbtrough mixing --x X1,X2,... FILE1 FILE2 ... [--pressures P1,P2,...]\n"
+         "                       [--from P] [-o OUT.tsv] [--figure OUT] [--decimal-comma]\n"
+         "\n"
+         "A mole-fraction series of a two-component monolayer. --x gives each file's mole\n"
+         "fraction of component 1 in file order; the files at x = 1 and x = 0 are the pure\n"
+         "components (both needed). At each pressure every curve's area is read on its\n"
+         "compression part (at the smallest area where Pi is not monotonic). The table (on\n"
+         "standard output without -o): x, pi (mN/m), A, A_ideal = x*A1 + (1 - x)*A0,\n"
+         "A_exc = A - A_ideal (all A^2) and G_exc = N_A*1e-23*integral of A_exc dPi (J/mol)\n"
+         "from the highest of the curves' lowest pressures up to pi.\n"
+         "  --x X1,X2,...        the mole fractions, one per file\n"
+         "  --pressures P1,...   the pressures, mN/m (default 5,10,15,20,25,30; those above\n"
+         "                       what every curve reaches are left out with a notice)\n"
+         "  --from P             integrate G_exc from P mN/m\n"
+         "  -o OUT.tsv           write the table to OUT.tsv\n"
+         "  --figure OUT         A_exc and G_exc against x, a line per pressure (.svg .pdf .png)\n"
+         "  --decimal-comma      write 1,5 for 1.5\n";
+}
+
+int runMixingCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  MixingOptions options;
+  if (const std::string problem = parseOptions(args, options); !problem.empty()) {
+    err << "lbtrough mixing: " << problem << "\n" << mixingUsage();
+    return 2;
+  }
+  if (const auto problem = sharedOutputProblem(options.shared, options.paths)) {
+    err << "lbtrough mixing: " << *problem << "\n";
+    return 2;
+  }
+  std::vector<std::vector<curve::PointValues>> points;
+  for (const std::string& path : options.paths) {
+    figures::LoadedRecord record;
+    if (const std::optional<std::string> problem = figures::loadRecord(path, record)) {
+      err << "lbtrough mixing: " << path << ": " << *problem << "\n";
+      return 1;
+    }
+    if (!record.isIsotherm()) {
+      err << "lbtrough mixing: " << path << ": not an isotherm (.ISO, .HYS or .TXT)\n";
+      return 1;
+    }
+    points.push_back(std::move(record.points));
+  }
+  MixingSeries series;
+  if (const auto problem = analyseMixing(points, options.request, series)) {
+    err << "lbtrough mixing: " << *problem << "\n";
+    return 1;
+  }
+  for (const std::string& notice : series.notices) err << "lbtrough mixing: " << notice << "\n";
+  std::ostringstream text;
+  writeResultTable(text, series.table, options.shared.mark);
+  if (options.shared.table.empty()) {
+    out << text.str();
+  } else if (const auto problem = writeOutput(options.shared.table, text.str())) {
+    err << "lbtrough mixing: " << *problem << "\n";
+    return 1;
+  }
+  if (!options.shared.figure.empty()) {
+    if (const auto problem = writeStudyFigure(mixingFigure(series), options.shared.figure)) {
+      err << "lbtrough mixing: " << *problem << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace studies

@@ -1,0 +1,39 @@
+#include "studies/study_figure.h"
+
+#include "figures/figure_output.h"
+#include "figures/record_figure.h"
+#include "figures/series_style.h"
+
+namespace studies {
+
+namespace {
+
+constexpr int kFigureDpi = 300;
+
+}  // namespace
+
+figures::Figure studyFigure(std::string xTitle, std::vector<figures::Panel> panels) {
+  figures::Figure figure;
+  figure.xTitle = std::move(xTitle);
+  figure.panels = std::move(panels);
+  const std::vector<figures::AxisStart> starts(figure.panels.size(), figures::AxisStart::fromZero);
+  figures::fitFigureAxes(figure, figures::AxisStart::fromZero, starts, std::nullopt, {});
+  return figure;
+}
+
+figures::Series paletteSeries(std::string name, std::vector<figures::PlotPoint> points,
+                              std::size_t colour, bool dashed) {
+  figures::Series series;
+  series.name = std::move(name);
+  series.points = std::move(points);
+  series.style = figures::seriesStyle(colour, false, figures::DrawStyle::lines);
+  if (dashed) series.style.dash = figures::LineDash::dashed;
+  return series;
+}
+
+std::optional<std::string> writeStudyFigure(const figures::Figure& figure,
+                                            const std::string& path) {
+  return figures::writeFigure(figure, path, kFigureDpi);
+}
+
+}  // namespace studies
