@@ -191,10 +191,10 @@ def add_action(s):
         s.wait(200, 800)
 
 
-def make_script(rng):
+def make_script(rng, most_actions=70):
     s = Script(rng)
     s.wait(300, 600)
-    for _ in range(rng.randint(15, 70)):
+    for _ in range(rng.randint(15, max(15, most_actions))):
         add_action(s)
     return s
 
@@ -239,7 +239,7 @@ def sanitizer_report(errors):
 
 def run_one(seed, args, original_points):
     rng = random.Random(seed)
-    script = make_script(rng)
+    script = make_script(rng, args.actions)
     scratch = tempfile.mkdtemp(prefix="lbsoak")
     records = os.path.join(scratch, "recs")
     shutil.copytree(args.records, records)
@@ -331,6 +331,7 @@ def main():
     parser.add_argument("--seed", type=int, default=int(time.time()))
     parser.add_argument("--findings", default="soak-findings")
     parser.add_argument("--runs", type=int, help="stop after this many scripts")
+    parser.add_argument("--actions", type=int, default=70, help="most actions in a script")
     args = parser.parse_args()
     args.binary = os.path.abspath(args.binary)
     args.info_binary = os.path.abspath(args.info_binary or args.binary)
