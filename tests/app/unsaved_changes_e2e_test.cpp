@@ -143,6 +143,24 @@ INSTANTIATE_TEST_SUITE_P(
                                kToBar + "key Enter\nwait 300\n" + menu_script::runFileItem(3),
                                false, "key Esc\nwait 300\n"}));
 
+// A text import has no record of its own: "Save" goes through the Save dialog, and leaving
+// the dialog without a name keeps the program running with the work.
+TEST_F(UnsavedRun, SavingATextImportAsksForItsNameAndEscGoesBack) {
+  menu_script::copySample(folder, "ARACHID.TXT", "ARACHID.TXT");
+  const std::string question = "Not saved: \"ARACHID.ISO\". Save it ?";
+  const auto result = runProgram(
+      folder,
+      "wait 500\nkey Enter\nwait 1000\n" + editMolarMass() + kToBar + "key Ctrl+X\nwait 300\n" +
+          noticeUp(static_cast<int>(question.size())) + kSaveAnswer + menu_script::dialogTitle() +
+          "key Esc\nwait 800\nshot back.png\n" + kToBar + "key Ctrl+X\nwait 300\n" +
+          kDiscardAnswer + kStillRunning,
+      {"ARACHID.TXT"});
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(folder.exists("back.png")) << "the program ended with the work unsaved";
+  EXPECT_FALSE(folder.exists("running.png"));
+  EXPECT_TRUE(recoveryCopies(folder).empty());
+}
+
 TEST_F(UnsavedRun, WithoutChangesEveryExitIsAsQuickAsBefore) {
   for (const std::string& leave :
        {kToBar + "key Ctrl+X\nwait 300\n", std::string("close\nwait 300\n"),
