@@ -27,7 +27,7 @@ int runShell(const CommandLine& line) {
   graphics.setActivePage(0);
   try {
     readConfiguration();
-    documents::announceRecoveryCopies();
+    documents::announceRecoveryCopies(!line.headless);
     openCommandLineFiles(line.files);
     runMainLoop();
   } catch (const platform::ScriptEnded&) {

@@ -125,12 +125,16 @@ std::vector<std::string> takeUnannouncedCopies(const fs::path& folder) {
   return fresh;
 }
 
-void announceRecoveryCopies() {
+void announceRecoveryCopies(bool onScreen) {
   const std::optional<fs::path> folder = recoveryFolder();
   std::error_code error;
   if (!folder || !fs::is_directory(*folder, error)) return;
   const std::vector<std::string> copies = takeUnannouncedCopies(*folder);
-  if (copies.empty()) return;
+  for (const std::string& copy : copies) {
+    std::cerr << "lbtrough: unsaved work of an earlier run kept in " << (*folder / copy).string()
+              << '\n';
+  }
+  if (copies.empty() || !onScreen) return;
   files::FileNotices& notices = files::fileNotices();
   for (const std::string& copy : copies) notices.showMessage("Unsaved work kept in " + copy);
   std::string place = folder->string();

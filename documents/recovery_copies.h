@@ -32,8 +32,10 @@ std::vector<std::filesystem::path> writeRecoveryCopies();
 // then on.
 std::vector<std::string> takeUnannouncedCopies(const std::filesystem::path& folder);
 
-// At a start: names the copies no start has named yet in a message, with the folder.
-void announceRecoveryCopies();
+// At a start: names the copies no start has named yet on standard error and, when onScreen,
+// in a message each and one naming the folder. A script run names them on standard error
+// only, so that what lies in the state folder never changes what a script's input does.
+void announceRecoveryCopies(bool onScreen);
 
 template <class Taken>
 std::string recoveryName(std::string_view stem, std::string_view extension, const std::tm& when,

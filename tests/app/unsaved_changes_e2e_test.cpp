@@ -178,16 +178,16 @@ TEST_F(UnsavedRun, WithoutChangesEveryExitIsAsQuickAsBefore) {
   EXPECT_TRUE(recoveryCopies(folder).empty());
 }
 
-// The next start names the copies no start has named yet, then the folder, a message each.
-std::string dismissNotices(const std::string& firstCopy) {
-  const std::string named = "Unsaved work kept in " + firstCopy;
-  return "wait 500\n" + noticeUp(static_cast<int>(named.size())) +
-         "key Enter\nwait 300\nkey Enter\nwait 300\n";
+// Whether standard error names the copy as kept by an earlier run.
+bool namesCopy(const std::string& errors, const std::string& copy) {
+  return errors.find("earlier run kept in ") != std::string::npos &&
+         errors.find(copy) != std::string::npos;
 }
 
 TEST_F(UnsavedRun, AScriptsEndKeepsTheWorkAndTheNextStartNamesIt) {
   // The script ends while the question is up; the next start names the copy; then a script
-  // ends at the bar, and only its copy is named next.
+  // ends at the bar, and only its copy is named next. A script run names them on standard
+  // error and shows no notice that would take its input.
   auto result = run(editMolarMass() + kToBar + "key Ctrl+X\nwait 300\n");
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_TRUE(unchanged());
@@ -198,12 +198,9 @@ TEST_F(UnsavedRun, AScriptsEndKeepsTheWorkAndTheNextStartNamesIt) {
   EXPECT_TRUE(first.starts_with("STEARIC-") && first.ends_with(".ISO") && first.size() == 27)
       << first;
 
-  result = run(dismissNotices(first) + kToBar + "key Ctrl+X\nwait 300\n" + kStillRunning);
-  EXPECT_EQ(result.status, 0) << result.errors;
-  EXPECT_FALSE(folder.exists("running.png"));
-
   result = run(editMolarMass() + kToBar);
   EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_TRUE(namesCopy(result.errors, first)) << result.errors;
   EXPECT_TRUE(unchanged());
   copies = recoveryCopies(folder);
   ASSERT_EQ(copies.size(), 2u);
@@ -211,16 +208,13 @@ TEST_F(UnsavedRun, AScriptsEndKeepsTheWorkAndTheNextStartNamesIt) {
   const std::string second =
       (copies[0].filename() == first ? copies[1] : copies[0]).filename().string();
 
-  result = run(dismissNotices(second) + kToBar + "key Ctrl+X\nwait 300\n" + kStillRunning);
+  result = run(kToBar + "key Ctrl+X\nwait 300\n" + kStillRunning);
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_FALSE(folder.exists("running.png"));
-  // Named once, never again: Ctrl+X reaches the bar at once.
-  const int x =
-      319 - (8 * static_cast<int>(("Unsaved work kept in " + second).size()) + 12) / 2 + 2;
-  result = runProgram(folder, "wait 500\n" + menu_script::pixel(x, 238, 0) +
-                                  "key Ctrl+X\nwait 300\n" + kStillRunning);
-  EXPECT_EQ(result.status, 0) << result.errors;
-  EXPECT_FALSE(folder.exists("running.png")) << "a named copy was named again";
+  EXPECT_TRUE(namesCopy(result.errors, second)) << result.errors;
+  EXPECT_FALSE(namesCopy(result.errors, first)) << "a named copy was named again";
+  result = run(kToBar + "key Ctrl+X\nwait 300\n");
+  EXPECT_FALSE(namesCopy(result.errors, second)) << "a named copy was named again";
 }
 
 TEST_F(UnsavedRun, ATerminationSignalKeepsTheWorkWithoutAsking) {

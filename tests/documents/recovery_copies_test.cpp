@@ -7,6 +7,8 @@
 #include <set>
 
 #include "documents/recovery_copies.h"
+#include "files/file_notices.h"
+#include "tests/support/recording_notices.h"
 
 namespace {
 
@@ -62,6 +64,36 @@ TEST(UnannouncedCopies, AreNamedOnceAndCopiesTakenAwayAreForgotten) {
   put("A-20270102-141503.DPS");
   EXPECT_EQ(takeUnannouncedCopies(folder), (std::vector<std::string>{"A-20270102-141503.DPS"}));
   fs::remove_all(folder);
+}
+
+// A start with a window names each new copy in a message and then the folder, once.
+TEST(RecoveryNotice, NamesEachNewCopyAndTheFolderOnce) {
+  std::string pattern = (fs::temp_directory_path() / "lbstateXXXXXX").string();
+  const fs::path state = ::mkdtemp(pattern.data());
+  const fs::path folder = state / "lbtrough" / "recovery";
+  fs::create_directories(folder);
+  std::ofstream(folder / "STEARIC-20270102-141503.ISO") << "x";
+  const char* before = std::getenv("XDG_STATE_HOME");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("XDG_STATE_HOME", state.c_str(), 1);
+  auto* notices = new test_support::RecordingNotices;
+  auto previous = files::installFileNotices(std::unique_ptr<files::FileNotices>(notices));
+
+  documents::announceRecoveryCopies(true);
+  ASSERT_EQ(notices->messages.size(), 2u);
+  EXPECT_EQ(notices->messages[0], "Unsaved work kept in STEARIC-20270102-141503.ISO");
+  EXPECT_NE(notices->messages[1].find("lbtrough/recovery"), std::string::npos)
+      << notices->messages[1];
+  documents::announceRecoveryCopies(true);
+  EXPECT_EQ(notices->messages.size(), 2u) << "a named copy was named again";
+
+  files::installFileNotices(std::move(previous));
+  if (before != nullptr) {
+    setenv("XDG_STATE_HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("XDG_STATE_HOME");
+  }
+  fs::remove_all(state);
 }
 
 }  // namespace
