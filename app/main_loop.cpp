@@ -1,15 +1,15 @@
 #include "app/main_loop.h"
 #include "ui/key_codes.h"
 
+#include "app/curve_menu.h"
+#include "app/graph_interaction.h"
 #include "app/main_menu.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
-#include "documents/unsaved_changes.h"
+#include "app/unsaved_changes.h"
 #include "export/picture_export.h"
 #include "filedialog/file_dialog.h"
-#include "graph/graph_interaction.h"
 #include "graph/graph_session.h"
-#include "parameters/curve_menu.h"
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
@@ -30,7 +30,7 @@ void runGraphWithBarHidden(ui::Menu& bar) {
   ui::hidePointer(mouse());
   bar.hide();
   ui::showPointer(mouse());
-  graph::runGraphInteraction();
+  app::runGraphInteraction();
   ui::hidePointer(mouse());
   // The curve menu may have closed the last window: its picture must not stay behind.
   if (graph::session().noGraphWindows) showSplash();
@@ -99,7 +99,7 @@ bool runMainMenuCommand(MainCommand command) {
       return false;
     case MainCommand::exit: {
       // With unsaved work the question about it, asked as the program ends, is the only one.
-      if (!documents::changedAmong(documents::allCurves()).empty()) return true;
+      if (!changedAmong(allCurves()).empty()) return true;
       ui::MessageBoxRecord record;
       const bool quit =
           ui::askMessageBox("Do you wish to quit ?", ui::MessageKind::kOkCancel, record);
@@ -131,7 +131,7 @@ void runMainLoop() {
   // Leaving the loop ends the program unless the user goes back to unsaved work.
   for (;;) {
     if (!endsProgram()) ui::runMenuLoop(bar, hooks);
-    if (documents::mayEndProgram()) return;
+    if (mayEndProgram()) return;
     ui::toolkit().lastKey = 0;
     bar.draw();
     ui::showPointer(mouse());

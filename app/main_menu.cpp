@@ -1,11 +1,11 @@
 #include "app/main_menu.h"
 #include "ui/key_codes.h"
 
+#include "app/file_commands.h"
+#include "app/graph_interaction.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "app/time_scale.h"
-#include "documents/file_commands.h"
-#include "graph/graph_interaction.h"
 #include "graph/graph_session.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
@@ -36,7 +36,7 @@ void runGraphUnderChain(ui::Menu& innermost) {
   ui::hidePointer(mouse());
   ui::hideChain(innermost);
   ui::showPointer(mouse());
-  graph::runGraphInteraction();
+  app::runGraphInteraction();
   ui::hidePointer(mouse());
   // The last window may have been closed from its curve menu: its picture goes with it.
   if (graph::session().noGraphWindows) showSplash();
@@ -141,7 +141,7 @@ void runTimeScaleBar(ui::Menu& calibrate) {
 }  // namespace
 
 void runFileMenu() {
-  using documents::FileCommand;
+  using app::FileCommand;
   auto menu = openPullDown(ui::MenuDefinition{{"Open", FileCommand::open},
                                               {"Save", FileCommand::save},
                                               {"Save as", FileCommand::saveAs},
@@ -165,8 +165,7 @@ void runFileMenu() {
         ui::closeAndStep(menu, mainBar());
         return ui::MenuStep::kLeave;
       case kEnter:
-        runItem(*menu,
-                [&] { documents::runFileCommand(menu->cursor->command<FileCommand>(), *menu); });
+        runItem(*menu, [&] { app::runFileCommand(menu->cursor->command<FileCommand>(), *menu); });
         break;
       default:
         break;

@@ -25,7 +25,9 @@ Program::FilePart::~FilePart() {
   files::installFileStore(std::move(previousStore_));
 }
 
-Program::Program(std::unique_ptr<platform::Backend> backend) : machine_(std::move(backend)) {}
+Program::Program(std::unique_ptr<platform::Backend> backend) : machine_(std::move(backend)) {
+  graph.marks = &marks;
+}
 
 Program::Program() : Program(nullptr) {}
 

@@ -10,6 +10,7 @@
 #include "graph/graph_session.h"
 #include "parameters/barrier_move_mode.h"
 #include "platform/backend.h"
+#include "results/markers.h"
 #include "ui/current_part.h"
 #include "ui/toolkit_state.h"
 
@@ -64,6 +65,7 @@ class Program {
  public:
   ui::ToolkitState toolkit;
   ShellState shell;
+  results::ResultMarks marks;
   graph::GraphSession graph;
   parameters::BarrierSettings barrier;
   filedialog::FileDialogState fileDialog;

@@ -14,11 +14,11 @@
 #include "documents/curve_panels.h"
 #include "graph/curve_setup.h"
 #include "graph/graph_session.h"
-#include "graph/markers.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "platform/machine.h"
 #include "platform/script_backend.h"
+#include "results/markers.h"
 #include "results/results_table.h"
 #include "tests/support/curve_builder.h"
 #include "ui/input.h"
@@ -94,7 +94,7 @@ void dragStroke(benchmark::State& state) {
     while (ui::pointerX(ui::mouseState()) != x + 3) ui::delayMs(1);
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    graph::trackMarkers();
+    results::trackMarkers();
     milliseconds +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }

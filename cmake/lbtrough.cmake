@@ -1,9 +1,19 @@
-# A static library built from every .cpp file of the folders that feed it (lbtrough_sources),
-# so that adding a file needs no edit here.
+# A static library built from every .cpp file of its FOLDERS (each folder's CMakeLists.txt
+# calls lbtrough_sources), on the libraries it LINKS. It sees only the headers of its own
+# folders and of the libraries below it: its include directory is a tree in the build folder
+# holding a link to each of its folders and nothing else, so an include of a folder above it
+# is not found and does not compile.
 function(lbtrough_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LINKS")
   add_library(${name} STATIC)
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  set(tree ${PROJECT_BINARY_DIR}/floors/${name})
+  file(REMOVE_RECURSE ${tree})
+  file(MAKE_DIRECTORY ${tree})
+  foreach(folder IN LISTS arg_FOLDERS)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${tree}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${name} PUBLIC ${tree})
+  target_link_libraries(${name} PUBLIC ${arg_LINKS})
 endfunction()
 
 # Adds every .cpp file of the current folder to the library.

@@ -15,6 +15,7 @@
 #include "figures/figure_layout.h"
 #include "figures/figure_text.h"
 #include "files/file_store.h"
+#include "platform/utf8.h"
 
 namespace figures {
 
@@ -67,7 +68,8 @@ std::optional<std::string> renderVector(const Figure& figure, FigureFormat forma
     surface.reset(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width, height));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "lbtrough");
     if (!figure.title.empty())
-      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, figure.title.c_str());
+      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                     platform::withValidUtf8(figure.title).c_str());
   }
   if (auto problem = drawOn(surface.get(), figure, kVectorCell)) return problem;
   cairo_surface_finish(surface.get());
@@ -149,6 +151,23 @@ std::optional<FigureFormat> formatOfPath(std::string_view path) {
   return std::nullopt;
 }
 
+bool isFigureFile(FigureFormat format, std::string_view head) {
+  switch (format) {
+    case FigureFormat::svg:
+      return head.starts_with("<?xml") || head.starts_with("<svg");
+    case FigureFormat::pdf:
+      return head.starts_with("%PDF-");
+    case FigureFormat::png:
+      return head.starts_with("\x89PNG\r\n\x1a\n");
+  }
+  return false;
+}
+
+files::OutputGuard figureGuard(FigureFormat format) {
+  return files::OutputGuard("a figure",
+                            [format](std::string_view head) { return isFigureFile(format, head); });
+}
+
 PixelSize pixelSize(double widthMm, double heightMm, int dpi) {
   return {static_cast<int>(std::lround(widthMm / 25.4 * dpi)),
           static_cast<int>(std::lround(heightMm / 25.4 * dpi))};
@@ -169,7 +188,7 @@ std::optional<std::string> writeFigure(const Figure& figure, const std::string& 
   if (std::optional<std::string> problem = renderFigure(figure, *format, dpi, bytes))
     return "cannot draw the figure: " + *problem;
   std::string problem;
-  if (!files::writeBytesSafely(files::fileStore(), path, bytes, problem))
+  if (!figureGuard(*format).writeSafely(files::fileStore(), path, bytes, problem))
     return "cannot write " + path + ": " + problem;
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "figures/figure.h"
+#include "files/output_guard.h"
 
 namespace figures {
 
@@ -12,6 +13,12 @@ enum class FigureFormat { svg, pdf, png };
 
 // The format a file name's extension names (".svg", ".pdf", ".png", letter case aside).
 std::optional<FigureFormat> formatOfPath(std::string_view path);
+
+// True when head, the start of a file, is the start of a figure file of that format.
+bool isFigureFile(FigureFormat format, std::string_view head);
+// The guard of a figure's file: never a record, and of the existing files only a figure of
+// the format is replaced.
+files::OutputGuard figureGuard(FigureFormat format);
 
 // The size in pixels of a PNG of the figure at dpi dots per inch.
 struct PixelSize {

@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/utf8.h"
+
 namespace figures {
 
 namespace {
@@ -46,7 +48,7 @@ TextSize measureText(const std::string& text, double size, TextWeight weight) {
   const ScratchContext scratch;
   selectFont(scratch.cr, size, weight);
   cairo_text_extents_t extents;
-  cairo_text_extents(scratch.cr, text.c_str(), &extents);
+  cairo_text_extents(scratch.cr, platform::withValidUtf8(text).c_str(), &extents);
   cairo_font_extents_t font;
   cairo_font_extents(scratch.cr, &font);
   return {extents.x_advance, font.ascent, font.descent};
@@ -58,7 +60,9 @@ void showTextAt(cairo_t* cr, const std::string& text, double left, double top) {
   // A text starts a path of its own: no line from the point before reaches its first glyph.
   cairo_new_path(cr);
   cairo_move_to(cr, left, top + font.ascent);
-  cairo_show_text(cr, text.c_str());
+  // Cairo refuses the whole figure for a text that is not UTF-8 (a Latin-1 file name): such
+  // bytes are shown as U+FFFD, as info shows them.
+  cairo_show_text(cr, platform::withValidUtf8(text).c_str());
   cairo_new_path(cr);
 }
 

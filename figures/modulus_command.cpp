@@ -8,6 +8,7 @@
 #include "figures/modulus_table.h"
 #include "figures/record_loading.h"
 #include "files/file_store.h"
+#include "files/output_guard.h"
 
 namespace figures {
 
@@ -104,6 +105,14 @@ int runModulusCommand(const std::vector<std::string>& args, std::ostream& out, s
     err << "lbtrough modulus: " << problem << "\n" << modulusUsage();
     return 2;
   }
+  files::OutputGuard guard("a modulus table", isModulusTable);
+  for (const std::string& path : options.paths) guard.addInput(path);
+  if (!options.output.empty()) {
+    if (const std::optional<std::string> refused = guard.refusal(options.output)) {
+      err << "lbtrough modulus: cannot write " << options.output << ": " << *refused << "\n";
+      return 1;
+    }
+  }
   int status = 0;
   std::vector<ModulusTable> tables;
   for (const std::string& path : options.paths) {
@@ -129,7 +138,7 @@ int runModulusCommand(const std::vector<std::string>& args, std::ostream& out, s
     writeModulusTable(text, tables, options.mark);
     const std::string bytes = text.str();
     std::string problem;
-    if (!files::writeBytesSafely(files::fileStore(), options.output, bytes, problem)) {
+    if (!guard.writeSafely(files::fileStore(), options.output, bytes, problem)) {
       err << "lbtrough modulus: cannot write " << options.output << ": " << problem << "\n";
       return 1;
     }

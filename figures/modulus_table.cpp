@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "files/output_guard.h"
+
 namespace figures {
 
 namespace {
@@ -30,6 +32,11 @@ std::string fixedText(double value, int decimals, DecimalMark mark) {
   const double shown = std::fabs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
   std::snprintf(text, sizeof text, "%.*f", decimals, shown);
   return withMark(text, mark);
+}
+
+bool isModulusTable(std::string_view head) {
+  const std::optional<std::string_view> line = files::firstLineOf(head);
+  return line && line->ends_with(kModulusTitles.back());
 }
 
 void writeModulusTable(std::ostream& out, std::span<const ModulusTable> tables, DecimalMark mark) {

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "figures/compression_modulus.h"
@@ -32,6 +33,9 @@ struct ModulusTable {
 // Π and Cs⁻¹. Several records stand side by side, three columns each, their names in the
 // titles; a record with fewer points leaves its cells empty below its last point.
 void writeModulusTable(std::ostream& out, std::span<const ModulusTable> tables, DecimalMark mark);
+// True when head, the start of a file, is the start of such a table: its title line ends with
+// the last record's Cs⁻¹ title.
+bool isModulusTable(std::string_view head);
 
 // What the command says of a maximum at the edge of the stretch searched.
 inline constexpr const char* kModulusEdgeWarning =

@@ -115,6 +115,12 @@ int runPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
     err << "lbtrough plot: " << problem << "\n" << plotUsage();
     return 2;
   }
+  files::OutputGuard guard = figureGuard(*formatOfPath(options.output));
+  for (const std::string& path : options.paths) guard.addInput(path);
+  if (const std::optional<std::string> refused = guard.refusal(options.output)) {
+    err << "lbtrough plot: cannot write " << options.output << ": " << *refused << "\n";
+    return 1;
+  }
   FigureRequest& request = options.figure.request;
   const std::vector<std::string> labels = request.labels;
   request.labels.clear();

@@ -1,7 +1,5 @@
 #include "filedialog/confirm_overwrite.h"
 
-#include "documents/curve_saving.h"
-#include "documents/document_state.h"
 #include "files/curve_writer.h"
 #include "platform/machine.h"
 #include "ui/input.h"
@@ -23,7 +21,6 @@ bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubd
   // The file the user is asked about; the save is refused if the name stands for another
   // one by the time it is written.
   const std::optional<curve::HostFile> chosen = files::fileStore().hostFileOf(path);
-  documents::documentState().keepFileDate = false;
   if (existing.ok()) {
     ui::MessageBoxRecord record;
     const bool overwrite = ui::askMessageBox("Overwrite file " + existing.value.name + " ?",
@@ -40,7 +37,7 @@ bool confirmOverwrite(FileDialog& dialog, const std::string& path, bool withSubd
     return true;
   }
   dialog.remove();
-  documents::writeCurveFile(path, chosen);
+  dialog.choose({DialogChoice::Action::save, path, chosen});
   return true;
 }
 

@@ -1,8 +1,6 @@
 // The dialog's key loop and what Enter does on each control.
 #include "curve/curve_kind.h"
 #include "curve/path_split.h"
-#include "documents/open_curve.h"
-#include "documents/text_import.h"
 #include "filedialog/confirm_overwrite.h"
 #include "filedialog/dialog_window.h"
 #include "filedialog/preview.h"
@@ -127,17 +125,13 @@ void FileDialog::enter() {
 void FileDialog::openChosen() {
   if (!acceptKind()) return;
   remove();
-  documents::openIntoNewWindow();
-  if (graph::GraphWindow* window = graph::currentWindow()) {
-    ui::hidePointer(mouse());
-    graph::redrawWindow(*window);
-  }
+  choose({DialogChoice::Action::open, {}, {}});
 }
 
 void FileDialog::loadChosen() {
   if (!acceptKind()) return;
   remove();
-  documents::loadIntoWindow();
+  choose({DialogChoice::Action::load, {}, {}});
 }
 
 void FileDialog::takeListName() {

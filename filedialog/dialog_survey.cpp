@@ -56,6 +56,17 @@ std::string unreadableNotice(const std::vector<std::string>& unreadable) {
   return text;
 }
 
+// "Left out, no record has them: Am, n", cut to the line.
+std::string unfilledNotice(const std::vector<int>& columns) {
+  std::string text = "Left out, no record has them:";
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    text += (i == 0 ? " " : ", ");
+    text += survey::kColumns[static_cast<std::size_t>(columns[i])].outputTitle;
+  }
+  if (text.size() > kNoticeChars) text.resize(kNoticeChars);
+  return text;
+}
+
 }  // namespace
 
 void FileDialog::surveyInto(const std::string& path, bool withSubdirectories) {
@@ -77,6 +88,9 @@ void FileDialog::surveyInto(const std::string& path, bool withSubdirectories) {
     ui::showInfoBox("File not found. Press any key", box);
     ui::waitForKey();
     ui::closeInfoBox(box);
+  } else if (outcome.status == survey::SurveyOutcome::Status::nothingRead) {
+    files::fileNotices().showMessage("No file could be read: " + curve::quotedFileName(path) +
+                                     " not written");
   } else if (outcome.status == survey::SurveyOutcome::Status::writeFailed) {
     std::string text =
         "Can't write file " + curve::quotedFileName(path) + ": " + outcome.writeProblem;
@@ -85,6 +99,8 @@ void FileDialog::surveyInto(const std::string& path, bool withSubdirectories) {
   }
   if (!outcome.unreadable.empty())
     files::fileNotices().showMessage(unreadableNotice(outcome.unreadable));
+  if (!outcome.unfilledColumns.empty())
+    files::fileNotices().showMessage(unfilledNotice(outcome.unfilledColumns));
   ui::beep(700, 20);
   graph::session().currentPath = directoryPath() + saveName_;
 }

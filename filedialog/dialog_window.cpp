@@ -3,8 +3,6 @@
 #include <cctype>
 
 #include "curve/path_split.h"
-#include "documents/document_state.h"
-#include "documents/text_import.h"
 #include "filedialog/preview.h"
 #include "filedialog/proposed_name.h"
 #include "graph/graph_session.h"
@@ -47,7 +45,6 @@ FileDialog::FileDialog(DialogMode mode)
 
 void FileDialog::open() {
   removed_ = false;
-  documents::documentState().textExtensionSwapped = false;
   const Place field = layout_.nameField;
   fieldBackground_ =
       gfx().getImage(field.x - 1, field.y - 1, field.x + kFieldRight, field.y + kFieldBottom);

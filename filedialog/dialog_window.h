@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "filedialog/dialog_choice.h"
 #include "filedialog/dialog_configuration.h"
 #include "filedialog/dialog_layout.h"
 #include "filedialog/survey_controls.h"
@@ -43,6 +45,9 @@ class FileDialog {
   void remove();
 
   bool removed() const { return removed_; }
+  // What the user chose when an action removed the dialog; none after Esc.
+  const std::optional<DialogChoice>& choice() const { return choice_; }
+  void choose(DialogChoice choice) { choice_ = std::move(choice); }
   DialogMode mode() const { return layout_.mode; }
   // Gives the focus to the control with the identifier.
   void focusControl(std::uint8_t identifier);
@@ -120,6 +125,7 @@ class FileDialog {
   // survey table's name, which only the proposal and typing change.
   std::string saveName_;
   bool removed_ = true;
+  std::optional<DialogChoice> choice_;
 };
 
 }  // namespace filedialog

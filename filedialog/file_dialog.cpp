@@ -5,11 +5,12 @@
 
 namespace filedialog {
 
-void runFileDialog(DialogMode mode) {
+std::optional<DialogChoice> runFileDialog(DialogMode mode) {
   FileDialog dialog(mode);
   dialog.open();
   dialog.run();
-  ui::showPointer(ui::mouseState());
+  if (!dialog.choice()) ui::showPointer(ui::mouseState());
+  return dialog.choice();
 }
 
 }  // namespace filedialog

@@ -80,6 +80,10 @@ bool convertOne(const std::string& input, const ConvertLine& line, std::ostream&
   }
   if (problem) return fail(*problem);
 
+  // The folder is made only for a record to go in, so a run that converts nothing leaves none.
+  fs::create_directories(line.directory, error);
+  if (!fs::is_directory(line.directory, error))
+    return fail("cannot make the folder " + line.directory);
   const std::vector<std::uint8_t> bytes = curveFileBytes(curve, kind);
   std::string writeProblem;
   if (!writeBytesSafely(fileStore(), target.string(), bytes, writeProblem)) {
@@ -108,9 +112,8 @@ int runConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
   ConvertLine line;
   if (!parseConvertLine(args, line, err)) return 2;
   std::error_code error;
-  fs::create_directories(line.directory, error);
-  if (!fs::is_directory(line.directory, error)) {
-    err << "lbtrough convert: cannot make the folder " << line.directory << "\n";
+  if (fs::exists(line.directory, error) && !fs::is_directory(line.directory, error)) {
+    err << "lbtrough convert: " << line.directory << " is not a folder\n";
     return 1;
   }
   int status = 0;

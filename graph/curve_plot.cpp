@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "graph/curve_display.h"
+#include "graph/curve_marks.h"
 #include "graph/graph_session.h"
-#include "graph/markers.h"
 #include "graph/pixel_mapping.h"
 #include "graph/plot_area.h"
 #include "graph/quantity_functions.h"
@@ -341,7 +341,7 @@ void drawCurve(curve::Curve& curve, int colour) {
   }
 
   const bool current = colour == platform::kYellow;
-  drawMarkers(curve, current);
+  drawCurveMarks(curve, current);
   if (current) showChildWindows(curve);
   session().noGraphWindows = false;
   session().newWindowNeeded = false;

@@ -1,7 +1,6 @@
 #include "graph/curve_screen.h"
 
 #include "graph/curve_display.h"
-#include "parameters/parameter_window.h"
 
 namespace graph {
 

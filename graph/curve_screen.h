@@ -6,14 +6,6 @@
 #include "curve/curve.h"
 #include "graph/child_window_list.h"
 
-namespace parameters {
-class ParameterWindow;
-}
-
-namespace results {
-class ResultsTable;
-}
-
 namespace graph {
 
 // What the screen keeps for one curve, in the curve's screenParts slot, so that it goes with
@@ -26,14 +18,14 @@ class CurveScreen : public curve::ScreenParts {
   // The open results tables by kind (D, A, G, O, N in that order), windows of childWindows
   // (which owns them); a table clears its place when it goes. Kept before childWindows, so
   // that the places outlive the tables.
-  std::array<results::ResultsTable*, 5> resultsTables{};
+  std::array<ui::Button*, 5> resultsTables{};
   // The curve's child windows, the quantityBar first; none before the curve was read. The list
   // owns the Param and Tech Param panels while they are open, and tells by their kinds ('P',
   // 'K') whether they are.
   std::unique_ptr<ChildWindowList> childWindows;
-  // The curve's parameter form, built when the curve was read; its texts are the master copy
-  // of the curve's file texts.
-  std::unique_ptr<parameters::ParameterWindow> parameterWindow;
+  // The curve's parameter form, built by the tools when the curve was read; its texts are the
+  // master copy of the curve's file texts.
+  std::unique_ptr<curve::ScreenParts> parameterWindow;
 };
 
 // The curve's screen parts, made empty on first use.

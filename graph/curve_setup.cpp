@@ -4,7 +4,6 @@
 #include "graph/graph_session.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_switching.h"
-#include "results/results_tables.h"
 
 namespace graph {
 
@@ -49,7 +48,7 @@ curve::Curve& newWindowWithCurve() {
 
 curve::Curve& appendWindowWithCurve(WindowList& list) {
   if (list.currentWindow != nullptr && list.currentWindow->currentCurve != nullptr) {
-    results::hideResultTables(*list.currentWindow->currentCurve);
+    hideChildWindows(*list.currentWindow->currentCurve);
   }
   std::unique_ptr<GraphWindow> made = newWindow();
   GraphWindow& window = *made;

@@ -6,6 +6,7 @@
 
 #include "graph/axis_range.h"
 #include "graph/curve_cursor.h"
+#include "graph/curve_marks.h"
 #include "graph/graph_window.h"
 #include "ui/current_part.h"
 
@@ -68,6 +69,9 @@ class GraphSession {
   bool printMode = false;
   // The export's answer to whether the picture gets a grid.
   bool printGrid = false;
+  // The analyses' marks the redraw puts over the curves (the program object's); none draws
+  // nothing.
+  CurveMarks* marks = nullptr;
   // Counts the markers put on the screen, so that erasing can take them off in the reverse
   // order of drawing whatever order the lists are visited in.
   std::uint32_t markersShown = 0;

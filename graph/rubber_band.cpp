@@ -2,12 +2,11 @@
 
 #include "graph/axis_fit.h"
 #include "graph/graph_hot_areas.h"
-#include "graph/graph_interaction.h"
 #include "graph/graph_session.h"
 #include "graph/pointer_values.h"
+#include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "graph/zoom_range.h"
-#include "results/results_tables.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
@@ -73,7 +72,6 @@ void click(int cx, int cy) {
   }
   ui::hidePointer(mouse());
   activateNextCurve();
-  if (curve::Curve* current = currentCurve()) results::refreshResultTablePointers(*current);
   ui::showPointer(mouse());
 }
 

@@ -2,8 +2,8 @@
 
 #include "graph/axis_drawing.h"
 #include "graph/curve_display.h"
+#include "graph/curve_marks.h"
 #include "graph/graph_session.h"
-#include "graph/markers.h"
 #include "graph/plot_area.h"
 #include "platform/machine.h"
 #include "ui/input.h"
@@ -46,7 +46,7 @@ void redrawWindow(GraphWindow& window) {
   g.setViewPort(0, 0, g.getMaxX(), g.getMaxY(), true);
   g.setLineStyle(platform::LineStyle::kSolid, platform::LineThickness::kNormal);
   for (curve::Curve* c = window.firstCurve.get(); c != nullptr; c = c->nextCurve.get()) {
-    eraseMarkers(*c);
+    eraseCurveMarks(*c);
   }
 
   // The axes are drawn while the current curve is current: the range lines of a trough-area
@@ -75,6 +75,14 @@ void redrawWindow(GraphWindow& window) {
   if (current == nullptr) return;
   window.currentCurve = current;
   drawCurve(*current, platform::kYellow);
+}
+
+void redrawCurrentWindow() {
+  GraphWindow* window = currentWindow();
+  if (window == nullptr) return;
+  if (window->currentCurve != nullptr) hideChildWindows(*window->currentCurve);
+  redrawWindow(*window);
+  ui::showPointer(ui::mouseState());
 }
 
 }  // namespace graph

@@ -10,5 +10,8 @@ namespace graph {
 // in black and the current curve last in yellow, which puts its child windows back. The
 // caller takes the current curve's child windows off first.
 void redrawWindow(GraphWindow& window);
+// Takes the current curve's child windows off, redraws the current window (which puts them
+// back) and shows the pointer.
+void redrawCurrentWindow();
 
 }  // namespace graph

@@ -1,9 +1,8 @@
 #include "graph/window_switching.h"
 
 #include "graph/curve_display.h"
+#include "graph/curve_marks.h"
 #include "graph/graph_session.h"
-#include "graph/markers.h"
-#include "results/results_tables.h"
 #include "ui/input.h"
 
 namespace graph {
@@ -23,11 +22,11 @@ void activateNextCurve() {
   if (window == nullptr || window->currentCurve == nullptr) return;
   curve::Curve& leaving = *window->currentCurve;
   hideChildWindows(leaving);
-  eraseMarkers(leaving);
+  eraseCurveMarks(leaving);
   drawCurve(leaving, 0);
   window->currentCurve = leaving.nextCurve ? leaving.nextCurve.get() : window->firstCurve.get();
   curve::Curve& coming = *window->currentCurve;
-  eraseMarkers(coming);
+  eraseCurveMarks(coming);
   drawCurve(coming, 14);
   window->currentCurveNumber = coming.curveNumber;
 }

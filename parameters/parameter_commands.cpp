@@ -1,6 +1,5 @@
 #include "parameters/parameter_commands.h"
 
-#include "app/shell_state.h"
 #include "graph/curve_screen.h"
 #include "graph/graph_session.h"
 #include "parameters/param_panel.h"
@@ -9,20 +8,20 @@
 
 namespace parameters {
 
-std::unique_ptr<ui::Button> openParamPanel() {
+std::unique_ptr<ui::Button> openParamPanel(const std::string& startDirectoryText) {
   graph::GraphWindow* window = graph::currentWindow();
   curve::Curve* curve = graph::currentCurve();
   if (window == nullptr || curve == nullptr) return nullptr;
-  return makeParamPanel(*curve, *window, app::shell().startDirectoryText);
+  return makeParamPanel(*curve, *window, startDirectoryText);
 }
 
 void editParameters() {
   graph::GraphWindow* window = graph::currentWindow();
   curve::Curve* curve = graph::currentCurve();
   if (window == nullptr || curve == nullptr) return;
-  graph::CurveScreen* screen = graph::findScreen(*curve);
-  if (screen == nullptr || screen->parameterWindow == nullptr) return;
-  runParameterEditor(*window, *curve, *screen->parameterWindow);
+  ParameterWindow* form = parameterWindowOf(*curve);
+  if (form == nullptr) return;
+  runParameterEditor(*window, *curve, *form);
 }
 
 }  // namespace parameters

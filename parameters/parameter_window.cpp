@@ -1,5 +1,7 @@
 #include "parameters/parameter_window.h"
 
+#include "graph/curve_screen.h"
+
 #include "analysis/recompute.h"
 #include "curve/path_split.h"
 #include "files/number_text.h"
@@ -118,6 +120,12 @@ void hideParameterWindow(ParameterWindow& window) {
                                         platform::PutOperation::kCopy);
   window.titleBarImage = {};
   for (const auto& group : window.groups()) group->hide();
+}
+
+ParameterWindow* parameterWindowOf(const curve::Curve& curve) {
+  const graph::CurveScreen* screen = graph::findScreen(curve);
+  // Only buildParameterWindow's forms go into the slot.
+  return screen == nullptr ? nullptr : static_cast<ParameterWindow*>(screen->parameterWindow.get());
 }
 
 }  // namespace parameters

@@ -19,7 +19,7 @@ namespace parameters {
 // numbers and the file's texts. Its text fields are the master copy of the curve's file
 // texts; every commit hands them to the curve's texts, which the writer stores. The form is
 // on the screen only while the parameter editor runs.
-class ParameterWindow {
+class ParameterWindow : public curve::ScreenParts {
  public:
   ParameterWindow(std::vector<FormGroup> layout, std::string titleText);
 
@@ -74,6 +74,8 @@ inline constexpr std::size_t kTitleChars = 40;
 // after the "Temperature" group the curve's subphaseTemperature is read from its text; for a
 // deposition run the strokes are recomputed once the "Substrate" group is built.
 std::unique_ptr<ParameterWindow> buildParameterWindow(curve::Curve& curve, float largestArea);
+// The curve's form, kept in its screen parts; none before the curve was read.
+ParameterWindow* parameterWindowOf(const curve::Curve& curve);
 
 // Draws the form with the pointer hidden: the blue title bar over the first group, as wide as
 // the "Comentary" group, with the file name and "  Date: " and the date line; every group;

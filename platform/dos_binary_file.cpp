@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <limits>
+#include <random>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "platform/dos_host_error.h"
@@ -106,6 +109,23 @@ DosError BinaryFile::close() {
   return result == 0 ? DosError::none : fail(dosErrorOf(errno, DosError::diskWrite));
 }
 
+namespace {
+
+// The pattern of a new file's temporary name: hidden, so that directory searches pass it over,
+// with the name cut so that the suffix still fits the host's name length limit.
+std::string temporaryPattern(const std::filesystem::path& target) {
+  const std::string name = target.filename().string().substr(0, 200);
+  return target.parent_path() / ("." + name + ".XXXXXX");
+}
+
+// An unnamed file can be linked in only through its /proc entry (or, with the privilege for
+// it, through its descriptor itself).
+bool canLinkUnnamedFiles() {
+  return ::access("/proc/self/fd", X_OK) == 0 || ::geteuid() == 0;
+}
+
+}  // namespace
+
 DosResult<FileReplacement> FileReplacement::begin(std::filesystem::path target) {
   std::error_code ignored;
   if (std::filesystem::is_symlink(target, ignored)) {
@@ -125,19 +145,28 @@ DosResult<FileReplacement> FileReplacement::begin(std::filesystem::path target) 
     mode = 0666 & ~mask;
   }
 
-  // Hidden, so that directory searches pass it over while it is being written; the name
-  // is cut so that the suffix still fits the host's name length limit.
-  const std::string name = target.filename().string().substr(0, 200);
-  std::string pattern = target.parent_path() / ("." + name + ".XXXXXX");
-  const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (descriptor < 0) {
-    const int error = errno;
-    return {dosErrorOf(error, DosError::accessDenied), failedWith(error)};
-  }
   FileReplacement replacement;
-  replacement.file_ = BinaryFile(descriptor);
-  replacement.temporary_ = pattern;
   replacement.target_ = std::move(target);
+  const std::filesystem::path folder = replacement.target_.parent_path();
+  int descriptor = -1;
+  if (canLinkUnnamedFiles()) {
+    descriptor =
+        ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  }
+  if (descriptor >= 0) {
+    replacement.unnamed_ = true;
+  } else {
+    // A file system without unnamed files: the name is watched from the start.
+    std::string pattern = temporaryPattern(replacement.target_);
+    descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+      const int error = errno;
+      return {dosErrorOf(error, DosError::accessDenied), failedWith(error)};
+    }
+    replacement.temporary_ = pattern;
+    replacement.temporaryWatch_ = RemovedOnSignal(pattern);
+  }
+  replacement.file_ = BinaryFile(descriptor);
   if (::fchmod(descriptor, mode) != 0) {
     const int error = errno;
     return {dosErrorOf(error, DosError::accessDenied), failedWith(error)};
@@ -153,7 +182,9 @@ FileReplacement FileReplacement::failedWith(int hostError) {
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
     : file_(std::move(other.file_)),
+      unnamed_(std::exchange(other.unnamed_, false)),
       temporary_(std::exchange(other.temporary_, {})),
+      temporaryWatch_(std::move(other.temporaryWatch_)),
       target_(std::exchange(other.target_, {})),
       hostError_(other.hostError_) {}
 
@@ -161,7 +192,9 @@ FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept {
   if (this != &other) {
     discard();
     file_ = std::move(other.file_);
+    unnamed_ = std::exchange(other.unnamed_, false);
     temporary_ = std::exchange(other.temporary_, {});
+    temporaryWatch_ = std::move(other.temporaryWatch_);
     target_ = std::exchange(other.target_, {});
     hostError_ = other.hostError_;
   }
@@ -176,14 +209,42 @@ void FileReplacement::discard() {
   file_.close();
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
+  temporaryWatch_.release();
+  unnamed_ = false;
+}
+
+bool FileReplacement::linkIn() {
+  const std::string fromProc = "/proc/self/fd/" + std::to_string(file_.descriptor());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = temporaryPattern(target_);
+    // The pattern's six places filled as mkstemp fills them, without the file it would make.
+    static constexpr std::string_view kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (char& place : std::span(name).last(6)) place = kLetters[random() % kLetters.size()];
+    temporaryWatch_ = RemovedOnSignal(name);
+    if (::linkat(AT_FDCWD, fromProc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        ::linkat(file_.descriptor(), "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
+      temporary_ = name;
+      unnamed_ = false;
+      return true;
+    }
+    hostError_ = errno;
+    temporaryWatch_.release();
+    if (hostError_ != EEXIST) return false;
+  }
+  return false;
 }
 
 DosError FileReplacement::commit() {
-  if (temporary_.empty()) return DosError::fileNotOpen;
+  if (!unnamed_ && temporary_.empty()) return DosError::fileNotOpen;
   DosError error = file_.error();
   hostError_ = file_.hostError();
   if (error == DosError::none && ::fsync(file_.descriptor()) != 0) {
     hostError_ = errno;
+    error = dosErrorOf(hostError_, DosError::diskWrite);
+  }
+  if (error == DosError::none && unnamed_ && !linkIn()) {
     error = dosErrorOf(hostError_, DosError::diskWrite);
   }
   if (error == DosError::none) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/dos_error.h"
+#include "platform/signal_cleanup.h"
 
 namespace platform {
 
@@ -50,9 +51,12 @@ class BinaryFile {
   int hostError_ = 0;
 };
 
-// A complete new content for a file, written beside it under a temporary hidden name and
-// put in its place by commit() only when every write succeeded. Until then the old file
-// is untouched; a replacement that is dropped without commit removes its temporary file.
+// A complete new content for a file, put in its place by commit() only when every write
+// succeeded. Until then the old file is untouched. The new file is made without a name where
+// the host's file system allows (so a process ended in any way leaves nothing behind) and
+// is linked in under a temporary hidden name just before the rename; elsewhere it is written
+// under that name from the start, removed when the process is ended by SIGTERM, SIGINT or
+// SIGHUP. A replacement that is dropped without commit leaves no file either.
 class FileReplacement {
  public:
   FileReplacement() = default;
@@ -76,9 +80,14 @@ class FileReplacement {
  private:
   static FileReplacement failedWith(int hostError);
   void discard();
+  // Gives the unnamed new file a temporary name beside the target; false when it cannot.
+  bool linkIn();
 
   BinaryFile file_;
+  bool unnamed_ = false;
+  // The new file's temporary name, once it has one.
   std::filesystem::path temporary_;
+  RemovedOnSignal temporaryWatch_;
   std::filesystem::path target_;
   int hostError_ = 0;
 };

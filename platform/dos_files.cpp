@@ -1,6 +1,7 @@
 #include "platform/dos_files.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/cp437.h"
 #include "platform/dos_folder.h"
@@ -90,6 +91,34 @@ std::string DosFileSystem::expand(std::string_view path) const {
                     [this](char drive) { return currentDirectory(drive - 'A' + 1); });
 }
 
+namespace {
+
+// The entry of an 8.3 name in a folder that cannot be listed, looked up under the forms a host
+// name of it is likely to have (as written, in lower case, capitalised); none when no such
+// entry exists.
+std::optional<FolderEntry> unlistedEntry(const std::filesystem::path& folder,
+                                         const std::string& dosName) {
+  if (!isShortName(dosName)) return std::nullopt;
+  const std::string upper = asciiUpper(dosName);
+  std::string lower = upper;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string capitalised = lower;
+  capitalised.front() = upper.front();
+  for (const std::string& form : {dosName, lower, upper, capitalised}) {
+    const std::string hostName = cp437ToUtf8(form);
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder / hostName, error))) {
+      FolderEntry entry;
+      entry.hostName = hostName;
+      entry.dosName = upper;
+      return entry;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 DosFileSystem::Resolved DosFileSystem::resolve(std::string_view path) const {
   const PathLocation location = locatePath(
       path, currentDrive_, [this](char drive) { return currentDirectory(drive - 'A' + 1); });
@@ -106,12 +135,21 @@ DosFileSystem::Resolved DosFileSystem::resolve(std::string_view path) const {
   }
   for (std::size_t i = 0; i < location.names.size(); ++i) {
     const FolderCache::Listing listing = folders_.listing(host, heldNames_);
+    std::optional<FolderEntry> unlisted;
     if (!listing->ok()) {
-      target.error = DosError::pathNotFound;
-      return target;
+      // A folder that may be passed through but not read (mode 711): its entries are found
+      // by their names alone, as dosPath names them.
+      unlisted = unlistedEntry(host, location.names[i]);
+      if (!unlisted) {
+        target.error = DosError::pathNotFound;
+        return target;
+      }
     }
-    const FolderEntry* found = listing->value.find(location.names[i]);
-    std::optional<DirEntry> entry = found ? listing->value.describe(*found) : std::nullopt;
+    const FolderEntry* found = unlisted ? &*unlisted : listing->value.find(location.names[i]);
+    std::optional<DirEntry> entry =
+        unlisted ? describeHostEntry(host / unlisted->hostName, unlisted->dosName, false)
+        : found  ? listing->value.describe(*found)
+                 : std::nullopt;
     if (i + 1 < location.names.size()) {
       if (!entry || !entry->isDirectory()) {
         target.error = DosError::pathNotFound;

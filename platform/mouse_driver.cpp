@@ -27,6 +27,11 @@ MouseStatus MouseDriver::status() {
   return {x_, y_, readButtons()};
 }
 
+MouseStatus MouseDriver::position() {
+  backend_.service();
+  return {x_, y_, static_cast<std::uint8_t>(buttons_ | unreadPresses_)};
+}
+
 void MouseDriver::setPosition(int x, int y) {
   x_ = x;
   y_ = y;
@@ -52,9 +57,11 @@ void MouseDriver::setVerticalLimits(int minY, int maxY) {
 }
 
 void MouseDriver::hardwareMove(int x, int y) {
+  const int oldX = x_, oldY = y_;
   x_ = x;
   y_ = y;
   clampToLimits();
+  if (x_ != oldX || y_ != oldY) unreadPresses_ = 0;
 }
 
 void MouseDriver::clampToLimits() {

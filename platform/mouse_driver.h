@@ -18,9 +18,12 @@ class MouseDriver {
  public:
   explicit MouseDriver(Backend& backend) : backend_(backend) {}
 
-  void showCursor();                             // function 1
-  void hideCursor();                             // function 2
-  MouseStatus status();                          // function 3
+  void showCursor();     // function 1
+  void hideCursor();     // function 2
+  MouseStatus status();  // function 3
+  // Function 3 read for the pointer's place alone: a press not yet reported stays for the
+  // next read of the buttons, so that a read of x and y never swallows a quick tap.
+  MouseStatus position();
   void setPosition(int x, int y);                // function 4
   std::uint8_t pressInfo(int button);            // function 5: current button bits
   void setHorizontalLimits(int minX, int maxX);  // function 7
@@ -30,7 +33,8 @@ class MouseDriver {
   // Called by the backend for input.
   void hardwareMove(int x, int y);
   // A press is seen by the program even when its release comes before the program next
-  // reads the buttons (a quick tap): it stays down until one read has reported it.
+  // reads the buttons (a quick tap): it stays down until one read has reported it, or until
+  // the pointer moves on, so that it is never reported at another place than its own.
   void hardwareButtons(std::uint8_t buttons) {
     unreadPresses_ |= static_cast<std::uint8_t>(buttons & ~buttons_);
     buttons_ = buttons;

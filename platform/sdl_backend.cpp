@@ -10,8 +10,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 #include "platform/clock.h"
@@ -43,6 +45,26 @@ std::uint64_t millisecondsSinceLocalMidnight() {
              1000 +
          static_cast<std::uint64_t>(ms);
 }
+
+// Sends the host's standard error to nowhere while it lives.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
 
 // Turns a termination signal into an SDL quit event, so that a backend asleep in
 // SDL_WaitEvent wakes: a signal handler may not call SDL, a thread watching its pipe may.
@@ -320,6 +342,9 @@ class SdlBackend final : public Backend {
   bool openAudio() {
     if (audio_ != 0) return true;
     if (audioFailed_) return false;
+    // The sound library writes its failures to find a sound card to standard error; on a
+    // machine without one the tones are simply silent.
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       audioFailed_ = true;
       return false;
@@ -392,13 +417,41 @@ int initialScale() {
   return std::min(scale, 2);
 }
 
+bool isSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// SDL falls back on drivers that draw into memory when it reaches no display, and the
+// program would then run where nobody sees it; only a user who names one gets it.
+constexpr std::array<std::string_view, 2> kInvisibleDrivers = {"offscreen", "dummy"};
+constexpr const char* kHowToRunHeadless =
+    "; to run without a window, use lbtrough --headless --script FILE";
+
 }  // namespace
 
 std::unique_ptr<Backend> openSdlBackend(std::string& error) {
+  const bool driverChosen = isSet("SDL_VIDEODRIVER");
+  if (!driverChosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    error = std::string("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)") +
+            kHowToRunHeadless;
+    return nullptr;
+  }
   // The program's own handlers (termination_signals.h) take SIGTERM and SIGINT.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driverChosen && driver != nullptr &&
+      std::find(kInvisibleDrivers.begin(), kInvisibleDrivers.end(), driver) !=
+          kInvisibleDrivers.end()) {
+    error = std::string("the display cannot be reached (DISPLAY ") +
+            (isSet("DISPLAY") ? std::getenv("DISPLAY") : "not set") + ", WAYLAND_DISPLAY " +
+            (isSet("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "not set") + ")" +
+            kHowToRunHeadless;
+    SDL_Quit();
     return nullptr;
   }
   const int scale = initialScale();

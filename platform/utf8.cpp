@@ -43,4 +43,18 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos) {
   return c;
 }
 
+std::string withValidUtf8(std::string_view text) {
+  std::string valid;
+  valid.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    if (decodeUtf8(text, pos)) {
+      valid += text.substr(start, pos - start);
+    } else {
+      valid += "\xEF\xBF\xBD";
+    }
+  }
+  return valid;
+}
+
 }  // namespace platform

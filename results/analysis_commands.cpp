@@ -6,7 +6,7 @@
 #include "graph/curve_display.h"
 #include "graph/curve_screen.h"
 #include "graph/graph_session.h"
-#include "graph/markers.h"
+#include "results/markers.h"
 #include "results/pick_modes.h"
 #include "results/results_table.h"
 
@@ -57,7 +57,7 @@ ResultsTable* tableFor(curve::Curve& curve, ResultKind kind) {
   // The results a file brought show their markers as soon as their table opens, under the
   // child windows as a redraw puts them.
   graph::hideChildWindows(curve);
-  graph::drawMarkers(curve, kind, true);
+  results::drawMarkers(curve, kind, true);
   graph::showChildWindows(curve);
   return openResultsTable(curve, std::move(table));
 }

@@ -4,8 +4,8 @@
 
 #include "graph/curve_cursor.h"
 #include "graph/graph_session.h"
-#include "graph/marker_windows.h"
-#include "graph/markers.h"
+#include "results/marker_windows.h"
+#include "results/markers.h"
 #include "results/pair_clicks.h"
 #include "results/pick_screen.h"
 #include "results/visible_fits.h"
@@ -21,14 +21,14 @@ using analysis::ResultKind;
 // table over the point keeps its pixels.
 void showMarkerAt(curve::Curve& curve, analysis::ResultMarker& marker, const PlottedPoint& point,
                   int number) {
-  graph::placeMarker(marker, point.x, point.y);
+  results::placeMarker(marker, point.x, point.y);
   marker.number = static_cast<std::int16_t>(number);
-  graph::underChildWindows(curve, {&marker}, [&marker] { graph::showMarker(marker, true); });
+  results::underChildWindows(curve, {&marker}, [&marker] { results::showMarker(marker, true); });
 }
 
 void hideMarkersOf(curve::Curve& curve, analysis::ResultEntry& entry) {
-  graph::underChildWindows(curve, {&entry.marker1, &entry.marker2},
-                           [&entry] { graph::hideMarkers(entry); });
+  results::underChildWindows(curve, {&entry.marker1, &entry.marker2},
+                             [&entry] { results::hideMarkers(entry); });
 }
 
 // The cursor on the window's current curve, following the mouse column.
@@ -79,8 +79,8 @@ void removeUnfinishedRow(ResultsTable& table) {
   table.paintRows(ResultsTable::Paint::erase);
   table.makeLastRowCurrent();
   analysis::ResultEntry& entry = *table.currentRow;
-  graph::underChildWindows(table.owner(), {&entry.marker1, &entry.marker2}, [&table, &entry] {
-    graph::hideMarker(entry.marker1);
+  results::underChildWindows(table.owner(), {&entry.marker1, &entry.marker2}, [&table, &entry] {
+    results::hideMarker(entry.marker1);
     table.removeRow();
   });
   table.paintRows(ResultsTable::Paint::draw);

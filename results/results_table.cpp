@@ -6,8 +6,8 @@
 #include "graph/child_window_list.h"
 #include "graph/curve_screen.h"
 #include "graph/graph_session.h"
-#include "graph/markers.h"
 #include "platform/machine.h"
+#include "results/markers.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
@@ -50,9 +50,9 @@ ResultsTable::ResultsTable(std::string_view title, int x, int y, ResultKind kind
                            curve::QuantityCode xQuantity, curve::QuantityCode yQuantity,
                            curve::Curve& curve)
     : ui::Button(x, y, title),
-      currentRow(graph::resultListOf(curve, kind)->begin()),
+      currentRow(results::resultListOf(curve, kind)->begin()),
       firstVisibleRow(currentRow),
-      resultList(*graph::resultListOf(curve, kind)),
+      resultList(*results::resultListOf(curve, kind)),
       columns(columnsOf(kind)),
       tableXQuantity(xQuantity),
       tableYQuantity(yQuantity),
@@ -81,7 +81,7 @@ ResultsTable::~ResultsTable() {
   if (place_ != nullptr && *place_ == this) *place_ = nullptr;
   showAll = false;
   // In the reverse order of drawing, so that markers lying over one another leave nothing.
-  graph::eraseMarkers(curve_, kind_);
+  results::eraseMarkers(curve_, kind_);
 }
 
 bool ResultsTable::visibleForCurrentWindow() const {
@@ -236,7 +236,7 @@ void ResultsTable::addRow() {
 void ResultsTable::removeRow() {
   if (currentRow == resultList.end()) return;
   analysis::ResultEntry& entry = *currentRow;
-  graph::hideMarkers(entry);
+  results::hideMarkers(entry);
   if (resultList.count <= 1) {
     entry.point1X = entry.point1Y = entry.point2X = entry.point2Y = 0;
     entry.result1 = entry.result2 = entry.result3 = 0;

@@ -70,7 +70,7 @@ class ResultsTable : public ui::Button {
   // Makes the last row the current one.
   void makeLastRowCurrent();
   // The curve's reference to its open table of this kind, cleared when the table goes.
-  void keepIn(ResultsTable*& place) { place_ = &place; }
+  void keepIn(ui::Button*& place) { place_ = &place; }
 
   // The current window shows the table's axes.
   bool visibleForCurrentWindow() const;
@@ -104,7 +104,7 @@ class ResultsTable : public ui::Button {
 
   analysis::ResultKind kind_;
   curve::Curve& curve_;
-  ResultsTable** place_ = nullptr;
+  ui::Button** place_ = nullptr;
 };
 
 // The curve's open table of the kind, or none.

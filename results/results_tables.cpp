@@ -30,7 +30,9 @@ std::size_t placeOf(analysis::ResultKind kind) {
 
 ResultsTable* resultsTableOf(curve::Curve& curve, analysis::ResultKind kind) {
   const graph::CurveScreen* screen = graph::findScreen(curve);
-  return screen == nullptr ? nullptr : screen->resultsTables[placeOf(kind)];
+  // Only openResultsTable fills the places, with tables.
+  return screen == nullptr ? nullptr
+                           : static_cast<ResultsTable*>(screen->resultsTables[placeOf(kind)]);
 }
 
 ResultsTable* openResultsTable(curve::Curve& curve, std::unique_ptr<ResultsTable> table) {
@@ -38,7 +40,7 @@ ResultsTable* openResultsTable(curve::Curve& curve, std::unique_ptr<ResultsTable
   if (list == nullptr) return nullptr;
   ResultsTable& opened = *table;
   opened.onPointer = [&opened] { handleTablePointer(opened); };
-  ResultsTable*& place = graph::screenOf(curve).resultsTables[placeOf(opened.kind())];
+  ui::Button*& place = graph::screenOf(curve).resultsTables[placeOf(opened.kind())];
   place = &opened;
   opened.keepIn(place);
   graph::registerChildWindow(*list, std::move(table));
@@ -62,7 +64,7 @@ void refreshResultTablePointers(curve::Curve& curve) {
   if (screen->childWindows == nullptr) return;
   for (graph::ChildWindowList::Node& node : screen->childWindows->nodes()) {
     if (auto* table = dynamic_cast<ResultsTable*>(node.window.get())) {
-      ResultsTable*& place = screen->resultsTables[placeOf(table->kind())];
+      ui::Button*& place = screen->resultsTables[placeOf(table->kind())];
       place = table;
       table->keepIn(place);
     }

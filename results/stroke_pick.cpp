@@ -2,8 +2,8 @@
 // S–T curve, and each pair of clicks marks the start and the end of a stroke.
 #include "graph/curve_cursor.h"
 #include "graph/graph_session.h"
-#include "graph/marker_windows.h"
-#include "graph/markers.h"
+#include "results/marker_windows.h"
+#include "results/markers.h"
 #include "results/pair_clicks.h"
 #include "results/pick_modes.h"
 #include "results/pick_screen.h"
@@ -17,9 +17,9 @@ namespace {
 // The marker goes under the curve's small windows, as every marker stands.
 void showMarkerAt(curve::Curve& curve, analysis::ResultMarker& marker, const TrackPoint& point,
                   int number) {
-  graph::placeMarker(marker, point.time, point.plottedArea);
+  results::placeMarker(marker, point.time, point.plottedArea);
   marker.number = static_cast<std::int16_t>(number);
-  graph::underChildWindows(curve, {&marker}, [&marker] { graph::showMarker(marker, true); });
+  results::underChildWindows(curve, {&marker}, [&marker] { results::showMarker(marker, true); });
 }
 
 }  // namespace
@@ -56,8 +56,8 @@ void pickStroke(ResultsTable& table) {
         showMarkerAt(curve, entry.marker2, point, number);
         ui::delayMs(50);
         if (point.plottedArea == first.plottedArea) {
-          graph::underChildWindows(curve, {&entry.marker1, &entry.marker2},
-                                   [&entry] { graph::hideMarkers(entry); });
+          results::underChildWindows(curve, {&entry.marker1, &entry.marker2},
+                                     [&entry] { results::hideMarkers(entry); });
           pair.pairDiscarded();
         } else {
           storeStroke(entry, first, point, curve.header.substrateSize);
@@ -84,8 +84,8 @@ void pickStroke(ResultsTable& table) {
   if (pair.leavingRemovesRow() && table.currentRow != table.resultList.end()) {
     table.paintRows(ResultsTable::Paint::erase);
     analysis::ResultEntry& entry = *table.currentRow;
-    graph::underChildWindows(curve, {&entry.marker1, &entry.marker2},
-                             [&table] { table.removeRow(); });
+    results::underChildWindows(curve, {&entry.marker1, &entry.marker2},
+                               [&table] { table.removeRow(); });
     table.paintRows(ResultsTable::Paint::draw);
     table.highlight();
   }

@@ -5,8 +5,8 @@
 
 #include "analysis/recompute.h"
 #include "graph/curve_display.h"
-#include "graph/markers.h"
 #include "platform/machine.h"
+#include "results/markers.h"
 #include "results/pick_modes.h"
 #include "results/results_table.h"
 #include "ui/drawing.h"
@@ -126,9 +126,9 @@ void redrawRows(ResultsTable& t) {
 template <typename Change>
 void redrawAnnotations(ResultsTable& t, Change change) {
   graph::hideChildWindows(t.owner());
-  graph::eraseMarkers(t.owner(), t.kind());
+  results::eraseMarkers(t.owner(), t.kind());
   change();
-  graph::drawMarkers(t.owner(), t.kind(), true);
+  results::drawMarkers(t.owner(), t.kind(), true);
   graph::showChildWindows(t.owner());
   ui::showPointer(mouse());
 }

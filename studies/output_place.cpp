@@ -5,6 +5,7 @@
 
 #include "curve/curve_kind.h"
 #include "files/file_store.h"
+#include "files/output_guard.h"
 
 namespace studies {
 
@@ -23,8 +24,16 @@ std::optional<std::string> outputProblem(const std::string& output,
 }
 
 std::optional<std::string> writeOutput(const std::string& output, const std::string& text) {
+  // An existing file is this command's own table when its title line starts with the same
+  // title as the new one.
+  const auto firstTitle = [](std::string_view line) { return line.substr(0, line.find('\t')); };
+  const std::optional<std::string_view> titles = files::firstLineOf(text);
+  const files::OutputGuard guard("a table of this command", [&](std::string_view head) {
+    const std::optional<std::string_view> old = files::firstLineOf(head);
+    return titles && old && firstTitle(*old) == firstTitle(*titles);
+  });
   std::string problem;
-  if (!files::writeBytesSafely(files::fileStore(), output, text, problem))
+  if (!guard.writeSafely(files::fileStore(), output, text, problem))
     return "cannot write " + output + ": " + problem;
   return std::nullopt;
 }

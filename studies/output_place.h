@@ -12,8 +12,9 @@ namespace studies {
 std::optional<std::string> outputProblem(const std::string& output,
                                          const std::vector<std::string>& inputs);
 
-// Writes text to output through a new file that replaces an old one only once it is complete.
-// Returns the problem when it could not be written.
+// Writes text to output through a new file that replaces an old one only once it is complete,
+// and only when the old one is a table of the same kind (its first title is the new table's)
+// or empty. Returns the problem when it could not be written.
 std::optional<std::string> writeOutput(const std::string& output, const std::string& text);
 
 }  // namespace studies

@@ -24,7 +24,9 @@ struct Descriptor {
 
 std::optional<ListCounts> prescanRecord(const std::filesystem::path& hostPath,
                                         curve::CurveKind kind, std::string& problem) {
-  Descriptor file{::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC)};
+  // Without blocking, so that a pipe named like a record cannot hold the survey; it is
+  // refused below (positioned reads of a regular file do not care for the flag).
+  Descriptor file{::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   struct stat status {};
   if (file.fd < 0 || ::fstat(file.fd, &status) != 0) {
     problem = platform::hostErrorText(errno);

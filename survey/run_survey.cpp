@@ -49,6 +49,7 @@ SurveyOutcome runSurvey(const SurveyRequest& request, const platform::DosFileSys
   }
 
   const SurveyTable table(request.columns, prePass.maxima);
+  bool nothingRead = false;
   const auto writeTable = [&](files::ByteSink& sink) {
     LineWriter lines(sink);
     if (!lines.add(table.titleLine())) return false;
@@ -65,10 +66,16 @@ SurveyOutcome runSurvey(const SurveyRequest& request, const platform::DosFileSys
         return false;
       }
     }
-    return lines.flush();
+    // A table of titles alone would replace an old table with nothing.
+    nothingRead = outcome.lines == 0;
+    return !nothingRead && lines.flush();
   };
   if (output.writeSafely(request.outputPath, writeTable, outcome.writeProblem)) {
     outcome.status = SurveyOutcome::Status::written;
+    outcome.unfilledColumns = table.unfilledColumns();
+  } else if (nothingRead) {
+    outcome.status = SurveyOutcome::Status::nothingRead;
+    outcome.writeProblem.clear();
   } else {
     outcome.status = SurveyOutcome::Status::writeFailed;
     outcome.lines = 0;

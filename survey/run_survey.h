@@ -43,6 +43,7 @@ struct SurveyOutcome {
   enum class Status {
     written,      // the table is complete in its place
     noFiles,      // no file takes part: nothing was written, an old table stays
+    nothingRead,  // no file that takes part could be read: nothing was written either
     writeFailed,  // the table could not be written: an old table stays as it was
   };
   Status status = Status::noFiles;
@@ -50,6 +51,9 @@ struct SurveyOutcome {
   std::size_t lines = 0;
   // Files and folders passed over because they could not be read, as "NAME: reason".
   std::vector<std::string> unreadable;
+  // The selected result columns the table leaves out because no file fills them (column
+  // indices, in column order).
+  std::vector<int> unfilledColumns;
   // Why the table could not be written.
   std::string writeProblem;
 };

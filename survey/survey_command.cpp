@@ -9,10 +9,12 @@
 #include <ostream>
 #include <set>
 
+#include "files/output_guard.h"
 #include "platform/dos_folder.h"
 #include "platform/dos_names.h"
 #include "survey/column_names.h"
 #include "survey/run_survey.h"
+#include "survey/survey_table.h"
 
 namespace survey {
 
@@ -170,6 +172,20 @@ class TerminalProgress : public SurveyProgress {
   std::size_t count_ = 0;
 };
 
+// Host files whose safe writes ask the guard first, once the table is made.
+class GuardedTables : public files::HostFileStore {
+ public:
+  explicit GuardedTables(const files::OutputGuard& guard) : guard_(guard) {}
+  bool writeSafely(const std::string& path, const files::ByteProducer& produce,
+                   std::string& problem) override {
+    files::HostFileStore host;
+    return guard_.writeSafely(host, path, produce, problem);
+  }
+
+ private:
+  const files::OutputGuard& guard_;
+};
+
 void warnUnavailable(const ColumnChecks& checks, const std::string& mask, std::ostream& err) {
   for (int i = 0; i < kColumnCount; ++i) {
     if (checks[static_cast<std::size_t>(i)] && !columnAvailable(i, mask)) {
@@ -196,11 +212,12 @@ const char* surveyUsage() {
          "                   (Date, Substance, M, ..., A, C, E, dp/dA, A_coll, A_point, Am,\n"
          "                   n, U/D, Vsub, Tdry, dS, Ssub, Kdep) or numbers 0-36; or all.\n"
          "                   Without it the table holds only the names.\n"
-         "  -o, --output OUT the table to write; an old one is replaced only once the new\n"
+         "  -o, --output OUT the table to write; an old table is replaced only once the new\n"
          "                   one is complete\n"
          "\n"
-         "Exit status: 0 written, 1 no record took part or the table could not be written,\n"
-         "2 a command line that cannot be understood.\n";
+         "Exit status: 0 written, 1 no record took part or could be read, or the table could not\n"
+         "be written (it is never written over a record, over a file named as input or over a\n"
+         "file that is not a survey table), 2 a command line that cannot be understood.\n";
 }
 
 int runSurveyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -227,6 +244,13 @@ int runSurveyCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     checks = *parsed;
     if (platform::asciiUpper(options.columns) != "ALL") warnUnavailable(checks, options.mask, err);
+  }
+
+  files::OutputGuard guard("a survey table", isSurveyTable);
+  for (const std::string& path : options.paths) guard.addInput(path);
+  if (const std::optional<std::string> refused = guard.refusal(options.output)) {
+    err << kName << "cannot write " << options.output << ": " << *refused << "\n";
+    return 1;
   }
 
   const platform::DosFileSystem dos;
@@ -270,7 +294,7 @@ int runSurveyCommand(const std::vector<std::string>& args, std::ostream& out, st
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
 
-  files::HostFileStore tables;
+  GuardedTables tables(guard);
   SurveyOutcome outcome;
   {
     TerminalProgress progress(err);
@@ -288,12 +312,15 @@ int runSurveyCommand(const std::vector<std::string>& args, std::ostream& out, st
       err << kName << "cannot write " << options.output << ": " << outcome.writeProblem
           << "; an old table stays as it was\n";
       return 1;
+    case SurveyOutcome::Status::nothingRead:
+      err << kName << "no record could be read; " << options.output << " was not written\n";
+      return 1;
     case SurveyOutcome::Status::written:
       break;
   }
-  if (outcome.lines == 0) {
-    err << kName << "no record could be read; " << options.output << " holds only the titles\n";
-    return 1;
+  for (const int c : outcome.unfilledColumns) {
+    err << kName << "the column \"" << kColumns[static_cast<std::size_t>(c)].outputTitle
+        << "\" is empty in every record and is left out\n";
   }
   return 0;
 }

@@ -1,7 +1,9 @@
 #include "survey/survey_table.h"
 
+#include <algorithm>
 #include <initializer_list>
 
+#include "files/output_guard.h"
 #include "survey/cell_text.h"
 
 namespace survey {
@@ -161,6 +163,23 @@ float amResult(int index, const ResultEntry& e) {
 
 }  // namespace
 
+std::vector<int> SurveyTable::unfilledColumns() const {
+  std::vector<int> unfilled;
+  const auto block = [&](std::initializer_list<int> columns, std::uint16_t maximum) {
+    if (maximum != 0) return;
+    for (const int c : columns) {
+      if (selected(c)) unfilled.push_back(c);
+    }
+  };
+  block(kAxColumns, maxima_.ax);
+  block(kAmColumns, maxima_.am);
+  block({column::kCollapse}, maxima_.collapse);
+  block({column::kPoints}, maxima_.points);
+  block(kStrokeColumns, maxima_.deposition);
+  std::sort(unfilled.begin(), unfilled.end());
+  return unfilled;
+}
+
 std::string SurveyTable::titleLine() const {
   std::string line = "Name";
   for (int i = 0; i <= column::kLastParameter; ++i) {
@@ -233,6 +252,11 @@ std::string SurveyTable::fileLine(const TakingPart& file, const curve::Curve& cu
   }
   line += kLineEnd;
   return line;
+}
+
+bool isSurveyTable(std::string_view head) {
+  const std::optional<std::string_view> line = files::firstLineOf(head);
+  return line && (*line == "Name" || line->starts_with("Name\t"));
 }
 
 }  // namespace survey

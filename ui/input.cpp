@@ -49,11 +49,11 @@ Waited waitForInput(std::uint32_t untilTick) {
 }
 
 int pointerX(MouseState&) {
-  const int x = platform::machine().mouse.status().x;
+  const int x = platform::machine().mouse.position().x;
   return closeRequested() ? -1 : x;
 }
 int pointerY(MouseState&) {
-  const int y = platform::machine().mouse.status().y;
+  const int y = platform::machine().mouse.position().y;
   return closeRequested() ? -1 : y;
 }
 int buttonsHeld(MouseState&) {

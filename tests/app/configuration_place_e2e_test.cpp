@@ -103,4 +103,35 @@ TEST(ConfigurationPlace, AConfigurationInTheStartFolderStillWins) {
   EXPECT_EQ(folder.read("home/.config/lbtrough/mofrel.cfg"), "*.DPS\r\n");
 }
 
+TEST(ConfigurationPlace, AFolderAboveTheStartThatCannotBeListedChangesNothing) {
+  if (geteuid() == 0 && system("command -v setpriv > /dev/null") != 0)
+    GTEST_SKIP() << "needs setpriv to run as an unprivileged user";
+  TempFolder folder;
+  const auto above = folder / "above";
+  const auto start = above / "start";
+  const auto home = folder / "home";
+  std::filesystem::create_directories(start);
+  std::filesystem::create_directories(home);
+  handTo(folder.path(), kNobody);
+  // Another user's folder that may be passed through but not read (as root the program runs
+  // as nobody; otherwise the owner takes the read right from itself).
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(above.c_str(), 0, 0), 0);
+  }
+  chmod(above.c_str(), geteuid() == 0 ? 0711 : 0311);
+
+  // The start folder is found: its missing configuration is told, and written there at the end.
+  const UserRun first = runFrom(folder, start, home, "wait 200\n" + kNoticeShown + kDismissAndQuit);
+  ASSERT_EQ(first.status, 0) << first.errors;
+  EXPECT_EQ(first.errors.find("Write error"), std::string::npos) << first.errors;
+  EXPECT_EQ(folder.read("above/start/mofrel.cfg"), "*\r\n");
+
+  // And read there at the next start.
+  const UserRun second =
+      runFrom(folder, start, home, "wait 200\n" + kNoNotice + "key Ctrl+X\nwait 200\n");
+  ASSERT_EQ(second.status, 0) << second.errors;
+  EXPECT_FALSE(std::filesystem::exists(home / ".config"));
+  chmod(above.c_str(), 0755);
+}
+
 }  // namespace

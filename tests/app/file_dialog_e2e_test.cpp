@@ -151,4 +151,15 @@ TEST_F(DialogRun, TheConfigurationKeepsTheDirectoryAndMaskLastUsed) {
   EXPECT_EQ(folder.read("mofrel.cfg"), "D:\\DATA\\SUB\\*.DPS\r\n");
 }
 
+TEST_F(DialogRun, AClickWhosePressAndReleaseComeTogetherChoosesTheMask) {
+  configure("D:\\DATA\\*.ISO");
+  menu_script::copySample(folder, "STEARIC.ISO", "data/DATA/STEARIC.ISO");
+  // Press and release reach the program between two of its reads, as a touchpad tap does.
+  const auto result =
+      run(kOpenFileMenu + "key Enter\nwait 800\nmove 460 181\nwait 200\n" +
+          "press left\nrelease left\nwait 500\n" + "key Esc\nwait 300\nkey Ctrl+X\nwait 300\n");
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_EQ(folder.read("mofrel.cfg"), "D:\\DATA\\*.DPS\r\n") << "the .DPS mask was clicked";
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,6 +119,22 @@ TEST_F(PlotCommand, OverlaysSeveralRecordsEachInItsColour) {
   const int y = static_cast<int>(pageY(layout, figure.panels[0].y, p.y) * scale);
   const std::size_t at = (static_cast<std::size_t>(y) * image->width + x) * 3;
   EXPECT_GT(image->rgb[at + 2], image->rgb[at] + 60) << "not blue at " << x << "," << y;
+}
+
+TEST_F(PlotCommand, DrawsNamesLabelsAndTitlesThatAreNotUtf8) {
+  const std::string latin1 = path(
+      "ST\xE9"
+      "A.ISO");
+  std::filesystem::copy_file(kStearic, latin1);
+  for (const char* format : {"l.png", "l.svg", "l.pdf"}) {
+    ASSERT_EQ(run({latin1, kArachid, "-o", path(format), "--dpi", "30", "--title", "Caf\xE9"}), 0)
+        << format << ": " << err.str();
+  }
+  EXPECT_TRUE(readPng(path("l.png")));
+  ASSERT_EQ(run({latin1, kArachid, "-o", path("m.png"), "--dpi", "30", "--label", "caf\xE9",
+                 "--label", "b"}),
+            0)
+      << err.str();
 }
 
 // The attribute of an element, or "".

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/file_dialog_command.h"
 #include "documents/curve_loading.h"
 #include "documents/curve_saving.h"
 #include "documents/document_state.h"
@@ -88,7 +89,7 @@ class FileDialogTest : public testing::Test {
   // fails the test.
   void runDialog(filedialog::DialogMode mode) {
     try {
-      filedialog::runFileDialog(mode);
+      app::runFileDialogCommand(mode);
     } catch (const platform::ScriptEnded& end) {
       ADD_FAILURE() << "the dialog was still open when the script ended (" << end.status << ") "
                     << end.message;

@@ -114,6 +114,19 @@ TEST_F(SurveyDialog, TheRightButtonTakesAFileOffTheList) {
   EXPECT_EQ(folder.read("all_scan.TXT"), "Name\r\nB.DPS\r\n");
 }
 
+TEST_F(SurveyDialog, TickedResultColumnsNoRecordFillsAreNamedInANotice) {
+  // The File List holds B.DPS alone (as above), which has no Am results; Am and n are ticked.
+  start(
+      std::string(
+          "move 600 20\nwait 800\nkey Enter\nwait 300\nkey Down\nwait 100\nkey Enter\nwait 300\n") +
+      "move " + in_t::kListRow0 + "\nwait 100\nclick right\nwait 300\n" + tick({29, 30}) +
+      click(in_t::kStartScan) + "wait 500\nkey Esc\nwait 300\n");
+  runDialog(filedialog::DialogMode::table);
+
+  EXPECT_EQ(folder.read("all_scan.TXT"), "Name\r\nB.DPS\r\n");
+  EXPECT_EQ(notices_->messages, std::vector<std::string>{"Left out, no record has them: Am, n"});
+}
+
 TEST_F(SurveyDialog, AnEmptyFolderGivesTheNoticeAndNoTable) {
   folder.write("EMPTY/NOTES.TXT", "1\t2\r\n");
   // Into EMPTY (the directory list's first row), then Start scan; the key that ends the
@@ -126,6 +139,23 @@ TEST_F(SurveyDialog, AnEmptyFolderGivesTheNoticeAndNoTable) {
 
   EXPECT_FALSE(folder.exists("EMPTY/all_scan.TXT"));
   EXPECT_EQ(toneCount(700), 1);
+}
+
+TEST_F(SurveyDialog, NoTableIsWrittenWhenNoRecordCouldBeRead) {
+  // Its lists are whole, so it takes part, but its points are cut short.
+  const auto bytes = files::serializeCurveRecord(survey_test::isothermRecord());
+  folder.write("BAD/CUT.ISO", std::string(bytes.begin(), bytes.end() - 1));
+  // Into BAD (the directory list's first row), then Start scan.
+  start(
+      "move 600 20\nwait 800\nkey Tab\nwait 50\nkey Tab\nwait 50\nkey Tab\nwait 50\n"
+      "key Enter\nwait 300\n" +
+      click(in_t::kStartScan) + "wait 500\nkey Esc\nwait 300\n");
+  runDialog(filedialog::DialogMode::table);
+
+  EXPECT_FALSE(folder.exists("BAD/all_scan.TXT"));
+  EXPECT_EQ(notices_->messages,
+            (std::vector<std::string>{"No file could be read: \"all_scan.TXT\" not written",
+                                      "Files not read: CUT.ISO"}));
 }
 
 TEST_F(SurveyDialog, UnreadableRecordsAreNamedAtTheEnd) {

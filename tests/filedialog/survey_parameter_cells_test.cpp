@@ -96,7 +96,7 @@ TEST_F(SurveyCells, ParameterCellsAreTheFormsTexts) {
     SCOPED_TRACE(name);
     curve::Curve* curve = openCurve(std::string("D:\\CELLS\\") + name);
     ASSERT_NE(curve, nullptr);
-    const parameters::ParameterWindow& form = *graph::screenOf(*curve).parameterWindow;
+    const parameters::ParameterWindow& form = *parameters::parameterWindowOf(*curve);
     const std::size_t start = table.find(std::string("\r\n") + name + "\t");
     ASSERT_NE(start, std::string::npos);
     const std::vector<std::string> cells = cellsOf(table.substr(start + 2));

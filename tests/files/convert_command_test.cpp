@@ -121,6 +121,11 @@ TEST_F(ConvertCommand, NothingIsReplacedAndEveryBadInputIsTold) {
   EXPECT_NE(errors.find(dir + "/NO.TXT: "), std::string::npos) << errors;
   EXPECT_FALSE(folder_.exists("VOLTS.ISO"));
 
+  EXPECT_EQ(convert({dir + "/NO.TXT", dir + "/VOLTS.TXT", "-o", dir + "/out"}), 1);
+  EXPECT_FALSE(folder_.exists("out")) << "a folder is made only for a record to go in";
+  EXPECT_EQ(convert({dir + "/RUN.TXT", "-o", dir + "/RUN.ISO"}), 1);
+  EXPECT_NE(err_.str().find("RUN.ISO is not a folder"), std::string::npos) << err_.str();
+
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"X.TXT"}, {"-o", dir}, {"X.TXT", "-o"}, {"X.TXT", "--all"}}) {
     EXPECT_EQ(convert(args), 2);

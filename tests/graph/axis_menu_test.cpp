@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "app/graph_interaction.h"
 #include "curve/axis_step.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_screen.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_interaction.h"
 #include "graph/graph_session.h"
+#include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "tests/support/curve_builder.h"
 #include "tests/support/script_machine.h"
@@ -202,7 +203,7 @@ TEST_F(AxisMenu, ThePressInTheCornerOpensTheMenuAndTheChoosingClickStaysOutOfThe
       "\nwait 50\npress left\nwait 300\nrelease left\nwait 200\nmove 300 479\nwait 100\n");
   redrawCurrentWindow();
   ui::showPointer(ui::mouseState());
-  runGraphInteraction();
+  app::runGraphInteraction();
   EXPECT_EQ(currentWindow()->xQuantity, QuantityCode::troughArea);
   EXPECT_EQ(currentCurve(), current) << "no click reached the plot";
   EXPECT_EQ(session().viewRange.xMin,

@@ -6,8 +6,9 @@
 
 #include <string>
 
+#include "app/graph_interaction.h"
 #include "documents/curve_panels.h"
-#include "graph/graph_interaction.h"
+#include "graph/window_redraw.h"
 #include "parameters/barrier_move_mode.h"
 #include "tests/parameters/parameter_form_fixture.h"
 #include "ui/toolkit_state.h"

@@ -61,7 +61,7 @@ class ParameterViews : public parameters_test::ParameterFormTest,
     return c;
   }
   std::string formText(curve::Curve& c, const std::string& label) {
-    ui::EditField* f = graph::findScreen(c)->parameterWindow->field(label);
+    ui::EditField* f = parameters::parameterWindowOf(c)->field(label);
     EXPECT_NE(f, nullptr) << label;
     return f == nullptr ? std::string() : f->valueText;
   }
@@ -114,7 +114,7 @@ TEST_P(ParameterViews, ShowTheSameValues) {
     EXPECT_NEAR(number((*preview)[9]), number(formText(c, "S, cm\xFD")), 0.01f);
   }
   // The texts info prints are the ones the form holds.
-  EXPECT_EQ(c.texts, graph::findScreen(c)->parameterWindow->fileTexts());
+  EXPECT_EQ(c.texts, parameters::parameterWindowOf(c)->fileTexts());
 }
 
 INSTANTIATE_TEST_SUITE_P(

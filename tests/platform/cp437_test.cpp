@@ -1,4 +1,5 @@
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +63,18 @@ TEST(Cp437, WhatCodePage437LacksIsReplacedOrRefused) {
 }
 
 }  // namespace
+TEST(Utf8, BytesOutsideUtf8AreShownAsTheReplacementCharacter) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"STEARIC.ISO", "STEARIC.ISO"},
+      {"caf\xC3\xA9 \xF0\x9F\x98\x80.ISO", "caf\xC3\xA9 \xF0\x9F\x98\x80.ISO"},  // é and an emoji
+      {"caf\xE9.ISO", "caf\xEF\xBF\xBD.ISO"},                                    // Latin-1 é
+      {"\xC3", "\xEF\xBF\xBD"},                                                  // cut short
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},                  // a surrogate
+  };
+  for (const auto& c : cases) EXPECT_EQ(withValidUtf8(c.text), c.shown) << c.text;
+}
+
 }  // namespace platform

@@ -139,6 +139,25 @@ TEST(MouseDriverPresses, AQuickTapIsSeenByTheNextRead) {
   mouse.hardwareButtons(1);
   EXPECT_EQ(mouse.status().buttons, 1);
   EXPECT_EQ(mouse.status().buttons, 1) << "a held button stays down";
+  mouse.hardwareButtons(0);
+  EXPECT_EQ(mouse.status().buttons, 0);
+
+  // Reads of the pointer's place alone, as a loop makes them before it reads the buttons,
+  // leave the tap for that read; a tap the pointer has moved on from is not reported.
+  mouse.hardwareButtons(1);
+  mouse.hardwareButtons(0);
+  EXPECT_EQ(mouse.position().x, 320);
+  EXPECT_EQ(mouse.position().y, 240);
+  EXPECT_EQ(mouse.pressInfo(1), 1);
+  EXPECT_EQ(mouse.pressInfo(1), 0);
+  mouse.hardwareButtons(1);
+  mouse.hardwareButtons(0);
+  mouse.hardwareMove(320, 240);
+  EXPECT_EQ(mouse.pressInfo(1), 1) << "no move: the tap stays";
+  mouse.hardwareButtons(1);
+  mouse.hardwareButtons(0);
+  mouse.hardwareMove(400, 100);
+  EXPECT_EQ(mouse.pressInfo(1), 0);
 }
 
 TEST(ScriptParser, CloseAsksTheProgramToEnd) {

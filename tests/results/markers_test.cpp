@@ -1,7 +1,7 @@
 // The analysis markers over a drawn window: where they stand, when the pointer is on them,
 // their dragging along the curve with the update of the result and its table, and that they
 // leave nothing behind.
-#include "graph/markers.h"
+#include "results/markers.h"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +60,9 @@ TEST_P(MarkerEdges, AreStrict) {
   marker.y = 100;
   marker.shown = true;
   const EdgeCase& c = GetParam();
-  EXPECT_EQ(graph::pointerOnMarker(marker, 200 + c.dx, 100 + c.dy), c.on);
+  EXPECT_EQ(results::pointerOnMarker(marker, 200 + c.dx, 100 + c.dy), c.on);
   marker.shown = false;
-  EXPECT_FALSE(graph::pointerOnMarker(marker, 200 + c.dx, 100 + c.dy)) << "a hidden marker";
+  EXPECT_FALSE(results::pointerOnMarker(marker, 200 + c.dx, 100 + c.dy)) << "a hidden marker";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,12 +16,12 @@
 #include "graph/curve_display.h"
 #include "graph/curve_setup.h"
 #include "graph/graph_session.h"
-#include "graph/markers.h"
 #include "graph/pixel_mapping.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "results/analysis_commands.h"
+#include "results/markers.h"
 #include "results/results_table.h"
 #include "tests/results/pick_fixture.h"
 #include "tests/support/script_machine.h"
@@ -262,7 +262,7 @@ TEST_P(PicksUnderATable, LeaveTheTableAndThePlotWhole) {
   graph::showChildWindows(curve);
   openAnalysis(c.kind);
   graph::hideChildWindows(curve);
-  graph::eraseMarkers(curve);
+  results::eraseMarkers(curve);
   EXPECT_TRUE(test_support::screen().page(0) == plain);
 }
 

@@ -8,8 +8,8 @@
 #include "graph/child_window_list.h"
 #include "graph/curve_display.h"
 #include "graph/curve_screen.h"
-#include "graph/markers.h"
 #include "graph/quantity_choice.h"
+#include "results/markers.h"
 #include "tests/results/table_fixture.h"
 #include "ui/menu_definition.h"
 #include "ui/menu_layout.h"
@@ -508,7 +508,7 @@ TEST_F(ResultsTables, ATableIsShownOnlyWhileTheWindowShowsItsAxes) {
   // Taken off, it leaves the plot as a window without it shows it.
   const std::vector<int> withTable = region(kAxX - 1, kAxY - 1, kAxX + t.width, kAxY + t.height);
   graph::hideChildWindows(curve);
-  graph::eraseMarkers(curve);
+  results::eraseMarkers(curve);
   const std::vector<int> taken = region(kAxX - 1, kAxY - 1, kAxX + t.width, kAxY + t.height);
   graph::ChildWindowList& list = *graph::childWindowsOf(curve);
   list.nodes().pop_back();
@@ -516,7 +516,7 @@ TEST_F(ResultsTables, ATableIsShownOnlyWhileTheWindowShowsItsAxes) {
   list.setOpen('A', false);
   --list.count;
   redraw();
-  graph::eraseMarkers(curve);
+  results::eraseMarkers(curve);
   EXPECT_NE(withTable, taken);
   EXPECT_EQ(region(kAxX - 1, kAxY - 1, kAxX + 305, kAxY + 86), taken);
 }

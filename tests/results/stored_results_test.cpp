@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "files/info_command.h"
-#include "graph/markers.h"
 #include "graph/quantity_choice.h"
+#include "results/markers.h"
 #include "tests/results/table_fixture.h"
 #include "tests/support/curve_files.h"
 
@@ -116,7 +116,7 @@ TEST_P(StoredResults, ShowTheirMarkersAndTheRowsInfoPrints) {
   }
   ResultsTable& table = openTable(curve, c.kind, 315, 150);
   redraw();
-  analysis::ResultList& list = *graph::resultListOf(curve, c.kind);
+  analysis::ResultList& list = *results::resultListOf(curve, c.kind);
   ASSERT_EQ(table.rowCount, 2);
   int row = 0;
   for (ResultEntry& entry : list) {

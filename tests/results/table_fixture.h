@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/graph_interaction.h"
 #include "app/program.h"
 #include "documents/curve_loading.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_interaction.h"
 #include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
@@ -97,7 +97,7 @@ class TableTest : public ::testing::Test {
     try {
       while (ui::pointerY(ui::mouseState()) >= graph::kMaxY - 1) ui::delayMs(1);
       ui::showPointer(ui::mouseState());
-      graph::runGraphInteraction();
+      app::runGraphInteraction();
     } catch (const platform::ScriptEnded& end) {
       ADD_FAILURE() << "the script ended inside the interaction: " << end.message;
     }

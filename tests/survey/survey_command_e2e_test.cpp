@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -20,7 +21,8 @@ struct CommandRun {
 
 // Runs `lbtrough survey ARGS` in folder.
 CommandRun survey(const TempFolder& folder, const std::vector<std::string>& args) {
-  std::string command = "cd '" + folder.path().string() + "' && '" LBTROUGH_BINARY "' survey";
+  std::string command =
+      "cd '" + folder.path().string() + "' && timeout 60 '" LBTROUGH_BINARY "' survey";
   for (const std::string& a : args) command += " '" + a + "'";
   command += " > stdout.out 2> stderr.out < /dev/null";
   const int raw = std::system(command.c_str());
@@ -88,6 +90,40 @@ TEST_F(SurveyCommand, ReportsWhatItCouldNotUse) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.errors.find("not read: MISSING.DPS: file not found"), std::string::npos)
       << run.errors;
+}
+
+TEST_F(SurveyCommand, SaysWhichTickedResultColumnsNoRecordFills) {
+  const CommandRun run = survey(folder_, {"--columns", "Am,n,Kdep", "-o", "T.TXT", "B.DPS"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.errors.find("the column \"Am\" is empty in every record and is left out"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_NE(run.errors.find("the column \"n\" is empty"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("Kdep"), std::string::npos) << run.errors;
+}
+
+TEST_F(SurveyCommand, AnOldTableStaysWhenNoRecordCouldBeRead) {
+  // Its lists are whole, so it takes part, but its points are cut short.
+  const auto bytes = files::serializeCurveRecord(survey_test::isothermRecord());
+  folder_.write("SHORT/CUT.ISO", std::string(bytes.begin(), bytes.end() - 1));
+  folder_.write("OLD.TXT", "Name\r\nA.ISO\r\n");
+  const CommandRun run = survey(folder_, {"-o", "OLD.TXT", "SHORT"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("not read: CUT.ISO: "), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("no record could be read; OLD.TXT was not written"), std::string::npos)
+      << run.errors;
+  EXPECT_EQ(folder_.read("OLD.TXT"), "Name\r\nA.ISO\r\n");
+}
+
+TEST_F(SurveyCommand, APipeNamedLikeARecordIsPassedOver) {
+  ASSERT_EQ(::mkfifo((folder_ / "PIPE.ISO").c_str(), 0644), 0);
+  CommandRun run = survey(folder_, {"-o", "T.TXT", "PIPE.ISO"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("not read: PIPE.ISO: is not a regular file"), std::string::npos)
+      << run.errors;
+  run = survey(folder_, {"--mask", ".ISO", "-o", "T.TXT"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(folder_.read("T.TXT"), "Name\r\nA.ISO\r\n");
 }
 
 TEST_F(SurveyCommand, AFolderWithoutRecordsWritesNoTable) {

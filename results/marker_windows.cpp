@@ -1,15 +1,16 @@
-#include "graph/marker_windows.h"
+#include "results/marker_windows.h"
 
 #include <algorithm>
 
 #include "graph/curve_screen.h"
-#include "graph/markers.h"
+#include "results/markers.h"
 #include "ui/input.h"
 
-namespace graph {
+namespace results {
 
-bool coveredByChildWindow(const ChildWindowList& list, const analysis::ResultMarker& marker) {
-  for (const ChildWindowList::Node& node : list.nodes()) {
+bool coveredByChildWindow(const graph::ChildWindowList& list,
+                          const analysis::ResultMarker& marker) {
+  for (const graph::ChildWindowList::Node& node : list.nodes()) {
     if (!node.shown) continue;
     const ui::Button& w = *node.window;
     if (w.x - 1 <= marker.x + kMarkerWidth - 1 && marker.x <= w.x + w.width &&
@@ -24,7 +25,7 @@ void underChildWindows(curve::Curve& curve,
                        std::initializer_list<const analysis::ResultMarker*> markers,
                        const std::function<void()>& change) {
   ui::hidePointer(ui::mouseState());
-  ChildWindowList* list = childWindowsOf(curve);
+  graph::ChildWindowList* list = graph::childWindowsOf(curve);
   const bool covered = list != nullptr && std::any_of(markers.begin(), markers.end(),
                                                       [list](const analysis::ResultMarker* marker) {
                                                         return coveredByChildWindow(*list, *marker);
@@ -33,9 +34,9 @@ void underChildWindows(curve::Curve& curve,
     change();
     return;
   }
-  hideChildWindows(*list);
+  graph::hideChildWindows(*list);
   change();
-  showChildWindows(*list);
+  graph::showChildWindows(*list);
 }
 
-}  // namespace graph
+}  // namespace results

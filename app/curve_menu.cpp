@@ -1,11 +1,11 @@
-#include "parameters/curve_menu.h"
+#include "app/curve_menu.h"
 
 #include <memory>
 #include <optional>
 
+#include "app/curve_menu_commands.h"
+#include "app/curve_menu_definitions.h"
 #include "graph/graph_session.h"
-#include "parameters/curve_menu_commands.h"
-#include "parameters/curve_menu_definitions.h"
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
@@ -13,7 +13,7 @@
 #include "ui/pull_down_choice.h"
 #include "ui/toolkit_state.h"
 
-namespace parameters {
+namespace app {
 
 void runCurveMenu() {
   const graph::GraphWindow* window = graph::currentWindow();
@@ -33,4 +33,4 @@ void runCurveMenu() {
     runCurveCommand(static_cast<CurveCommand>(*command));
 }
 
-}  // namespace parameters
+}  // namespace app

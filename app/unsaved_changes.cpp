@@ -1,18 +1,18 @@
-#include "documents/unsaved_changes.h"
+#include "app/unsaved_changes.h"
 
+#include "app/file_dialog_command.h"
 #include "curve/path_split.h"
 #include "documents/curve_changes.h"
 #include "documents/curve_saving.h"
 #include "documents/document_state.h"
 #include "documents/recovery_copies.h"
-#include "filedialog/file_dialog.h"
 #include "graph/graph_session.h"
 #include "platform/machine.h"
 #include "platform/termination_signals.h"
 #include "ui/info_box.h"
 #include "ui/message_box.h"
 
-namespace documents {
+namespace app {
 
 namespace {
 
@@ -60,11 +60,11 @@ void saveCurve(curve::Curve& target) {
   graph::session().windowList->currentWindow = window;
   window->currentCurve = &target;
   window->currentCurveNumber = target.curveNumber;
-  if (needsNewName(target)) {
-    filedialog::runFileDialog(filedialog::DialogMode::save);
+  if (documents::needsNewName(target)) {
+    runFileDialogCommand(filedialog::DialogMode::save);
   } else {
-    documentState().keepFileDate = true;
-    saveCurrentCurve();
+    documents::documentState().keepFileDate = true;
+    documents::saveCurrentCurve();
   }
   window->currentCurve = currentCurve;
   window->currentCurveNumber = currentNumber;
@@ -76,7 +76,7 @@ void saveCurve(curve::Curve& target) {
 std::vector<curve::Curve*> changedAmong(const std::vector<curve::Curve*>& curves) {
   std::vector<curve::Curve*> changed;
   for (curve::Curve* c : curves) {
-    if (curveChanged(*c)) changed.push_back(c);
+    if (documents::curveChanged(*c)) changed.push_back(c);
   }
   return changed;
 }
@@ -136,17 +136,17 @@ bool mayEndProgram() {
   if (changed.empty()) return true;
   platform::Keyboard& keyboard = platform::machine().keyboard;
   if (platform::terminationSignalled()) {
-    writeRecoveryCopies();
+    documents::writeRecoveryCopies();
     return true;
   }
   keyboard.withdrawClose();
   if (mayDropCurves(changed)) return true;
   // A signal during the question (or during a save) leaves nobody to ask again.
   if (platform::terminationSignalled()) {
-    writeRecoveryCopies();
+    documents::writeRecoveryCopies();
     return true;
   }
   return false;
 }
 
-}  // namespace documents
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "graph/markers.h"
+#include "results/markers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "ui/input.h"
 #include "ui/machine_access.h"
 
-namespace graph {
+namespace results {
 
 using ui::gfx;
 
@@ -27,7 +27,7 @@ using curve::QuantityCode;
 
 // The kinds whose markers a window of these axes shows: A, O and N over x A / y Π, G over
 // x Π / y G, the strokes over x T / y S of a deposition run.
-bool showsKind(const GraphWindow& window, const curve::Curve& curve, ResultKind kind) {
+bool showsKind(const graph::GraphWindow& window, const curve::Curve& curve, ResultKind kind) {
   const QuantityCode x = window.xQuantity;
   const QuantityCode y = window.yQuantity;
   switch (kind) {
@@ -50,12 +50,12 @@ bool twoMarkers(ResultKind kind) {
 }  // namespace
 
 void placeMarker(ResultMarker& marker, float xValue, float yValue) {
-  const AxisRange& v = session().viewRange;
-  const bool relative = session().viewportRelative;
-  session().viewportRelative = false;
-  marker.x = toPixelX(xValue, v.xMax - v.xMin, v.xMin, session().plotWidth);
-  marker.y = toPixelY(yValue, v.yMax - v.yMin, v.yMin, session().plotHeight);
-  session().viewportRelative = relative;
+  const graph::AxisRange& v = graph::session().viewRange;
+  const bool relative = graph::session().viewportRelative;
+  graph::session().viewportRelative = false;
+  marker.x = graph::toPixelX(xValue, v.xMax - v.xMin, v.xMin, graph::session().plotWidth);
+  marker.y = graph::toPixelY(yValue, v.yMax - v.yMin, v.yMin, graph::session().plotHeight);
+  graph::session().viewportRelative = relative;
 }
 
 void showMarker(ResultMarker& marker, bool active) {
@@ -78,7 +78,7 @@ void showMarker(ResultMarker& marker, bool active) {
   g.setTextJustify(platform::HorizontalJustify::kLeft, platform::VerticalJustify::kCentre);
   ui::drawText(x + 13, y - 1, colour, std::to_string(marker.number));
   marker.shown = true;
-  marker.shownOrder = ++session().markersShown;
+  marker.shownOrder = ++graph::session().markersShown;
 }
 
 void hideMarker(ResultMarker& marker) {
@@ -128,7 +128,7 @@ namespace {
 
 // Puts one marker of an entry on its plotted point when the view holds it.
 void drawMarkerAt(ResultMarker& marker, float px, float py, const ResultEntry& entry, bool active) {
-  if (!session().viewRange.holds(px, py)) return;
+  if (!graph::session().viewRange.holds(px, py)) return;
   hideMarker(marker);
   placeMarker(marker, px, py);
   marker.highlighted = false;
@@ -136,7 +136,7 @@ void drawMarkerAt(ResultMarker& marker, float px, float py, const ResultEntry& e
   showMarker(marker, active);
 }
 
-void drawList(const GraphWindow& window, ResultList& list, ResultKind kind, bool active) {
+void drawList(const graph::GraphWindow& window, ResultList& list, ResultKind kind, bool active) {
   if (!list.holdsResults()) return;
   for (ResultEntry& entry : list) {
     if (!entry.shown) continue;
@@ -160,7 +160,7 @@ void drawList(const GraphWindow& window, ResultList& list, ResultKind kind, bool
 }  // namespace
 
 void drawMarkers(curve::Curve& curve, std::optional<ResultKind> kind, bool active) {
-  const GraphWindow* window = currentWindow();
+  const graph::GraphWindow* window = graph::currentWindow();
   if (window == nullptr || window->xTransform == nullptr || window->yTransform == nullptr) return;
   const auto drawKind = [&](ResultKind each) {
     if (!showsKind(*window, curve, each)) return;
@@ -172,9 +172,9 @@ void drawMarkers(curve::Curve& curve, std::optional<ResultKind> kind, bool activ
   }
   // The strokes of a deposition run are drawn whatever tables are open.
   if (curve.isDeposition) drawKind(ResultKind::deposition);
-  ChildWindowList* windows = childWindowsOf(curve);
+  graph::ChildWindowList* windows = graph::childWindowsOf(curve);
   if (windows == nullptr) return;
-  for (ChildWindowList::Node& node : windows->nodes()) {
+  for (graph::ChildWindowList::Node& node : windows->nodes()) {
     const auto* table = dynamic_cast<const results::ResultsTable*>(node.window.get());
     if (table != nullptr && table->kind() != ResultKind::deposition) drawKind(table->kind());
   }
@@ -207,4 +207,4 @@ void eraseMarkers(curve::Curve& curve) {
   eraseMarkers(curve, std::nullopt);
 }
 
-}  // namespace graph
+}  // namespace results

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace graph {
+namespace app {
 
 // The pointer loop of the current graph window. Shows the pointer's values in the current
 // curve's readouts, lets the markers and the child windows follow the pointer, opens the
@@ -9,4 +9,4 @@ namespace graph {
 // is left; without a key to take it leaves 33 in lastKey.
 void watchGraphPointer();
 
-}  // namespace graph
+}  // namespace app

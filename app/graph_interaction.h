@@ -1,6 +1,6 @@
 #pragma once
 
-namespace graph {
+namespace app {
 
 // The loop that runs while the pointer works in the current graph window: zoom with a
 // dragged rectangle, pan by clicks in the margins, the axis menus in two corners, another
@@ -9,8 +9,4 @@ namespace graph {
 // reaches the bottom row of the screen, while Ctrl is held, or when no window is left.
 void runGraphInteraction();
 
-// Takes the current curve's child windows off, redraws the current window (which puts them
-// back) and shows the pointer.
-void redrawCurrentWindow();
-
-}  // namespace graph
+}  // namespace app

@@ -1,24 +1,24 @@
-#include "parameters/curve_menu_commands.h"
+#include "app/curve_menu_commands.h"
 
 #include <utility>
 
+#include "app/curve_menu.h"
+#include "app/file_dialog_command.h"
 #include "app/shell_state.h"
-#include "documents/unsaved_changes.h"
+#include "app/unsaved_changes.h"
 #include "export/picture_export.h"
-#include "filedialog/file_dialog.h"
 #include "graph/child_window_list.h"
 #include "graph/curve_display.h"
 #include "graph/curve_screen.h"
 #include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
-#include "parameters/curve_menu.h"
 #include "parameters/parameter_commands.h"
 #include "platform/machine.h"
 #include "results/analysis_commands.h"
 #include "ui/input.h"
 
-namespace parameters {
+namespace app {
 
 namespace {
 
@@ -34,13 +34,13 @@ void redrawAndShow() {
 void openParameters(curve::Curve& curve) {
   graph::ChildWindowList* list = graph::childWindowsOf(curve);
   if (list == nullptr || list->isOpen('P')) return;
-  if (std::unique_ptr<ui::Button> panel = parameters::openParamPanel()) {
+  if (std::unique_ptr<ui::Button> panel = parameters::openParamPanel(shell().startDirectoryText)) {
     graph::registerChildWindow(*list, std::move(panel));
   }
 }
 
 void closeCurve(curve::Curve& curve) {
-  if (!documents::mayDropCurves(documents::currentCurveOnly())) return showPointer();
+  if (!mayDropCurves(currentCurveOnly())) return showPointer();
   graph::hideChildWindows(curve);
   graph::removeCurrentCurve();
   if (!graph::session().newWindowNeeded) {
@@ -52,7 +52,7 @@ void closeCurve(curve::Curve& curve) {
 }
 
 void closeWindow(curve::Curve& curve) {
-  if (!documents::mayDropCurves(documents::currentWindowCurves())) return showPointer();
+  if (!mayDropCurves(currentWindowCurves())) return showPointer();
   graph::hideChildWindows(curve);
   graph::removeCurrentWindow();
   if (!graph::session().noGraphWindows) redrawAndShow();
@@ -75,7 +75,7 @@ void runCurveCommand(CurveCommand command) {
       break;
     case CurveCommand::load:
       app::shell().memoryBaseline = platform::machine().files.freeHeap();
-      filedialog::runFileDialog(filedialog::DialogMode::load);
+      runFileDialogCommand(filedialog::DialogMode::load);
       break;
     case CurveCommand::calcAx:
       results::openAnalysis(analysis::ResultKind::ax);
@@ -112,4 +112,4 @@ void runCurveCommand(CurveCommand command) {
   }
 }
 
-}  // namespace parameters
+}  // namespace app

@@ -1,11 +1,11 @@
-#include "parameters/curve_menu_definitions.h"
+#include "app/curve_menu_definitions.h"
 
 #include <algorithm>
 #include <string>
 
 #include "curve/curve_kind.h"
 
-namespace parameters {
+namespace app {
 
 namespace {
 
@@ -82,4 +82,4 @@ graph::MenuAnchor curveMenuAnchor(const ui::MenuDefinition& definition, int px, 
   return {std::min(px, maxX - width), std::max(py, height)};
 }
 
-}  // namespace parameters
+}  // namespace app

@@ -1,6 +1,6 @@
 // The curve menu run in process on scripted input: the line style, closing a curve and a
 // window, and the ways of leaving it without a command.
-#include "parameters/curve_menu.h"
+#include "app/curve_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "app/graph_interaction.h"
 #include "documents/curve_panels.h"
 #include "graph/curve_screen.h"
 #include "graph/curve_setup.h"
-#include "graph/graph_interaction.h"
 #include "graph/graph_session.h"
+#include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "tests/support/curve_builder.h"
 #include "tests/support/script_machine.h"
@@ -26,7 +27,7 @@
 namespace graph {
 namespace {
 
-using parameters::runCurveMenu;
+using app::runCurveMenu;
 
 // A plot pixel painted over by any redraw.
 constexpr int kMarkX = 101;

@@ -4,7 +4,7 @@
 
 #include "curve/curve.h"
 
-namespace documents {
+namespace app {
 
 // The question before curves with unsaved work are dropped.
 
@@ -27,4 +27,4 @@ std::vector<curve::Curve*> currentCurveOnly();
 // Every curve of every window.
 std::vector<curve::Curve*> allCurves();
 
-}  // namespace documents
+}  // namespace app

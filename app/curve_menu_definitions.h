@@ -6,7 +6,7 @@
 #include "graph/quantity.h"
 #include "ui/menu_definition.h"
 
-namespace parameters {
+namespace app {
 
 // The commands of the curve menus' items.
 enum class CurveCommand {
@@ -39,4 +39,4 @@ const ui::MenuDefinition& curveMenuDefinition(CurveMenuKind kind);
 // left so that its widest item ends at maxX, and down so that its top item stays on the screen.
 graph::MenuAnchor curveMenuAnchor(const ui::MenuDefinition& definition, int px, int py, int maxX);
 
-}  // namespace parameters
+}  // namespace app

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "parameters/curve_menu_definitions.h"
+#include "app/curve_menu_definitions.h"
 
 namespace graph {
 namespace {
 
-using parameters::curveMenuAnchor;
-using parameters::curveMenuDefinition;
-using parameters::CurveMenuKind;
-using parameters::curveMenuKindOf;
+using app::curveMenuAnchor;
+using app::curveMenuDefinition;
+using app::CurveMenuKind;
+using app::curveMenuKindOf;
 using Q = QuantityCode;
 
 struct ChoiceCase {

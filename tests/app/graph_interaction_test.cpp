@@ -1,6 +1,6 @@
 // The graph window interaction run in process on scripted input: zoom, zoom back, panning,
 // curve switching, Tab, the return conditions and the child windows.
-#include "graph/graph_interaction.h"
+#include "app/graph_interaction.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ class GraphInteraction : public ::testing::Test {
       onScreen = nullptr;
     }
     ui::showPointer(ui::mouseState());
-    runGraphInteraction();
+    app::runGraphInteraction();
   }
 
   GraphWindow& makeWindow(const std::string& firstPath) {

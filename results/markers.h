@@ -6,8 +6,9 @@
 #include "analysis/result_list.h"
 #include "analysis/result_marker.h"
 #include "curve/curve.h"
+#include "graph/curve_marks.h"
 
-namespace graph {
+namespace results {
 
 // The numbered arrows that stand on the picked points of a curve's results. A marker is
 // either hidden (no saved background) or shown (exactly one saved background); everything
@@ -47,10 +48,18 @@ void eraseMarkers(curve::Curve& curve, std::optional<analysis::ResultKind> kind)
 void eraseMarkers(curve::Curve& curve);
 void drawMarkers(curve::Curve& curve, bool active);
 
+// The markers as the view's redraw knows them: the program object hands these to the graph
+// session, so that a redraw takes every kind off and puts them back.
+class ResultMarks : public graph::CurveMarks {
+ public:
+  void draw(curve::Curve& curve, bool active) override { drawMarkers(curve, active); }
+  void erase(curve::Curve& curve) override { eraseMarkers(curve); }
+};
+
 // Lets the markers of the current curve react to the pointer: highlighted while it rests on
 // one, dragged along the curve with the left button, after which the result is recomputed
 // and its table's rows drawn again. Only the lists of the curve's open tables take part.
 // Called on every pass of the graph window's pointer loop.
 void trackMarkers();
 
-}  // namespace graph
+}  // namespace results

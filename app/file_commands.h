@@ -2,7 +2,7 @@
 
 #include "ui/menu.h"
 
-namespace documents {
+namespace app {
 
 // The File pull-down's items: "Open", "Save", "Save as", "Close all", "Table of".
 enum class FileCommand { open, save, saveAs, closeAll, tableOf };
@@ -10,4 +10,4 @@ enum class FileCommand { open, save, saveAs, closeAll, tableOf };
 // Runs a File pull-down command; menu is the open pull-down.
 void runFileCommand(FileCommand command, ui::Menu& menu);
 
-}  // namespace documents
+}  // namespace app

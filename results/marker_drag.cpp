@@ -7,16 +7,16 @@
 #include "graph/child_window_list.h"
 #include "graph/curve_screen.h"
 #include "graph/graph_session.h"
-#include "graph/marker_windows.h"
-#include "graph/markers.h"
 #include "graph/pixel_mapping.h"
 #include "graph/quantity_functions.h"
 #include "graph/readout.h"
+#include "results/marker_windows.h"
+#include "results/markers.h"
 #include "results/results_table.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
 
-namespace graph {
+namespace results {
 
 using ui::mouse;
 
@@ -33,24 +33,24 @@ bool leftHeld() {
 }
 
 int clampedColumn(int px) {
-  return std::clamp(px, 50, kMaxX - 5);
+  return std::clamp(px, 50, graph::kMaxX - 5);
 }
 
 float targetOf(int column) {
-  const AxisRange& v = session().viewRange;
+  const graph::AxisRange& v = graph::session().viewRange;
   return v.xMin + static_cast<float>(column - 50) * (v.xMax - v.xMin) /
-                      static_cast<float>(session().plotWidth);
+                      static_cast<float>(graph::session().plotWidth);
 }
 
 // Shows the plotted values of the marker's new point in the curve's readouts.
 void showReadouts(curve::Curve& curve, float x, float y) {
-  ChildWindowList* list = childWindowsOf(curve);
+  graph::ChildWindowList* list = graph::childWindowsOf(curve);
   if (list == nullptr || !list->quantityBar().drawn) return;
-  const GraphWindow& window = *currentWindow();
+  const graph::GraphWindow& window = *graph::currentWindow();
   ui::FieldGroup& bar = list->quantityBar();
   bar.cursor = &bar.first();
-  readoutValue(x, window.xQuantity, false, bar);
-  readoutValue(y, window.yQuantity, false, bar);
+  graph::readoutValue(x, window.xQuantity, false, bar);
+  graph::readoutValue(y, window.yQuantity, false, bar);
 }
 
 // The dragged marker, highlighted, at its new plotted point, and the readouts showing it.
@@ -93,9 +93,9 @@ struct Plotted {
 };
 
 Plotted plotted(curve::Curve& curve, const PointPlace& at) {
-  const GraphWindow& window = *currentWindow();
+  const graph::GraphWindow& window = *graph::currentWindow();
   curve.cursorBlock = at.block;
-  session().pointIndex = static_cast<std::int16_t>(at.index);
+  graph::session().pointIndex = static_cast<std::int16_t>(at.index);
   const auto k = static_cast<std::size_t>(at.index);
   return {window.xTransform(at.block->xColumn[k]), window.yTransform(at.block->yColumn[k])};
 }
@@ -142,7 +142,7 @@ class PointDrag {
     bool found = false;
     do {
       const Plotted p = plotted(curve_, at);
-      if (session().viewRange.holds(p.x, p.y) && (am_ ? p.x >= target : p.x <= target)) {
+      if (graph::session().viewRange.holds(p.x, p.y) && (am_ ? p.x >= target : p.x <= target)) {
         found = true;
         break;
       }
@@ -158,7 +158,7 @@ class PointDrag {
       PointPlace search = current_;
       do {
         const Plotted p = plotted(curve_, search);
-        if (session().viewRange.holds(p.x, p.y) && (left ? p.x <= goal : p.x >= goal)) {
+        if (graph::session().viewRange.holds(p.x, p.y) && (left ? p.x <= goal : p.x >= goal)) {
           snap(search);
           break;
         }
@@ -195,19 +195,19 @@ struct Candidate {
 // One candidate per pixel column, from every block of the curve, with the index of the last
 // one at or left of the target.
 std::vector<Candidate> strokeCandidates(curve::Curve& curve, float target, std::size_t& current) {
-  const GraphWindow& window = *currentWindow();
-  const AxisRange& v = session().viewRange;
+  const graph::GraphWindow& window = *graph::currentWindow();
+  const graph::AxisRange& v = graph::session().viewRange;
   std::vector<Candidate> candidates;
   int lastColumn = -1;
   current = 0;
   curve::forEachPoint(curve, [&](PointBlock& block, int i) {
     if (block.xColumn == nullptr || block.yColumn == nullptr) return;
-    session().pointIndex = static_cast<std::int16_t>(i);
+    graph::session().pointIndex = static_cast<std::int16_t>(i);
     const auto k = static_cast<std::size_t>(i);
     const float time = std::trunc(window.xTransform(block.xColumn[k]));
     const float storedY = block.yColumn[k];
-    if (!session().viewRange.holds(time, window.yTransform(storedY))) return;
-    const int column = toPixelX(time, v.xMax - v.xMin, v.xMin, session().plotWidth);
+    if (!graph::session().viewRange.holds(time, window.yTransform(storedY))) return;
+    const int column = graph::toPixelX(time, v.xMax - v.xMin, v.xMin, graph::session().plotWidth);
     if (column == lastColumn) return;
     lastColumn = column;
     candidates.push_back({time, storedY});
@@ -217,7 +217,7 @@ std::vector<Candidate> strokeCandidates(curve::Curve& curve, float target, std::
 }
 
 void dragStrokeEnd(curve::Curve& curve, ResultEntry& entry, bool second, int column) {
-  const GraphWindow& window = *currentWindow();
+  const graph::GraphWindow& window = *graph::currentWindow();
   std::size_t current = 0;
   const std::vector<Candidate> candidates = strokeCandidates(curve, targetOf(column), current);
   if (candidates.empty()) return;
@@ -243,7 +243,7 @@ void dragStrokeEnd(curve::Curve& curve, ResultEntry& entry, bool second, int col
     if (found == candidates.size()) return;
     current = found;
     const Candidate& c = candidates[found];
-    (second ? entry.time2 : entry.time1) = recordedTime(c.time);
+    (second ? entry.time2 : entry.time1) = graph::recordedTime(c.time);
     (second ? entry.point2Y : entry.point1Y) = c.storedY;
     showDraggedMarker(curve, second ? entry.marker2 : entry.marker1, c.time,
                       window.yTransform(c.storedY));
@@ -253,10 +253,10 @@ void dragStrokeEnd(curve::Curve& curve, ResultEntry& entry, bool second, int col
 // After a drag: the result is formed again from its moved point and the kind's table, if
 // open, shows it; the table comes to the front unless it was the front window already.
 void updateAfterDrag(curve::Curve& curve, ResultEntry& entry, ResultKind kind,
-                     const ChildWindowList::Node& visited) {
+                     const graph::ChildWindowList::Node& visited) {
   results::ResultsTable* table = results::resultsTableOf(curve, kind);
   if (table != nullptr) table->paintRows(results::ResultsTable::Paint::erase);
-  const GraphWindow& window = *currentWindow();
+  const graph::GraphWindow& window = *graph::currentWindow();
   switch (kind) {
     case ResultKind::deposition:
       analysis::recomputeDeposition(curve);
@@ -275,7 +275,7 @@ void updateAfterDrag(curve::Curve& curve, ResultEntry& entry, ResultKind kind,
   }
   if (table != nullptr) {
     table->paintRows(results::ResultsTable::Paint::draw);
-    ChildWindowList& list = *childWindowsOf(curve);
+    graph::ChildWindowList& list = *graph::childWindowsOf(curve);
     if (list.frontNode != &visited) raiseChildOfKind(list, kind);
   }
   ui::showPointer(mouse());
@@ -292,18 +292,18 @@ void redrawMarker(ResultMarker& marker, bool highlighted) {
 // A marker let go where a shown child window covers it is drawn again under the windows, as
 // every marker stands, so that neither the windows nor the marker keep the other's pixels.
 void putUnderChildWindows(curve::Curve& curve, ResultMarker& marker) {
-  ChildWindowList* list = childWindowsOf(curve);
+  graph::ChildWindowList* list = graph::childWindowsOf(curve);
   if (list == nullptr || !marker.shown || !coveredByChildWindow(*list, marker)) return;
   hideMarker(marker);
-  hideChildWindows(*list);
+  graph::hideChildWindows(*list);
   marker.highlighted = false;
   showMarker(marker, true);
-  showChildWindows(*list);
+  graph::showChildWindows(*list);
 }
 
 // While the pointer rests on the marker: highlighted, and dragged with the left button.
 void hover(curve::Curve& curve, ResultEntry& entry, bool second, ResultKind kind,
-           const ChildWindowList::Node& visited) {
+           const graph::ChildWindowList::Node& visited) {
   ResultMarker* marker = second ? &entry.marker2 : &entry.marker1;
   redrawMarker(*marker, true);
   while (pointerOnMarker(*marker, ui::pointerX(mouse()), ui::pointerY(mouse()))) {
@@ -332,7 +332,7 @@ void hover(curve::Curve& curve, ResultEntry& entry, bool second, ResultKind kind
 
 // A marker that a shown child window covers, even in part, does not react: drawing it again
 // would put the plot under it back over the window.
-bool reacts(const ChildWindowList& list, const ResultMarker& marker, int px, int py) {
+bool reacts(const graph::ChildWindowList& list, const ResultMarker& marker, int px, int py) {
   return pointerOnMarker(marker, px, py) && !coveredByChildWindow(list, marker);
 }
 
@@ -343,14 +343,14 @@ bool blockHasColumns(const PointBlock* block) {
 }  // namespace
 
 void trackMarkers() {
-  GraphWindow* window = currentWindow();
-  curve::Curve* curve = currentCurve();
+  graph::GraphWindow* window = graph::currentWindow();
+  curve::Curve* curve = graph::currentCurve();
   if (window == nullptr || curve == nullptr || !blockHasColumns(curve->firstBlock)) return;
-  ChildWindowList* list = childWindowsOf(*curve);
+  graph::ChildWindowList* list = graph::childWindowsOf(*curve);
   if (list == nullptr) return;
   const int px = ui::pointerX(mouse());
   const int py = ui::pointerY(mouse());
-  for (ChildWindowList::Node& node : list->nodes()) {
+  for (graph::ChildWindowList::Node& node : list->nodes()) {
     const auto* table = dynamic_cast<const results::ResultsTable*>(node.window.get());
     if (table == nullptr) continue;
     const ResultKind kind = table->kind();
@@ -374,4 +374,4 @@ void trackMarkers() {
   }
 }
 
-}  // namespace graph
+}  // namespace results

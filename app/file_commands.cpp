@@ -1,17 +1,17 @@
-#include "documents/file_commands.h"
+#include "app/file_commands.h"
 
+#include "app/file_dialog_command.h"
+#include "app/graph_interaction.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
+#include "app/unsaved_changes.h"
 #include "documents/curve_saving.h"
 #include "documents/document_state.h"
-#include "documents/unsaved_changes.h"
-#include "filedialog/file_dialog.h"
 #include "graph/curve_display.h"
-#include "graph/graph_interaction.h"
 #include "graph/graph_session.h"
 #include "graph/window_switching.h"
 
-namespace documents {
+namespace app {
 
 namespace {
 
@@ -26,8 +26,8 @@ void withChainHidden(ui::Menu& menu, Action&& action) {
 void save(ui::Menu& menu) {
   curve::Curve* curve = graph::currentCurve();
   if (!curve) return;
-  if (needsNewName(*curve)) {
-    withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::save); });
+  if (documents::needsNewName(*curve)) {
+    withChainHidden(menu, [] { runFileDialogCommand(filedialog::DialogMode::save); });
     return;
   }
   documents::documentState().keepFileDate = true;
@@ -51,8 +51,8 @@ void runFileCommand(FileCommand command, ui::Menu& menu) {
   switch (command) {
     case FileCommand::open:
       withChainHidden(menu, [] {
-        filedialog::runFileDialog(filedialog::DialogMode::open);
-        if (!graph::session().noGraphWindows) graph::runGraphInteraction();
+        runFileDialogCommand(filedialog::DialogMode::open);
+        if (!graph::session().noGraphWindows) app::runGraphInteraction();
       });
       break;
     case FileCommand::save:
@@ -60,15 +60,15 @@ void runFileCommand(FileCommand command, ui::Menu& menu) {
       break;
     case FileCommand::saveAs:
       if (windowOpen)
-        withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::save); });
+        withChainHidden(menu, [] { runFileDialogCommand(filedialog::DialogMode::save); });
       break;
     case FileCommand::closeAll:
       if (windowOpen) closeAll(menu);
       break;
     case FileCommand::tableOf:
-      withChainHidden(menu, [] { filedialog::runFileDialog(filedialog::DialogMode::table); });
+      withChainHidden(menu, [] { runFileDialogCommand(filedialog::DialogMode::table); });
       break;
   }
 }
 
-}  // namespace documents
+}  // namespace app

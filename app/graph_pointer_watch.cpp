@@ -1,21 +1,22 @@
-#include "graph/graph_pointer_watch.h"
+#include "app/graph_pointer_watch.h"
 
+#include "app/curve_menu.h"
+#include "app/graph_interaction.h"
 #include "graph/axis_fit.h"
 #include "graph/child_window_pointer.h"
 #include "graph/curve_screen.h"
 #include "graph/graph_hot_areas.h"
-#include "graph/graph_interaction.h"
 #include "graph/graph_session.h"
-#include "graph/markers.h"
 #include "graph/pointer_values.h"
 #include "graph/readout.h"
-#include "parameters/curve_menu.h"
+#include "graph/window_redraw.h"
+#include "results/markers.h"
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
 #include "ui/toolkit_state.h"
 
-namespace graph {
+namespace app {
 
 namespace {
 
@@ -28,8 +29,8 @@ using ui::mouse;
 
 bool returnsToInteraction() {
   return (ui::buttonsHeld(mouse()) & 1) != 0 || ui::ctrlDown() ||
-         onBottomRow(ui::pointerY(mouse())) || ui::toolkit().lastKey == ui::keys::kTab ||
-         session().noGraphWindows;
+         graph::onBottomRow(ui::pointerY(mouse())) || ui::toolkit().lastKey == ui::keys::kTab ||
+         graph::session().noGraphWindows;
 }
 
 void takePendingKey() {
@@ -39,19 +40,19 @@ void takePendingKey() {
 // A held right button goes back to the view before the last zoom; held again, or with no
 // zoom to go back to, it shows the whole automatic range.
 void zoomBack() {
-  GraphWindow& window = *currentWindow();
+  graph::GraphWindow& window = *graph::currentWindow();
   if (window.zoomSaved) {
-    fitXAxis(window.zoomBackRange.xMax, window.zoomBackRange.xMin);
-    fitYAxis(window.zoomBackRange.yMax, window.zoomBackRange.yMin);
+    graph::fitXAxis(window.zoomBackRange.xMax, window.zoomBackRange.xMin);
+    graph::fitYAxis(window.zoomBackRange.yMax, window.zoomBackRange.yMin);
     window.zoomSaved = false;
   } else {
-    fitXAxis(window.autoRange.xMax, window.autoRange.xMin);
-    fitYAxis(window.autoRange.yMax, window.autoRange.yMin);
+    graph::fitXAxis(window.autoRange.xMax, window.autoRange.xMin);
+    graph::fitYAxis(window.autoRange.yMax, window.autoRange.yMin);
     ui::waitForButtonRelease(mouse());
   }
-  window.shownRange = session().viewRange;
+  window.shownRange = graph::session().viewRange;
   ui::hidePointer(mouse());
-  redrawCurrentWindow();
+  graph::redrawCurrentWindow();
 }
 
 // False when the curve menu closed the last window.
@@ -59,9 +60,9 @@ bool handleRightButton() {
   ui::delayMs(kRightClickMs);
   if ((ui::buttonsHeld(mouse()) & 2) == 0) {
     ui::hidePointer(mouse());
-    parameters::runCurveMenu();
+    app::runCurveMenu();
     ui::showPointer(mouse());
-    if (session().noGraphWindows) return false;
+    if (graph::session().noGraphWindows) return false;
   } else {
     zoomBack();
   }
@@ -70,25 +71,27 @@ bool handleRightButton() {
 }
 
 void showPointerValues(int px, int py) {
-  const GraphWindow* window = currentWindow();
-  const curve::Curve* curve = currentCurve();
+  const graph::GraphWindow* window = graph::currentWindow();
+  const curve::Curve* curve = graph::currentCurve();
   if (window == nullptr || curve == nullptr) return;
-  ChildWindowList* list = childWindowsOf(*curve);
+  graph::ChildWindowList* list = graph::childWindowsOf(*curve);
   if (list == nullptr || !list->quantityBar().drawn) return;
   ui::FieldGroup& bar = list->quantityBar();
-  const PlotPixel at = clampToPlot(px, py);
+  const graph::PlotPixel at = graph::clampToPlot(px, py);
   // The x readout is the bar's first field and the y readout its second.
   bar.cursor = &bar.first();
-  readoutValue(columnValue(at.x, session().viewRange), window->xQuantity, false, bar);
-  readoutValue(rowValue(at.y, session().viewRange), window->yQuantity, false, bar);
+  graph::readoutValue(graph::columnValue(at.x, graph::session().viewRange), window->xQuantity,
+                      false, bar);
+  graph::readoutValue(graph::rowValue(at.y, graph::session().viewRange), window->yQuantity, false,
+                      bar);
 }
 
 }  // namespace
 
 void watchGraphPointer() {
-  if (session().redrawRequested) {
+  if (graph::session().redrawRequested) {
     ui::hidePointer(mouse());
-    redrawCurrentWindow();
+    graph::redrawCurrentWindow();
   }
   ui::showPointer(mouse());
   int lastX = ui::pointerX(mouse());
@@ -104,10 +107,10 @@ void watchGraphPointer() {
       showPointerValues(x, y);
       ui::showPointer(mouse());
     }
-    trackMarkers();
-    if (curve::Curve* curve = currentCurve()) {
-      if (ChildWindowList* list = childWindowsOf(*curve)) {
-        if (handleChildWindowPointer(*list)) {
+    results::trackMarkers();
+    if (curve::Curve* curve = graph::currentCurve()) {
+      if (graph::ChildWindowList* list = graph::childWindowsOf(*curve)) {
+        if (graph::handleChildWindowPointer(*list)) {
           takePendingKey();
           ui::waitForInput();
           continue;
@@ -119,4 +122,4 @@ void watchGraphPointer() {
   } while (!returnsToInteraction());
 }
 
-}  // namespace graph
+}  // namespace app
