@@ -12,6 +12,7 @@
 #include "ui/menu.h"
 #include "ui/menu_loop.h"
 #include "ui/message_box.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace parameters {
@@ -48,14 +49,20 @@ BarrierSettings& barrierSettings() {
   return ui::CurrentPart<BarrierSettings>::get();
 }
 
-bool askBarrierMoveMode() {
-  namespace keys = ui::keys;
-  platform::Graphics& g = platform::machine().graphics;
-  ui::MouseState& mouse = ui::mouseState();
-  BarrierSettings& settings = barrierSettings();
-  const int mx = g.getMaxX() / 2;
+namespace {
 
-  ui::hidePointer(mouse);
+// The dialog on the screen: its panel, the two spin boxes and the button row.
+struct BarrierDialog {
+  ui::TitledPanel panel;
+  SpinField moveTime;
+  SpinField delayTime;
+  std::unique_ptr<ui::Menu> bar;
+};
+
+BarrierDialog openBarrierDialog(const BarrierSettings& settings) {
+  platform::Graphics& g = platform::machine().graphics;
+  const int mx = g.getMaxX() / 2;
+  const ui::PointerHidden pointerHidden;
   ui::TitledPanel panel;
   ui::openTitledPanel(mx - 100, 100, mx + 100, 180, platform::kLightGrey, "Barriers Move Mode",
                       panel);
@@ -75,7 +82,18 @@ bool askBarrierMoveMode() {
   moveTime.draw();
   delayTime.draw();
   bar->draw();
-  ui::showPointer(mouse);
+  return {std::move(panel), std::move(moveTime), std::move(delayTime), std::move(bar)};
+}
+
+}  // namespace
+
+bool askBarrierMoveMode() {
+  namespace keys = ui::keys;
+  BarrierSettings& settings = barrierSettings();
+  BarrierDialog dialog = openBarrierDialog(settings);
+  SpinField& moveTime = dialog.moveTime;
+  SpinField& delayTime = dialog.delayTime;
+  std::unique_ptr<ui::Menu>& bar = dialog.bar;
   bar->selected = bar->first();
 
   bool answer = false;
@@ -109,11 +127,12 @@ bool askBarrierMoveMode() {
   };
   ui::runMenuLoop(*bar, hooks);
 
-  ui::hidePointer(mouse);
-  bar->hide();
-  bar.reset();
-  ui::closeTitledPanel(panel);
-  ui::showPointer(mouse);
+  {
+    const ui::PointerHidden pointerHidden;
+    bar->hide();
+    bar.reset();
+    ui::closeTitledPanel(dialog.panel);
+  }
   return answer;
 }
 
