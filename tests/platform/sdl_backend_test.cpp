@@ -1,4 +1,5 @@
-// The window backend fed with SDL's own events, on SDL's offscreen video driver.
+// The window backend fed with SDL's own events, on SDL's dummy video driver (the offscreen one
+// starts the GL stack, whose allocations the leak check counts as leaks).
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
@@ -18,7 +19,7 @@ namespace {
 class SdlBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string error;
     auto backend = openSdlBackend(error);
     ASSERT_NE(backend, nullptr) << error;
