@@ -10,6 +10,7 @@
 #include "ui/input.h"
 #include "ui/machine_access.h"
 #include "ui/menu.h"
+#include "ui/pointer_hidden.h"
 #include "ui/pull_down_choice.h"
 #include "ui/toolkit_state.h"
 
@@ -26,9 +27,10 @@ void runCurveMenu() {
   std::unique_ptr<ui::Menu> menu = ui::initPullDown(definition, anchor.x, anchor.y);
   menu->selected = menu->first();
   ui::toolkit().lastKey = 0;
-  ui::hidePointer(ui::mouse());
-  menu->draw();
-  ui::showPointer(ui::mouse());
+  {
+    const ui::PointerHidden pointerHidden;
+    menu->draw();
+  }
   if (const std::optional<int> command = ui::choosePullDownItem(menu))
     runCurveCommand(static_cast<CurveCommand>(*command));
 }

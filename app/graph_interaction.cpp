@@ -12,6 +12,7 @@
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace app {
@@ -27,11 +28,10 @@ bool leaves() {
 
 void showNextWindow() {
   ui::toolkit().lastKey = 0;
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   graph::activateNextWindow();
   if (curve::Curve* current = graph::currentCurve()) results::refreshResultTablePointers(*current);
   graph::redrawWindow(*graph::currentWindow());
-  ui::showPointer(mouse());
 }
 
 void leftPress() {

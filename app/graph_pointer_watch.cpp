@@ -14,6 +14,7 @@
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace app {
@@ -59,9 +60,10 @@ void zoomBack() {
 bool handleRightButton() {
   ui::delayMs(kRightClickMs);
   if ((ui::buttonsHeld(mouse()) & 2) == 0) {
-    ui::hidePointer(mouse());
-    app::runCurveMenu();
-    ui::showPointer(mouse());
+    {
+      const ui::PointerHidden pointerHidden;
+      app::runCurveMenu();
+    }
     if (graph::session().noGraphWindows) return false;
   } else {
     zoomBack();

@@ -6,6 +6,7 @@
 #include "app/main_menu.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
+#include "app/unsaved_changes.h"
 #include "export/picture_export.h"
 #include "filedialog/file_dialog.h"
 #include "graph/graph_session.h"
@@ -14,6 +15,7 @@
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
 #include "ui/message_box.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace app {
@@ -26,15 +28,15 @@ using ui::mouse;
 
 // Hands the pointer to the graph window while the bar is out of the way.
 void runGraphWithBarHidden(ui::Menu& bar) {
-  ui::hidePointer(mouse());
-  bar.hide();
-  ui::showPointer(mouse());
+  {
+    const ui::PointerHidden pointerHidden;
+    bar.hide();
+  }
   app::runGraphInteraction();
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   // The curve menu may have closed the last window: its picture must not stay behind.
   if (graph::session().noGraphWindows) showSplash();
   bar.draw();
-  ui::showPointer(mouse());
 }
 
 // Ctrl+X, or a close request once the loops it came through have unwound, ends the program.
@@ -97,6 +99,8 @@ bool runMainMenuCommand(MainCommand command) {
       runCalibrateMenu();
       return false;
     case MainCommand::exit: {
+      // With unsaved work the question about it, asked as the program ends, is the only one.
+      if (!changedAmong(allCurves()).empty()) return true;
       ui::MessageBoxRecord record;
       const bool quit =
           ui::askMessageBox("Do you wish to quit ?", ui::MessageKind::kOkCancel, record);
@@ -120,13 +124,19 @@ void runMainLoop() {
   ui::showPointer(mouse());
   state.memoryBaseline = platform::machine().files.freeHeap();
 
-  if (endsProgram()) return;
   ui::MenuLoopHooks hooks;
   hooks.leaveOnEsc = false;
   hooks.trigger = [&bar](std::uint32_t enteredAt) { return activates(bar, enteredAt); };
   hooks.beforeScan = [&bar] { return passBeyondBar(bar); };
   hooks.onKey = [&bar] { return actOnBarKey(bar); };
-  ui::runMenuLoop(bar, hooks);
+  // Leaving the loop ends the program unless the user goes back to unsaved work.
+  for (;;) {
+    if (!endsProgram()) ui::runMenuLoop(bar, hooks);
+    if (mayEndProgram()) return;
+    ui::toolkit().lastKey = 0;
+    bar.draw();
+    ui::showPointer(mouse());
+  }
 }
 
 }  // namespace app

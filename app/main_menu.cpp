@@ -10,6 +10,7 @@
 #include "ui/input.h"
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace app {
@@ -33,9 +34,10 @@ std::unique_ptr<ui::Menu> openPullDown(const ui::MenuDefinition& definition) {
 // With a graph window open a click outside the menus goes to the graph, with the open menu
 // chain out of the way meanwhile.
 void runGraphUnderChain(ui::Menu& innermost) {
-  ui::hidePointer(mouse());
-  ui::hideChain(innermost);
-  ui::showPointer(mouse());
+  {
+    const ui::PointerHidden pointerHidden;
+    ui::hideChain(innermost);
+  }
   app::runGraphInteraction();
   ui::hidePointer(mouse());
   // The last window may have been closed from its curve menu: its picture goes with it.

@@ -65,6 +65,7 @@ void redraw(benchmark::State& state, bool pointsOnly, double noise) {
 }
 
 void barePass(benchmark::State& state) {
+  app::Program program;
   setUpWindow(false, 2);
   curve::Curve& curve = *graph::currentWindow()->currentCurve;
   const graph::AxisRange& v = graph::session().viewRange;

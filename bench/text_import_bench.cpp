@@ -1,6 +1,7 @@
 // The text import of 1,000,000 points in the program's own layout, an instrument export of
-// 11 columns with decimal commas, and a file in exponent notation, from a host file (in the
-// page cache after the first run) through the reader into a curve.
+// 11 columns with decimal commas, a file in exponent notation, a spreadsheet's CSV, and the
+// same points in a workbook, from a host file (in the page cache after the first run) through
+// the reader into a curve.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -21,9 +22,11 @@ const test_support::ExportRun& bigRun() {
   return run;
 }
 
-void Import(benchmark::State& state, std::string (*make)(const test_support::ExportRun&)) {
+void Import(benchmark::State& state, std::string (*make)(const test_support::ExportRun&),
+            const char* extension = ".TXT") {
   const std::string text = make(bigRun());
-  const std::string path = (std::filesystem::temp_directory_path() / "LBBENCH.TXT").string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("LBBENCH" + std::string(extension))).string();
   std::ofstream(path, std::ios::binary) << text;
   files::HostFileStore store;
   files::CurveReadRequest request;
@@ -49,5 +52,8 @@ std::string instrument(const test_support::ExportRun& run) {
 BENCHMARK_CAPTURE(Import, plain, test_support::handMadeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Import, instrument, instrument)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Import, numpy, test_support::numpyExport)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Import, csv, test_support::spreadsheetCsv, ".CSV")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Import, workbook, test_support::workbookExport, ".XLSX")
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -9,12 +9,16 @@ namespace curve {
 
 namespace {
 
-constexpr std::array<std::pair<CurveKind, std::string_view>, 5> kExtensions{{
+// The first spelling of a kind is its own; ".XLS" is the DOS name of a ".XLSX".
+constexpr std::array<std::pair<CurveKind, std::string_view>, 8> kExtensions{{
     {CurveKind::ISO, ".ISO"},
     {CurveKind::DPS, ".DPS"},
     {CurveKind::P_T, ".P_T"},
     {CurveKind::HYS, ".HYS"},
     {CurveKind::TXT, ".TXT"},
+    {CurveKind::CSV, ".CSV"},
+    {CurveKind::XLSX, ".XLSX"},
+    {CurveKind::XLSX, ".XLS"},
 }};
 
 }  // namespace
@@ -35,6 +39,15 @@ std::optional<CurveKind> kindOfPath(std::string_view path) {
     if (equalNoCase(extension, text)) return kind;
   }
   return std::nullopt;
+}
+
+bool isImport(CurveKind kind) {
+  return kind == CurveKind::TXT || kind == CurveKind::CSV || kind == CurveKind::XLSX;
+}
+
+bool isImportPath(std::string_view path) {
+  const std::optional<CurveKind> kind = kindOfPath(path);
+  return kind && isImport(*kind);
 }
 
 std::string_view extensionOf(CurveKind kind) {

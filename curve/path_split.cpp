@@ -24,8 +24,12 @@ std::string quotedFileName(std::string_view path) {
 }
 
 void replaceExtension(std::string& path, std::string_view extension) {
-  if (path.size() < 3) return;
-  path.replace(path.size() - 3, 3, extension);
+  const std::size_t after = splitPath(path).extension.size();
+  if (after > 1) {
+    path.replace(path.size() - after + 1, after - 1, extension);
+  } else if (path.size() >= 3) {
+    path.replace(path.size() - 3, 3, extension);
+  }
 }
 
 }  // namespace curve

@@ -19,8 +19,8 @@ PathParts splitPath(std::string_view path);
 // The name and extension of a path in double quotes, as notices show a file: "TEST01.ISO".
 std::string quotedFileName(std::string_view path);
 
-// Replaces the last three characters of path (its extension after the dot) with extension;
-// shorter paths stay as they are.
+// Replaces the extension of path after its dot with extension ("ISO"); a path whose name has
+// no extension has its last three characters replaced, and shorter paths stay as they are.
 void replaceExtension(std::string& path, std::string_view extension);
 
 }  // namespace curve

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace documents {
 
 // What opening and saving remember from one file to the next while the program runs (held
@@ -13,6 +15,8 @@ struct DocumentState {
   bool textTypeIsIsotherm = true;
   // The extension of the current path was replaced for the set-up and must be put back.
   bool textExtensionSwapped = false;
+  // The extension (without its dot) the set-up replaced: TXT, CSV, XLSX or XLS.
+  std::string swappedExtension;
 };
 
 // The state of the running program.

@@ -12,8 +12,8 @@ namespace documents {
 
 bool openIntoNewWindow() {
   if (curve::Curve* shown = graph::currentCurve()) graph::hideChildWindows(*shown);
-  // A text file is told by its extension; a folder named like "RUNS.TXT" holds records too.
-  if (curve::kindOfPath(graph::session().currentPath) == curve::CurveKind::TXT) prepareTextSetUp();
+  // An import is told by its extension; a folder named like "RUNS.TXT" holds records too.
+  if (curve::isImportPath(graph::session().currentPath)) prepareTextSetUp();
   if (graph::session().newWindowNeeded || graph::session().windowList == nullptr) {
     graph::newWindowWithCurve();
     graph::session().newWindowNeeded = false;

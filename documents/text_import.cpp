@@ -23,13 +23,14 @@ void prepareTextSetUp() {
   const curve::PathParts parts = curve::splitPath(graph::session().currentPath);
   documentState().textTypeIsIsotherm = askTextType(parts.name, parts.extension);
   documentState().textExtensionSwapped = true;
+  documentState().swappedExtension = parts.extension.substr(1);
   curve::replaceExtension(graph::session().currentPath,
                           documentState().textTypeIsIsotherm ? "ISO" : "DPS");
 }
 
 void restoreTextExtension() {
   if (!documentState().textExtensionSwapped) return;
-  curve::replaceExtension(graph::session().currentPath, "TXT");
+  curve::replaceExtension(graph::session().currentPath, documentState().swappedExtension);
   documentState().textExtensionSwapped = false;
 }
 
@@ -39,7 +40,7 @@ void loadIntoWindow() {
   curve::Curve* const remembered = window->currentCurve;
   results::hideResultTables(*remembered);
   // By the extension alone: a folder such as "DATA.TXT" makes no file in it a text file.
-  if (curve::kindOfPath(graph::session().currentPath) == curve::CurveKind::TXT) prepareTextSetUp();
+  if (curve::isImportPath(graph::session().currentPath)) prepareTextSetUp();
   graph::appendCurve(*window);
   restoreTextExtension();
   if (loadCurve()) graph::drawCurve(*window->currentCurve, 0);

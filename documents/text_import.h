@@ -9,10 +9,11 @@ namespace documents {
 // "Deposition"; true for "Isoterm", false for "Deposition" and Esc.
 bool askTextType(std::string_view name, std::string_view extension);
 
-// Before the set-up of a curve for a text file: asks the type and gives currentPath the
-// extension of that kind, so that the new curve (and window) get that kind's flags and axes.
+// Before the set-up of a curve for an imported file (text or workbook): asks the type and gives
+// currentPath the extension of that kind, so that the new curve (and window) get that kind's flags
+// and axes.
 void prepareTextSetUp();
-// After the set-up: puts "TXT" back when it was replaced.
+// After the set-up: puts the file's own extension back when it was replaced.
 void restoreTextExtension();
 
 // The Curve Load command: loads the file at currentPath into the current window as a new

@@ -8,6 +8,7 @@
 #include "export/picture_file_name.h"
 #include "graph/curve_display.h"
 #include "graph/graph_session.h"
+#include "graph/print_mode.h"
 #include "graph/window_redraw.h"
 #include "platform/machine.h"
 #include "platform/png_writer.h"
@@ -55,18 +56,18 @@ void exportPicture() {
 
   graph::session().printGrid = askForGrid();
   ui::hidePointer(ui::mouseState());
-  graph::session().printMode = true;
-  graph::hideChildWindows(*curve);
-  graph::redrawWindow(*window);
-
   const std::string fileName = pictureFileName(curve->fileName, ".PCX");
   const std::string twinName = pictureFileName(curve->fileName, ".PNG");
-  const platform::Graphics& g = platform::machine().graphics;
-  const bool written =
-      writePcx(fileName, 0, 0, g.getMaxX(), g.getMaxY()) == platform::DosError::none;
-  const bool twinWritten = written && writePngTwin(twinName);
-
-  graph::session().printMode = false;
+  bool written = false;
+  bool twinWritten = false;
+  {
+    const graph::PrintMode printing;
+    graph::hideChildWindows(*curve);
+    graph::redrawWindow(*window);
+    const platform::Graphics& g = platform::machine().graphics;
+    written = writePcx(fileName, 0, 0, g.getMaxX(), g.getMaxY()) == platform::DosError::none;
+    twinWritten = written && writePngTwin(twinName);
+  }
   graph::redrawWindow(*window);
   if (!written) {
     reportWriteError(fileName);

@@ -259,13 +259,15 @@ Box legendBox(const Figure& figure, const Box& frame, std::span<const LegendEntr
     case LegendPlace::lowerLeft:
       return at(toLeft, down);
     case LegendPlace::best: {
-      // The corner over the fewest curve points, a mark of the analyses counting as a stretch
-      // of curve; the upper right among equals.
+      // The place over the fewest curve points, a mark of the analyses or the place of its
+      // label counting as a stretch of curve: the corners first, then the middles of the sides.
       constexpr std::size_t kMarkWeight = 50;
-      const std::array<Box, 4> corners{upperRight, at(toLeft, 0), at(0, down), at(toLeft, down)};
+      const std::array<Box, 8> places{upperRight,           at(toLeft, 0),     at(0, down),
+                                      at(toLeft, down),     at(toLeft / 2, 0), at(toLeft / 2, down),
+                                      at(toLeft, down / 2), at(0, down / 2)};
       Box best = upperRight;
       std::size_t fewest = SIZE_MAX;
-      for (const Box& box : corners) {
+      for (const Box& box : places) {
         std::size_t count = 0;
         for (const PagePoint& p : ink)
           if (p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom) ++count;
@@ -443,7 +445,9 @@ void drawFigure(cairo_t* cr, const Figure& figure, double cell) {
     cairo_restore(cr);
 
     if (p == 0 && !entries.empty()) {
-      const Box box = legendBox(figure, frame, entries, ink, taken);
+      std::vector<Box> avoided = taken;
+      for (const LabelRequest& request : requests) avoided.push_back(request.preferred);
+      const Box box = legendBox(figure, frame, entries, ink, avoided);
       drawLegend(cr, figure, box, entries);
       taken.push_back(box);
     }

@@ -42,6 +42,13 @@ void selectFont(cairo_t* cr, double size, TextWeight weight) {
       cr, kFont, CAIRO_FONT_SLANT_NORMAL,
       weight == TextWeight::bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);
+  // Unhinted metrics: a text takes the same width on every surface and in every format, the
+  // width it was measured at.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
 }
 
 TextSize measureText(const std::string& text, double size, TextWeight weight) {

@@ -1,5 +1,6 @@
 #include "figures/label_placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,9 @@ constexpr double kLeaderFrom = 1.5;
 // What one covered curve point costs against one point of distance.
 constexpr double kInkCost = 4;
 constexpr double kConflictCost = 1e6;
+// The grid searched when there is no free place near a point has at most this many places a
+// side.
+constexpr double kGridCells = 80;
 
 Box shifted(const Box& box, double dx, double dy) {
   return {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
@@ -50,24 +54,34 @@ std::vector<PlacedLabel> placeLabels(std::span<const LabelRequest> requests, con
   std::vector<PlacedLabel> placed;
   for (const LabelRequest& request : requests) {
     if (merged(request, placed)) continue;
-    const double step = request.preferred.height();
     Box best = request.preferred;
     double bestCost = std::numeric_limits<double>::infinity();
+    const auto consider = [&](double dx, double dy) {
+      const Box box = shifted(request.preferred, dx, dy);
+      double cost = std::hypot(dx, dy) + kInkCost * inkIn(box, ink);
+      if (!frame.contains(box)) cost += kConflictCost;
+      for (const Box& other : taken)
+        if (box.overlaps(other)) cost += kConflictCost + overlapArea(box, other);
+      if (cost < bestCost) {
+        bestCost = cost;
+        best = box;
+      }
+    };
+    const double step = request.preferred.height();
     for (int ring = 0; ring <= kRings; ++ring) {
       for (int d = 0; d < (ring == 0 ? 1 : kDirections); ++d) {
         const double angle = 2 * M_PI * d / kDirections;
-        const double dx = ring * step * 1.3 * std::cos(angle);
-        const double dy = ring * step * std::sin(angle);
-        const Box box = shifted(request.preferred, dx, dy);
-        double cost = std::hypot(dx, dy) + kInkCost * inkIn(box, ink);
-        if (!frame.contains(box)) cost += kConflictCost;
-        for (const Box& other : taken)
-          if (box.overlaps(other)) cost += kConflictCost + overlapArea(box, other);
-        if (cost < bestCost) {
-          bestCost = cost;
-          best = box;
-        }
+        consider(ring * step * 1.3 * std::cos(angle), ring * step * std::sin(angle));
       }
+    }
+    // No free place around the point: every place of a fine grid over the frame.
+    if (bestCost >= kConflictCost) {
+      const double across = std::max(step / 3, frame.width() / kGridCells);
+      const double down = std::max(step / 3, frame.height() / kGridCells);
+      for (double top = frame.top; top + request.preferred.height() <= frame.bottom; top += down)
+        for (double left = frame.left; left + request.preferred.width() <= frame.right;
+             left += across)
+          consider(left - request.preferred.left, top - request.preferred.top);
     }
     const double moved =
         std::hypot(best.left - request.preferred.left, best.top - request.preferred.top);

@@ -20,6 +20,8 @@ struct ModulusOptions {
   bool orderGiven = false;
   std::string output;
   DecimalMark mark = DecimalMark::point;
+  // Imports (.TXT, .CSV, .XLSX) hold deposition runs, which have no modulus.
+  bool deposition = false;
 };
 
 // A finite number that is the whole word.
@@ -55,6 +57,8 @@ std::string parseOptions(const std::vector<std::string>& args, ModulusOptions& o
       options.output = args[++i];
     } else if (arg == "--decimal-comma") {
       options.mark = DecimalMark::comma;
+    } else if (arg == "--deposition") {
+      options.deposition = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return "unknown option " + arg;
     } else {
@@ -74,9 +78,9 @@ std::string parseOptions(const std::vector<std::string>& args, ModulusOptions& o
 
 const char* modulusUsage() {
   return "usage: lbtrough modulus FILE... [--smooth N] [--order K] [--pi-min P] [--lift-off P]\n"
-         "                        [-o OUT.TSV] [--decimal-comma]\n"
+         "                        [-o OUT.TSV] [--decimal-comma] [--deposition]\n"
          "\n"
-         "Prints, per isotherm (.ISO, .HYS, .TXT), the largest compression modulus\n"
+         "Prints, per isotherm (.ISO, .HYS, .TXT, .CSV, .XLSX), the largest compression modulus\n"
          "Cs^-1 = -A dPi/dA (mN/m) along the compression part where Pi >= --pi-min, the Pi\n"
          "(mN/m) and A (A^2) where it occurs, the phase there, and the lift-off area (A^2).\n"
          "  --smooth N       take Pi and dPi/dA from a Savitzky-Golay fit over N points (odd,\n"
@@ -87,7 +91,9 @@ const char* modulusUsage() {
          "  --lift-off P     the lift-off area: where Pi rises above P mN/m for good\n"
          "                   (default 0.5)\n"
          "  -o OUT.TSV       write the table of A (A^2), Pi (mN/m) and Cs^-1 of every record\n"
-         "  --decimal-comma  write 1,5 for 1.5\n";
+         "  --decimal-comma  write 1,5 for 1.5\n"
+         "  --deposition     read .TXT, .CSV and .XLSX files as deposition runs, which have\n"
+         "                   no modulus\n";
 }
 
 bool parseSmoothWindow(const std::string& text, int& window) {
@@ -117,13 +123,17 @@ int runModulusCommand(const std::vector<std::string>& args, std::ostream& out, s
   std::vector<ModulusTable> tables;
   for (const std::string& path : options.paths) {
     LoadedRecord record;
-    if (const std::optional<std::string> problem = loadRecord(path, record)) {
+    const std::optional<std::string> problem = loadRecord(path, record, options.deposition);
+    for (const std::string& notice : record.notices) {
+      err << "lbtrough modulus: " << path << ": " << notice << "\n";
+    }
+    if (problem) {
       err << "lbtrough modulus: " << path << ": " << *problem << "\n";
       status = 1;
       continue;
     }
     if (!record.isIsotherm()) {
-      err << "lbtrough modulus: " << path << ": not an isotherm (.ISO, .HYS or .TXT)\n";
+      err << "lbtrough modulus: " << path << ": not an isotherm (.ISO, .HYS or an import)\n";
       status = 1;
       continue;
     }

@@ -19,6 +19,8 @@ struct PlotOptions {
   std::string output;
   std::optional<PlotQuantity> x;
   std::vector<PlotQuantity> y;
+  // Imports (.TXT, .CSV, .XLSX) hold deposition runs.
+  bool deposition = false;
   FigureOptions figure;
 };
 
@@ -60,6 +62,8 @@ std::string parseOptions(const std::vector<std::string>& args, PlotOptions& opti
     } else if (arg == "--smooth") {
       if (!parseSmoothWindow(args[++i], options.figure.request.smoothWindow))
         return "--smooth wants an odd window of 3 points or more";
+    } else if (arg == "--deposition") {
+      options.deposition = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return "unknown option " + arg;
     } else {
@@ -91,7 +95,8 @@ const char* plotUsage() {
   static const std::string text =
       std::string(
           "usage: lbtrough plot FILE... -o OUT.svg|OUT.pdf|OUT.png [--x A|S|T|Pi]\n"
-          "                     [--y Pi|S|A|modulus|PiA[,...]] [--smooth N] [figure options]\n"
+          "                     [--y Pi|S|A|modulus|PiA[,...]] [--smooth N] [--deposition]\n"
+          "                     [figure options]\n"
           "\n"
           "Draws the records, overlaid, as a figure for a paper; the format follows the name.\n"
           "  --x A|S|T|Pi         x axis: area per molecule, trough area, time, pressure\n"
@@ -99,7 +104,9 @@ const char* plotUsage() {
           "  --y Pi|S|A|modulus|PiA  y axis: pressure, trough area, area, the compression\n"
           "                       modulus Cs^-1, the product PiA (default Pi, or S); a comma\n"
           "                       list (pi,modulus) stacks one panel per quantity\n"
-          "  --smooth N           smooth the modulus as the modulus command does\n") +
+          "  --smooth N           smooth the modulus as the modulus command does\n"
+          "  --deposition         read .TXT, .CSV and .XLSX files as deposition runs\n"
+          "                       (otherwise they are isotherms)\n") +
       figureOptionsUsage() +
       "The stored analyses (Ax line, collapse, marked points) are drawn on A-Pi figures;\n"
       "hysteresis records as their cycles, compression solid and expansion dashed.\n"
@@ -129,13 +136,18 @@ int runPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
   for (std::size_t i = 0; i < options.paths.size(); ++i) {
     const std::string& path = options.paths[i];
     LoadedRecord record;
-    if (const std::optional<std::string> problem = loadRecord(path, record)) {
+    const std::optional<std::string> problem = loadRecord(path, record, options.deposition);
+    for (const std::string& notice : record.notices) {
+      err << "lbtrough plot: " << path << ": " << notice << "\n";
+    }
+    if (problem) {
       err << "lbtrough plot: " << path << ": " << *problem << "\n";
       status = 1;
       continue;
     }
     if (drawsModulus(options.y) && !record.isIsotherm()) {
-      err << "lbtrough plot: " << path << ": not an isotherm (.ISO, .HYS or .TXT), no modulus\n";
+      err << "lbtrough plot: " << path
+          << ": not an isotherm (.ISO, .HYS or an import), no modulus\n";
       status = 1;
       continue;
     }
@@ -147,8 +159,8 @@ int runPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
     return 1;
   }
   // Without a choice the axes are those a graph window gets for the first record.
-  const bool timeAxes = records.front().fileKind != curve::CurveKind::ISO &&
-                        records.front().fileKind != curve::CurveKind::TXT;
+  const LoadedRecord& first = records.front();
+  const bool timeAxes = first.fileKind == curve::CurveKind::HYS || !first.isIsotherm();
   request.x = options.x.value_or(timeAxes ? PlotQuantity::time : PlotQuantity::area);
   request.y = options.y;
   if (request.y.empty())

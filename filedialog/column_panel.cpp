@@ -5,6 +5,7 @@
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 
 namespace filedialog {
 
@@ -49,7 +50,7 @@ ColumnPanel::ColumnPanel(int x1, int y1, int x2, int y2, int colour, std::string
 
 void ColumnPanel::updateColumnPanel(std::string_view mask) {
   platform::Graphics& g = platform::machine().graphics;
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   mask_ = mask;
   for (int i = 0; i < survey::kColumnCount; ++i) {
     SurveyColumn& entry = entries_[static_cast<std::size_t>(i)];
@@ -65,7 +66,6 @@ void ColumnPanel::updateColumnPanel(std::string_view mask) {
                  entry.title);
   }
   clearSurveyList(list_);
-  ui::showPointer(mouse());
 }
 
 void ColumnPanel::closeColumnPanel() {
@@ -94,13 +94,14 @@ void ColumnPanel::pollEntries(int px, int py) {
     const bool inStrip = px > box.x && px < box.x + hitWidth_ && py > box.y && py < box.y + 8;
     if (!inStrip || !entry.available || ui::buttonState(mouse()) != 1) continue;
     ui::waitForButtonRelease(mouse());
-    ui::hidePointer(mouse());
-    if (box.checked) {
-      box.clear();
-    } else {
-      box.check();
+    {
+      const ui::PointerHidden pointerHidden;
+      if (box.checked) {
+        box.clear();
+      } else {
+        box.check();
+      }
     }
-    ui::showPointer(mouse());
     ui::delayMs(kToggleDelayMs);
   }
 }

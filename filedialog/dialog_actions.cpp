@@ -4,12 +4,15 @@
 #include "filedialog/confirm_overwrite.h"
 #include "filedialog/dialog_window.h"
 #include "filedialog/preview.h"
+#include "files/file_notices.h"
 #include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "ui/edit_line.h"
+#include "ui/info_box.h"
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace filedialog {
@@ -68,10 +71,9 @@ void FileDialog::run() {
 
 void FileDialog::passArrow() {
   ui::Button& control = *form_->focusNode->control;
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   control.handleKey();
   if (auto* list = dynamic_cast<ui::ListBox*>(&control)) afterCursorMove(*list);
-  ui::showPointer(mouse());
 }
 
 void FileDialog::enter() {
@@ -144,8 +146,7 @@ void FileDialog::takeListName() {
 void FileDialog::saveChosen() {
   if (graph::currentCurve() == nullptr) return;
   const std::string target = graph::session().currentPath;
-  if (curve::kindOfPath(target) == curve::CurveKind::TXT ||
-      target.find("NoName") != std::string::npos) {
+  if (curve::isImportPath(target) || target.find("NoName") != std::string::npos) {
     return;
   }
   actionButton_->press();
@@ -168,8 +169,18 @@ void FileDialog::addToFileList() {
 
 void FileDialog::startScan(bool withSubdirectories) {
   ui::Button& button = withSubdirectories ? *subDirButton_ : *actionButton_;
+  // A table never goes onto a record, whatever name was typed.
+  const std::optional<curve::CurveKind> kind = curve::kindOfPath(saveName_);
+  if (kind && *kind != curve::CurveKind::TXT) {
+    std::string text = "File " + curve::quotedFileName(saveName_) +
+                       " is a record. Another name for the table, pls";
+    if (text.size() > ui::kInfoLineLength) text.resize(ui::kInfoLineLength);
+    files::fileNotices().showMessage(text);
+    focusControl(control::kNameField);
+    return;
+  }
   button.press();
-  confirmOverwrite(*this, directoryPath() + ui::toolkit().editResult, withSubdirectories);
+  confirmOverwrite(*this, directoryPath() + saveName_, withSubdirectories);
   ui::hidePointer(mouse());
   button.release();
   button.highlight();
@@ -183,7 +194,7 @@ void FileDialog::enterDrive() {
 
 void FileDialog::chooseMask() {
   *configuration_.mask = maskBar_->selected->caption.substr(0, 4);
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   ui::rereadList(*fileList_);
   afterListRead(*fileList_);
   pressMatchingItem(*maskBar_, pressedMask_, *configuration_.mask);
@@ -193,7 +204,6 @@ void FileDialog::chooseMask() {
   }
   if (mode() != DialogMode::save) showNameLine();
   showPreview();
-  ui::showPointer(mouse());
 }
 
 void FileDialog::editName() {
@@ -203,7 +213,8 @@ void FileDialog::editName() {
                    nameField_->valueText)) {
     graph::session().currentPath = directoryPath() + ui::toolkit().editResult;
     nameField_->valueText = ui::toolkit().editResult;
-    if (mode() == DialogMode::save) saveName_ = ui::toolkit().editResult;
+    if (mode() == DialogMode::save || mode() == DialogMode::table)
+      saveName_ = ui::toolkit().editResult;
   }
   drawNameText();
   ui::focusNext(*form_);

@@ -9,6 +9,7 @@
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
 #include "ui/menu_loop.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace filedialog {
@@ -65,12 +66,11 @@ void FileDialog::trackPointedRow(ui::ListBox& list, int px, int py) {
 }
 
 void FileDialog::makeCurrentRow(ui::ListBox& list, ui::ListItem& item) {
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   list.unhighlight();
   list.cursor = &item;
   list.highlight();
   afterCursorMove(list);
-  ui::showPointer(mouse());
 }
 
 void FileDialog::afterCursorMove(ui::ListBox& list) {
@@ -78,7 +78,10 @@ void FileDialog::afterCursorMove(ui::ListBox& list) {
   // A page turn draws the file list, which moves currentPath to its top row.
   if (files) keepSaveTarget();
   ui::selectListItem(list, mode() == DialogMode::save, showPreview);
-  if (files && mode() != DialogMode::save) {
+  // The name box of the table mode names the table, never the highlighted file.
+  if (files && mode() == DialogMode::table) {
+    drawNameText();
+  } else if (files && mode() != DialogMode::save) {
     const curve::PathParts parts = curve::splitPath(graph::session().currentPath);
     nameField_->valueText = std::string(parts.name) + std::string(parts.extension);
   }
@@ -127,11 +130,10 @@ void FileDialog::openFileMenu(int px, int py) {
 
 void FileDialog::scroll(ScrollButton& scrollButton) {
   const auto step = [&] {
-    ui::hidePointer(mouse());
+    const ui::PointerHidden pointerHidden;
     ui::toolkit().lastKey = scrollButton.arrow;
     scrollButton.list->handleKey();
     afterCursorMove(*scrollButton.list);
-    ui::showPointer(mouse());
   };
   step();
   for (;;) {

@@ -10,6 +10,7 @@
 #include "ui/edit_line.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace filedialog {
@@ -144,7 +145,7 @@ void FileDialog::afterListRead(ui::ListBox& list) {
 }
 
 void FileDialog::rereadBoth() {
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   ui::rereadList(*directoryList_);
   afterListRead(*directoryList_);
   ui::rereadList(*fileList_);
@@ -152,25 +153,22 @@ void FileDialog::rereadBoth() {
   showDirectoryLine();
   if (mode() != DialogMode::save && mode() != DialogMode::table) showNameLine();
   showPreview();
-  ui::showPointer(mouse());
 }
 
 void FileDialog::rereadFileList() {
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   ui::rereadList(*fileList_);
   afterListRead(*fileList_);
   if (mode() != DialogMode::save) showNameLine();
   showPreview();
-  ui::showPointer(mouse());
 }
 
 void FileDialog::rereadDirectoryList() {
   // The list first changes into its current row's directory; "." stays where it is.
   directoryList_->cursor->name = ".";
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   ui::rereadList(*directoryList_);
   afterListRead(*directoryList_);
-  ui::showPointer(mouse());
 }
 
 void FileDialog::showDirectoryLine() {
@@ -197,7 +195,8 @@ void FileDialog::showNameLine() {
   gfx().bar(line.x, line.y, line.x + 70, line.y + 15);
   gfx().setColor(platform::kWhite);
   gfx().outTextXY(line.x + 3, line.y + kLineTextY, fileList_->cursor->dateText);
-  nameField_->valueText = nameAndExtension(graph::session().currentPath);
+  nameField_->valueText =
+      mode() == DialogMode::table ? saveName_ : nameAndExtension(graph::session().currentPath);
   drawNameText();
 }
 
@@ -244,32 +243,32 @@ void FileDialog::focusControl(std::uint8_t identifier) {
 
 void FileDialog::focusNode(ui::FormNode& node) {
   if (form_->focusNode == &node) return;
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   form_->focusNode->control->unhighlight();
   form_->focusNode = &node;
   node.control->highlight();
-  ui::showPointer(mouse());
 }
 
 void FileDialog::remove() {
   if (removed_) return;
   removed_ = true;
-  ui::hidePointer(mouse());
-  closePreviewPanel(preview_);
-  for (auto scroll = scrollButtons_.rbegin(); scroll != scrollButtons_.rend(); ++scroll) {
-    scroll->button->hide();
+  {
+    const ui::PointerHidden pointerHidden;
+    closePreviewPanel(preview_);
+    for (auto scroll = scrollButtons_.rbegin(); scroll != scrollButtons_.rend(); ++scroll) {
+      scroll->button->hide();
+    }
+    scrollButtons_.clear();
+    fileList_ = directoryList_ = nullptr;
+    driveBar_ = maskBar_ = nullptr;
+    actionButton_ = subDirButton_ = nullptr;
+    nameField_ = nullptr;
+    pressedDrive_ = pressedMask_ = nullptr;
+    ui::closeDialogForm(form_);
+    survey_.reset();
+    const Place field = layout_.nameField;
+    gfx().putImage(field.x - 1, field.y - 1, fieldBackground_, platform::PutOperation::kCopy);
   }
-  scrollButtons_.clear();
-  fileList_ = directoryList_ = nullptr;
-  driveBar_ = maskBar_ = nullptr;
-  actionButton_ = subDirButton_ = nullptr;
-  nameField_ = nullptr;
-  pressedDrive_ = pressedMask_ = nullptr;
-  ui::closeDialogForm(form_);
-  survey_.reset();
-  const Place field = layout_.nameField;
-  gfx().putImage(field.x - 1, field.y - 1, fieldBackground_, platform::PutOperation::kCopy);
-  ui::showPointer(mouse());
   std::string directory(curve::splitPath(graph::session().currentPath).directory);
   if (directory.size() > kDataDirectory) directory.resize(kDataDirectory);
   *configuration_.dataDirectory = directory;

@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/menu_loop.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace filedialog {
@@ -56,9 +57,10 @@ std::optional<FileMenuCommand> chooseItem(const ui::MenuDefinition& definition) 
   ui::runMenuLoop(*menu, hooks);
   // The click that ended the menu is not one for the dialog under it.
   ui::waitForButtonRelease(mouse);
-  ui::hidePointer(mouse);
-  menu->hide();
-  ui::showPointer(mouse);
+  {
+    const ui::PointerHidden pointerHidden;
+    menu->hide();
+  }
   return chosen;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/machine.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace filedialog {
@@ -69,15 +70,16 @@ void SurveyControls::pollListRow(int px, int py) {
   SurveyFileList& list = *list_;
   const RowArea area{list.cursor->x, list.cursor->y};
   if (area.holds(px, py)) {
-    ui::hidePointer(mouse());
-    ui::ListItem* row = list.cursor;
-    if (list.pointedItem != nullptr) {
-      list.cursor = list.pointedItem;
-      list.unhighlight();
-      list.cursor = row;
+    {
+      const ui::PointerHidden pointerHidden;
+      ui::ListItem* row = list.cursor;
+      if (list.pointedItem != nullptr) {
+        list.cursor = list.pointedItem;
+        list.unhighlight();
+        list.cursor = row;
+      }
+      list.highlight();
     }
-    list.highlight();
-    ui::showPointer(mouse());
     while (area.holds(ui::pointerX(mouse()), ui::pointerY(mouse()))) {
       list.pointedItem = list.cursor;
       if (ui::buttonState(mouse()) == 2) {
@@ -125,9 +127,8 @@ void SurveyControls::pollScrollButton(ui::Button& button, std::uint8_t arrow) {
     button.highlight();
     list.pointedItem = list.cursor;
   }
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   button.unhighlight();
-  ui::showPointer(mouse());
 }
 
 }  // namespace filedialog

@@ -18,9 +18,11 @@ struct Unit {
 };
 
 // A unit in one spelling: no blanks, ASCII in lower case, ² and ^2 as 2, Å as a, µ as u,
-// no degree sign.
+// no degree sign, an underscore (which stands for the slash where a name may hold no slash)
+// as a slash.
 std::string plainUnit(std::string_view unit) {
   std::string text = plainLowerCase(unit);
+  replaceAll(text, "_", "/");
   replaceAll(text, "\u00B2", "2");
   replaceAll(text, "^2", "2");
   replaceAll(text, "\u00C5", "a");
@@ -100,6 +102,9 @@ ColumnMeaning meaningOf(std::string_view rawName, const Unit& unit) {
   } else if (oneOf(name, {"p", "p1", "pi", "\u03C0", "\u03A0", "pressure", "surface pressure",
                           "surf pressure"})) {
     if (bare || is(UnitKind::pressure)) meaning.quantity = ColumnQuantity::pressure;
+  } else if (name == "sp") {
+    // Alone, SP may be an instrument's set point; with a pressure unit it is the pressure.
+    if (is(UnitKind::pressure)) meaning.quantity = ColumnQuantity::pressure;
   } else if (oneOf(name, {"s", "trough area", "total area"})) {
     if (bare || is(UnitKind::troughArea)) meaning.quantity = ColumnQuantity::troughArea;
   } else if (oneOf(name, {"mma", "apm", "area per molecule", "molecular area",
@@ -123,6 +128,28 @@ std::size_t indexOf(ColumnQuantity quantity) {
   return static_cast<std::size_t>(quantity) - 1;
 }
 
+bool isKnown(const Unit& unit) {
+  return unit.kind != UnitKind::none && unit.kind != UnitKind::unknown;
+}
+
+// A unit standing alone, as in a row of units, without brackets or parentheses around it.
+std::string_view bareUnit(std::string_view text) {
+  text = unquoted(text);
+  if (text.size() >= 2 && ((text.front() == '[' && text.back() == ']') ||
+                           (text.front() == '(' && text.back() == ')'))) {
+    text = trimBlanks(text.substr(1, text.size() - 2));
+  }
+  return text;
+}
+
+// The meaning of a name followed, after the mark at, by a unit the import knows; none when
+// the unit is not one or the name does not go with it.
+ColumnMeaning splitAt(std::string_view title, std::size_t at) {
+  const Unit unit = unitOf(title.substr(at + 1));
+  if (!isKnown(unit)) return {};
+  return meaningOf(trimBlanks(title.substr(0, at)), unit);
+}
+
 }  // namespace
 
 ColumnMeaning recogniseTitle(std::string_view title) {
@@ -134,12 +161,33 @@ ColumnMeaning recogniseTitle(std::string_view title) {
       return meaningOf(trimBlanks(title.substr(0, start)), unit);
     }
   }
-  const std::size_t slash = title.find('/');
-  if (slash != std::string_view::npos) {
-    const Unit unit = unitOf(title.substr(slash + 1));
-    if (unit.kind != UnitKind::unknown) return meaningOf(trimBlanks(title.substr(0, slash)), unit);
+  // "Area, mm2", "Time/s"; then "Area_mm2", "pi_ mN_m", "Surface_pressure_mN_m": the unit
+  // after the first comma or slash, or after the underscore that leaves a name and a unit.
+  for (const char mark : {',', '/'}) {
+    const std::size_t at = title.find(mark);
+    if (at == std::string_view::npos) continue;
+    if (const ColumnMeaning meaning = splitAt(title, at); meaning.quantity != ColumnQuantity::none)
+      return meaning;
   }
-  return meaningOf(title, {});
+  if (const ColumnMeaning meaning = meaningOf(title, {}); meaning.quantity != ColumnQuantity::none)
+    return meaning;
+  for (std::size_t at = title.find('_'); at != std::string_view::npos;
+       at = title.find('_', at + 1)) {
+    if (const ColumnMeaning meaning = splitAt(title, at); meaning.quantity != ColumnQuantity::none)
+      return meaning;
+  }
+  return {};
+}
+
+bool isUnitRow(const std::vector<std::string>& cells) {
+  bool any = false;
+  for (const std::string& cell : cells) {
+    const std::string_view unit = bareUnit(cell);
+    if (unit.empty()) continue;
+    if (!isKnown(unitOf(unit))) return false;
+    any = true;
+  }
+  return any;
 }
 
 bool ColumnMap::any() const {
@@ -154,12 +202,15 @@ std::size_t ColumnMap::fieldsNeeded() const {
   return needed;
 }
 
-ColumnMap mapColumns(const std::vector<std::string>& titles) {
+ColumnMap mapColumns(const std::vector<std::string>& titles,
+                     const std::vector<std::string>& units) {
   std::vector<ColumnMeaning> meanings;
   meanings.reserve(titles.size());
   bool moleculeAreaNamed = false;
-  for (const std::string& title : titles) {
-    meanings.push_back(recogniseTitle(title));
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    const std::string_view unit = i < units.size() ? bareUnit(units[i]) : std::string_view{};
+    meanings.push_back(unit.empty() ? recogniseTitle(titles[i])
+                                    : meaningOf(trimBlanks(unquoted(titles[i])), unitOf(unit)));
     const ColumnMeaning& m = meanings.back();
     moleculeAreaNamed = moleculeAreaNamed || (m.quantity == ColumnQuantity::area && !m.eitherArea);
   }

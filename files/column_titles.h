@@ -26,12 +26,18 @@ struct ColumnMeaning {
 };
 
 // The meaning of a column title (UTF-8): a name with an optional unit in brackets or
-// parentheses, or after a slash. The names are the program's symbols (t, S, A, Π or Pi, T),
-// the words of the common exports (Time, Area, Mma, Area per molecule, P1, Pressure, Surface
-// pressure, Temperature) and a few more; letter case counts only for t (time) and T
-// (temperature) without a unit. A name given a unit of another quantity, and every other
-// title, means nothing.
+// parentheses, or after a comma, a slash or an underscore (where an underscore in the unit
+// stands for its slash: "pi_mN_m"). The names are the program's symbols (t, S, A, Π, π or Pi,
+// T), the words of the common exports (Time, Area, Mma, Area per molecule, P1, Pressure,
+// Surface pressure, Temperature, SP with a pressure unit) and a few more; letter case counts
+// only for t (time) and T (temperature) without a unit. A name given a unit of another
+// quantity, and every other title, means nothing.
 ColumnMeaning recogniseTitle(std::string_view title);
+
+// Whether a row's cells are all units the import knows (or empty, and one at least): the row
+// of units some exports write under their titles. A unit may stand in brackets or
+// parentheses.
+bool isUnitRow(const std::vector<std::string>& cells);
 
 // Which column fills each of the five quantities, and how.
 struct ColumnMap {
@@ -47,9 +53,11 @@ struct ColumnMap {
   std::size_t fieldsNeeded() const;
 };
 
-// The columns of a title line; the first column of a quantity counts, later ones are
-// ignored.
-ColumnMap mapColumns(const std::vector<std::string>& titles);
+// The columns of a title line, with the units of a row of units under it when there is one
+// (a title over a unit is a bare name); the first column of a quantity counts, later ones
+// are ignored.
+ColumnMap mapColumns(const std::vector<std::string>& titles,
+                     const std::vector<std::string>& units = {});
 
 // The five columns of a file without titles: time, trough area, area, pressure, temperature.
 ColumnMap positionalColumns();

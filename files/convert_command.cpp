@@ -8,9 +8,11 @@
 #include "curve/curve_kind.h"
 #include "curve/path_split.h"
 #include "files/cp437.h"
-#include "files/curve_reader.h"
 #include "files/curve_writer.h"
+#include "files/export_fields.h"
+#include "files/export_text.h"
 #include "files/file_store.h"
+#include "files/record_file.h"
 
 namespace files {
 
@@ -23,7 +25,17 @@ struct ConvertLine {
   std::vector<std::string> inputs;
   std::string directory;
   bool deposition = false;
+  std::optional<float> temperature;
 };
+
+// A temperature in °C as typed: a decimal point or comma, an exponent, a sign.
+std::optional<float> temperatureOf(const std::string& text) {
+  float value = 0;
+  if (readField(text, true, value) != FieldKind::number || unquoted(text) != text) {
+    return std::nullopt;
+  }
+  return value;
+}
 
 // The command line, or an empty directory after a message on err.
 bool parseConvertLine(const std::vector<std::string>& args, ConvertLine& line, std::ostream& err) {
@@ -37,6 +49,12 @@ bool parseConvertLine(const std::vector<std::string>& args, ConvertLine& line, s
       line.directory = args[++i];
     } else if (arg == "--deposition") {
       line.deposition = true;
+    } else if (arg == "--temperature") {
+      if (i + 1 < args.size()) line.temperature = temperatureOf(args[++i]);
+      if (!line.temperature) {
+        err << "lbtrough convert: --temperature needs a temperature in \u00B0C\n" << convertUsage();
+        return false;
+      }
     } else if (arg.starts_with("-")) {
       err << "lbtrough convert: unknown option " << arg << "\n" << convertUsage();
       return false;
@@ -58,27 +76,25 @@ bool convertOne(const std::string& input, const ConvertLine& line, std::ostream&
     err << "lbtrough convert: " << input << ": " << cp437ToUtf8(problem) << "\n";
     return false;
   };
-  if (curve::kindOfPath(input) != CurveKind::TXT) return fail("not a text file (.TXT)");
+  const std::optional<CurveKind> inputKind = curve::kindOfPath(input);
+  if (!inputKind || !curve::isImport(*inputKind)) {
+    return fail("not a text file or workbook (.TXT, .CSV, .XLSX)");
+  }
   const CurveKind kind = line.deposition ? CurveKind::DPS : CurveKind::ISO;
   const std::string extension(curve::extensionOf(kind));
   const fs::path target = fs::path(line.directory) / (fs::path(input).stem().string() + extension);
   std::error_code error;
   if (fs::exists(target, error)) return fail(target.string() + " exists and is not replaced");
 
-  std::string setUpPath = input;
-  curve::replaceExtension(setUpPath, extension.substr(1));
-  curve::Curve curve(setUpPath);
-  std::vector<std::string> notices;
-  CurveReadRequest request;
-  request.path = input;
-  bindStartingQuantities(request, !line.deposition);
-  request.textIsIsotherm = !line.deposition;
-  request.notices = &notices;
-  const std::optional<std::string> problem = readCurveData(curve, request, fileStore());
-  for (const std::string& notice : notices) {
+  RecordReadOptions options;
+  options.deposition = line.deposition;
+  options.subphaseTemperature = line.temperature;
+  RecordRead read = readRecord(input, options);
+  for (const std::string& notice : read.notices) {
     err << "lbtrough convert: " << input << ": " << cp437ToUtf8(notice) << "\n";
   }
-  if (problem) return fail(*problem);
+  if (read.problem) return fail(*read.problem);
+  curve::Curve& curve = *read.curve;
 
   // The folder is made only for a record to go in, so a run that converts nothing leaves none.
   fs::create_directories(line.directory, error);
@@ -101,11 +117,13 @@ bool convertOne(const std::string& input, const ConvertLine& line, std::ostream&
 }  // namespace
 
 const char* convertUsage() {
-  return "usage: lbtrough convert IN... -o DIR [--deposition]\n"
+  return "usage: lbtrough convert IN... -o DIR [--deposition] [--temperature CELSIUS]\n"
          "\n"
-         "Imports each text file IN as the program does (an isotherm, or with --deposition a\n"
-         "deposition run) and writes it into the folder DIR as an .ISO (or .DPS) record named\n"
-         "like IN. DIR is made when missing; a record already there is never replaced.\n";
+         "Imports each text file or workbook IN (.TXT, .CSV, .XLSX) as the program does (an\n"
+         "isotherm, or with --deposition a deposition run) and writes it into the folder DIR\n"
+         "as an .ISO (or .DPS) record named like IN. DIR is made when missing; a record\n"
+         "already there is never replaced. --temperature gives the subphase temperature in\n"
+         "degrees C, over the file's temperature column or header value.\n";
 }
 
 int runConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

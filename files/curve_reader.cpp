@@ -16,6 +16,7 @@
 #include "files/file_notices.h"
 #include "files/number_text.h"
 #include "files/text_export.h"
+#include "files/workbook_import.h"
 
 namespace files {
 
@@ -179,12 +180,19 @@ void setTextDefaults(curve::Curve& curve, bool isotherm, std::string& path) {
   curve.texts = {};
 }
 
-TextImportReport readText(curve::Curve& curve, const std::vector<std::uint8_t>& bytes,
-                          const CurveReadRequest& request) {
+// The points of a text file or a workbook.
+TextImportReport readImport(curve::Curve& curve, CurveKind kind,
+                            const std::vector<std::uint8_t>& bytes,
+                            const CurveReadRequest& request) {
   curve::PointAppender filler(curve, request.xQuantity, request.yQuantity);
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  TextImportReport report =
-      importTextPoints(text, [&](const PointValues& point) { filler.add(point); });
+  const auto add = [&](const PointValues& point) { filler.add(point); };
+  TextImportReport report;
+  if (kind == CurveKind::XLSX) {
+    report = importWorkbookPoints(bytes, add);
+  } else {
+    report = importTextPoints(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), add);
+  }
   filler.finish();
   return report;
 }
@@ -237,16 +245,17 @@ std::optional<std::string> readInto(curve::Curve& curve, const CurveReadRequest&
   if (!kind) return "not a curve file";
   std::string problem;
   std::string path = request.path;
-  if (*kind == CurveKind::TXT) {
+  if (curve::isImport(*kind)) {
     const std::optional<std::vector<std::uint8_t>> bytes =
         readWholeFile(store, request.path, problem);
     if (!bytes) return problem;
-    const TextImportReport report = readText(curve, *bytes, request);
+    const TextImportReport report = readImport(curve, *kind, *bytes, request);
     if (report.refusal) return report.refusal;
     setTextDefaults(curve, request.textIsIsotherm, path);
     applyImportValues(report, curve.header, curve.texts);
     if (request.notices != nullptr) {
-      for (std::string& notice : importNotices(report, request.textIsIsotherm)) {
+      for (std::string& notice :
+           importNotices(report, request.textIsIsotherm, request.subphaseTemperature.has_value())) {
         request.notices->push_back(std::move(notice));
       }
     }
@@ -256,6 +265,9 @@ std::optional<std::string> readInto(curve::Curve& curve, const CurveReadRequest&
     curve.fromText = false;
     if (auto failure = readBinary(curve, *kind, *source, request)) return failure;
     curve.hostFile = source->hostFile();
+  }
+  if (request.subphaseTemperature) {
+    curve.texts[curve::kSubphaseTemperatureText] = temperatureText(*request.subphaseTemperature);
   }
   postProcess(curve, path, request.fileDate);
   return std::nullopt;

@@ -12,7 +12,7 @@ namespace files {
 
 // What a read needs to know besides the curve it fills.
 struct CurveReadRequest {
-  // The file to read; for a text import the ".TXT" path.
+  // The file to read; for an import the path of the text or workbook (".TXT", ".CSV", ".XLSX").
   std::string path;
   // The date text of the file as the file list showed it.
   std::string fileDate;
@@ -21,8 +21,10 @@ struct CurveReadRequest {
   curve::QuantityCode yQuantity = curve::QuantityCode::pressure;
   // For a text import: the points are an isotherm (otherwise a deposition run).
   bool textIsIsotherm = true;
-  // Where a text import's notices go (code page 437); none: they are dropped.
+  // Where an import's notices go (code page 437); none: they are dropped.
   std::vector<std::string>* notices = nullptr;
+  // The subphase temperature (°C) to take instead of the file's.
+  std::optional<float> subphaseTemperature;
 };
 
 // Binds the request to the quantities a graph window starts with: A against Π for an

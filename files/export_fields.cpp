@@ -38,12 +38,27 @@ void splitFields(std::string_view line, FieldSeparator separator,
     return;
   }
   const char mark = static_cast<char>(separator);
-  for (;;) {
-    const std::size_t end = line.find(mark);
-    fields.push_back(line.substr(0, end));
-    if (end == std::string_view::npos) return;
-    line.remove_prefix(end + 1);
+  if (line.find('"') == std::string_view::npos) {
+    for (;;) {
+      const std::size_t end = line.find(mark);
+      fields.push_back(line.substr(0, end));
+      if (end == std::string_view::npos) return;
+      line.remove_prefix(end + 1);
+    }
   }
+  // A spreadsheet puts a field that holds the separator in double quotes (a quote in it
+  // doubled): a separator between quotes parts nothing.
+  std::size_t start = 0;
+  bool quoted = false;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    if (line[at] == '"') {
+      quoted = !quoted;
+    } else if (line[at] == mark && !quoted) {
+      fields.push_back(line.substr(start, at - start));
+      start = at + 1;
+    }
+  }
+  fields.push_back(line.substr(start));
 }
 
 FieldKind readField(std::string_view field, bool decimalComma, float& value) {

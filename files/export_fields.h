@@ -15,7 +15,8 @@ inline bool commaIsDecimal(FieldSeparator separator) {
 }
 
 // The fields of a line (without its line end). Blanks give no empty fields; the other
-// separators give one more field than the line holds separators.
+// separators give one more field than the line holds separators outside double quotes (a
+// field keeps its quotes; unquoted takes them off).
 void splitFields(std::string_view line, FieldSeparator separator,
                  std::vector<std::string_view>& fields);
 

@@ -155,13 +155,13 @@ std::string fileDateText(const std::string& path) {
 
 ordered_json describeRecord(curve::Curve& curve, const std::string& path, CurveKind fileKind,
                             bool withPoints) {
-  const CurveKind kind = curve.isDeposition           ? CurveKind::DPS
-                         : fileKind == CurveKind::TXT ? CurveKind::ISO
-                                                      : fileKind;
+  const CurveKind kind = curve.isDeposition          ? CurveKind::DPS
+                         : curve::isImport(fileKind) ? CurveKind::ISO
+                                                     : fileKind;
   ordered_json j;
   j["file"] = path;
   j["kind"] = std::string(curve::extensionOf(fileKind).substr(1));
-  if (fileKind == CurveKind::TXT) j["importedAs"] = std::string(curve::extensionOf(kind).substr(1));
+  if (curve::isImport(fileKind)) j["importedAs"] = std::string(curve::extensionOf(kind).substr(1));
   j["fileName"] = curve.fileName;
   j["fileDate"] = curve.fileDate;
   j["header"] = headerOf(curve, kind);

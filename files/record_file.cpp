@@ -9,27 +9,42 @@ namespace files {
 
 using curve::CurveKind;
 
+RecordRead readRecord(const std::string& path, const RecordReadOptions& options) {
+  RecordRead read;
+  const std::optional<CurveKind> kind = curve::kindOfPath(path);
+  if (!kind) {
+    read.problem = "not a curve file (.ISO, .DPS, .P_T, .HYS, .TXT, .CSV, .XLSX)";
+    return read;
+  }
+  const bool imported = curve::isImport(*kind);
+  const bool isotherm = *kind == CurveKind::ISO || (imported && !options.deposition);
+  std::string setUpPath = path;
+  if (imported) curve::replaceExtension(setUpPath, isotherm ? "ISO" : "DPS");
+  auto curve = std::make_unique<curve::Curve>(setUpPath);
+  CurveReadRequest request;
+  request.path = path;
+  request.fileDate = options.fileDate;
+  bindStartingQuantities(request, isotherm);
+  request.textIsIsotherm = !options.deposition;
+  request.subphaseTemperature = options.subphaseTemperature;
+  request.notices = &read.notices;
+  read.problem = readCurveData(*curve, request, fileStore());
+  if (!read.problem) read.curve = std::move(curve);
+  return read;
+}
+
 std::optional<std::string> readRecordFile(const std::string& path, const std::string& fileDate,
                                           std::unique_ptr<curve::Curve>& curve,
                                           std::vector<std::string>* notices, bool textIsIsotherm) {
-  curve.reset();
-  const std::optional<CurveKind> kind = curve::kindOfPath(path);
-  if (!kind) return "not a curve file (.ISO, .DPS, .P_T, .HYS, .TXT)";
-  const bool text = *kind == CurveKind::TXT;
-  std::string setUpPath = path;
-  if (text) curve::replaceExtension(setUpPath, textIsIsotherm ? "ISO" : "DPS");
-  auto read = std::make_unique<curve::Curve>(setUpPath);
-  const bool isotherm = *kind == CurveKind::ISO || (text && textIsIsotherm);
-  CurveReadRequest request;
-  request.path = path;
-  request.fileDate = fileDate;
-  bindStartingQuantities(request, isotherm);
-  request.textIsIsotherm = textIsIsotherm;
-  request.notices = notices;
-  if (std::optional<std::string> problem = readCurveData(*read, request, fileStore()))
-    return problem;
-  curve = std::move(read);
-  return std::nullopt;
+  RecordReadOptions options;
+  options.fileDate = fileDate;
+  options.deposition = !textIsIsotherm;
+  RecordRead read = readRecord(path, options);
+  curve = std::move(read.curve);
+  if (notices != nullptr) {
+    for (std::string& notice : read.notices) notices->push_back(std::move(notice));
+  }
+  return read.problem;
 }
 
 }  // namespace files

@@ -46,7 +46,6 @@ class Lines {
 constexpr std::size_t kSampleLines = 1000;
 constexpr char kEndOfText = 0x1A;
 constexpr std::size_t kNoticeLength = 75;
-constexpr double kAvogadro = 6.02214076e23;
 
 // The parameter texts a header fills (the subphase temperature's is named in curve.h).
 constexpr std::size_t kNameText = 0;
@@ -91,111 +90,10 @@ std::vector<std::string> titlesOf(std::string_view line, FieldSeparator separato
   return titles;
 }
 
-std::string refusalFor(const TextImportReport& report, std::size_t numericColumns) {
-  if (numericColumns == 0) return "no lines of numbers";
-  std::string named;
-  for (const std::string& title : report.titles) {
-    if (title.empty()) continue;
-    named += (named.empty() ? "" : ", ") + platform::utf8ToCp437(title);
-  }
-  // Short enough for "Can't open file \"NAME.EXT\": " before it in a notice.
-  if (!named.empty()) return cut("no known columns: " + named, 43);
-  return std::to_string(numericColumns) + " numeric columns and no titles";
-}
-
-// At the first point: the columns from the title line (the last line before the points) or
-// by position, and the header block from the lines before; false with the refusal in the
-// report when there are neither titles the import knows nor five numeric columns.
-bool settleColumns(const std::vector<std::string_view>& before, FieldSeparator separator,
-                   std::size_t numericColumns, TextImportReport& report) {
-  std::size_t headerLines = before.size();
-  // A "Key : value" line is header, never titles, whatever its words.
-  if (!before.empty() && before.back().find(':') == std::string_view::npos) {
-    report.titles = titlesOf(before.back(), separator);
-    const ColumnMap byTitle = mapColumns(report.titles);
-    if (byTitle.any()) {
-      report.byTitles = true;
-      report.columns = byTitle;
-      --headerLines;
-    }
-  }
-  if (!report.byTitles) {
-    if (numericColumns < kColumnQuantities) {
-      report.refusal = refusalFor(report, numericColumns);
-      return false;
-    }
-    report.columns = positionalColumns();
-  }
-  for (std::size_t i = 0; i < headerLines; ++i) {
-    if (!readHeaderLine(exportLineToUtf8(before[i]), report.header)) ++report.passedOver;
-  }
-  return true;
-}
-
-class PointMaker {
- public:
-  explicit PointMaker(TextImportReport& report) : report_(report) {
-    const ExportHeader& h = report.header;
-    const bool noArea = !report.columns.of(ColumnQuantity::area);
-    const bool hasTroughArea = report.columns.of(ColumnQuantity::troughArea).has_value();
-    const auto positive = [](const std::optional<float>& v) { return v && *v > 0; };
-    if (noArea && hasTroughArea && positive(h.molarMass) && positive(h.concentration) &&
-        positive(h.spreadVolume)) {
-      report.areaFromTroughArea = true;
-      areaPerTroughArea_ = areaPerMolecule(1, *h.molarMass, *h.concentration, *h.spreadVolume);
-    }
-  }
-
-  // Whether every column read has a value (a missing one reads as NaN).
-  bool complete(const std::vector<float>& values) const {
-    for (const std::optional<std::size_t>& column : report_.columns.column) {
-      if (column && std::isnan(values[*column])) return false;
-    }
-    return true;
-  }
-
-  curve::PointValues make(const std::vector<float>& values) {
-    curve::PointValues p;
-    p.time = value(values, ColumnQuantity::time);
-    p.troughArea = value(values, ColumnQuantity::troughArea);
-    p.area = report_.areaFromTroughArea ? static_cast<float>(p.troughArea * areaPerTroughArea_)
-                                        : value(values, ColumnQuantity::area);
-    p.pressure = value(values, ColumnQuantity::pressure);
-    p.temperature = value(values, ColumnQuantity::temperature);
-    temperatureSum_ += p.temperature;
-    temperatureNonZero_ = temperatureNonZero_ || p.temperature != 0;
-    ++report_.points;
-    return p;
-  }
-
-  void finish() {
-    if (temperatureNonZero_) {
-      report_.meanTemperature =
-          static_cast<float>(temperatureSum_ / static_cast<double>(report_.points));
-    }
-  }
-
- private:
-  float value(const std::vector<float>& values, ColumnQuantity quantity) const {
-    const std::optional<std::size_t>& column = report_.columns.of(quantity);
-    if (!column) return 0;
-    const ColumnMeaning& m = report_.columns.meaning[static_cast<std::size_t>(quantity) - 1];
-    const float raw = values[*column];
-    if (m.scale == 1 && m.offset == 0) return raw;
-    return static_cast<float>(raw * m.scale + m.offset);
-  }
-
-  TextImportReport& report_;
-  double areaPerTroughArea_ = 0;
-  double temperatureSum_ = 0;
-  bool temperatureNonZero_ = false;
-};
-
 }  // namespace
 
 TextImportReport importTextPoints(std::string_view text,
                                   const std::function<void(const curve::PointValues&)>& add) {
-  TextImportReport report;
   // Editors and spreadsheets on Windows start UTF-8 text with a byte order mark.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   // DOS editors end a text file with Ctrl+Z, and DOS text reading stops there.
@@ -210,53 +108,31 @@ TextImportReport importTextPoints(std::string_view text,
   }
   const FieldSeparator separator = detectSeparator(sample);
   const bool decimalComma = commaIsDecimal(separator);
-  const std::size_t numericColumns = usualFieldCount(sample, separator);
+  PointTable table(usualFieldCount(sample, separator), add);
 
   Lines lines(text);
   std::string_view line;
   std::vector<std::string_view> fields;
   std::vector<float> values;
-  // The lines before the first point: the header block and the title line.
-  std::vector<std::string_view> before;
-  bool inPoints = false;
-  std::size_t needed = 0;
-  std::optional<PointMaker> maker;
-  bool singleNumbers = false;
   while (lines.next(line)) {
     if (trimBlanks(line).empty()) continue;
     splitFields(line, separator, fields);
     const bool row = readNumberRow(fields, decimalComma, values);
-    if (!inPoints) {
-      if (!row || fields.size() < 2) {
-        singleNumbers = singleNumbers || row;
-        before.push_back(line);
-        continue;
+    if (table.inPoints() || (row && fields.size() >= 2)) {
+      if (!row) {
+        table.passOver();
+      } else if (!table.addNumberRow(values)) {
+        break;
       }
-      inPoints = true;
-      if (!settleColumns(before, separator, numericColumns, report)) return report;
-      needed = report.columns.fieldsNeeded();
-      maker.emplace(report);
-    }
-    if (row && fields.size() >= needed && maker->complete(values)) {
-      add(maker->make(values));
     } else {
-      ++report.passedOver;
+      table.addTextRow({titlesOf(line, separator), exportLineToUtf8(line), row});
     }
   }
-  if (!inPoints) {
-    report.refusal = singleNumbers ? "only one numeric column" : refusalFor(report, 0);
-    return report;
-  }
-  maker->finish();
-  return report;
+  return table.finish();
 }
 
-double areaPerMolecule(double troughArea, double molarMass, double concentration,
-                       double spreadVolume) {
-  return troughArea * 1e16 * molarMass / (kAvogadro * concentration * spreadVolume * 1e-6);
-}
-
-std::vector<std::string> importNotices(const TextImportReport& report, bool isotherm) {
+std::vector<std::string> importNotices(const TextImportReport& report, bool isotherm,
+                                       bool temperatureGiven) {
   std::vector<std::string> notices;
   if (report.passedOver > 0) {
     notices.push_back(std::to_string(report.passedOver) +
@@ -280,6 +156,13 @@ std::vector<std::string> importNotices(const TextImportReport& report, bool isot
   }
   if (isotherm && !report.columns.of(ColumnQuantity::pressure)) {
     notices.emplace_back("Pressure is 0: the file has no column of surface pressure");
+  }
+  if (isotherm && !temperatureGiven && !report.columns.of(ColumnQuantity::temperature) &&
+      !report.header.subphaseTemperature) {
+    // Code page 437: F8h is the degree sign.
+    notices.emplace_back(
+        "no temperature in the file: n uses 0 \xF8"
+        "C until one is entered in Edit");
   }
   for (std::string& notice : notices) notice = cut(std::move(notice), kNoticeLength);
   return notices;

@@ -4,6 +4,7 @@
 #include "graph/graph_session.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/pointer_hidden.h"
 
 namespace graph {
 
@@ -33,9 +34,10 @@ void dragChildWindow(ChildWindowList& list, int& px, int& py) {
   // off again.
   int ox = outlineCorner(px, dx);
   int oy = outlineCorner(py, dy);
-  ui::hidePointer(mouse);
-  xorOutline(ox, oy, window);
-  ui::showPointer(mouse);
+  {
+    const ui::PointerHidden pointerHidden;
+    xorOutline(ox, oy, window);
+  }
   ui::limitPointer(mouse, dx, dy, kMaxX, kMaxY);
 
   while ((ui::buttonsHeld(mouse) & 1) != 0) {
@@ -47,22 +49,20 @@ void dragChildWindow(ChildWindowList& list, int& px, int& py) {
     }
     px = x;
     py = y;
-    ui::hidePointer(mouse);
+    const ui::PointerHidden pointerHidden;
     xorOutline(ox, oy, window);
     ox = outlineCorner(px, dx);
     oy = outlineCorner(py, dy);
     xorOutline(ox, oy, window);
-    ui::showPointer(mouse);
   }
 
-  ui::hidePointer(mouse);
+  const ui::PointerHidden pointerHidden;
   xorOutline(ox, oy, window);
   window.hide();
   window.x = ox + 1;
   window.y = oy + 1;
   window.moved(px, py);
   ui::limitPointer(mouse, 0, 0, kMaxX, kMaxY);
-  ui::showPointer(mouse);
 }
 
 void closeFrontChildWindow(ChildWindowList& list) {
@@ -71,10 +71,10 @@ void closeFrontChildWindow(ChildWindowList& list) {
     ui::beep(600, 20);
     return;
   }
-  ui::MouseState& mouse = ui::mouseState();
-  ui::hidePointer(mouse);
-  front.window->hide();
-  ui::showPointer(mouse);
+  {
+    const ui::PointerHidden pointerHidden;
+    front.window->hide();
+  }
   list.setOpen(front.window->kindCode, false);
 
   ChildWindowList::Nodes& nodes = list.nodes();

@@ -12,10 +12,24 @@
 #include "graph/resolved_transform.h"
 #include "platform/machine.h"
 #include "ui/input.h"
+#include "ui/view_port_scope.h"
 
 namespace graph {
 
 namespace {
+
+// The plot's view port while the lines of a curve are drawn: pixels count from its corner and
+// nothing lands outside it; the screen's view port comes back at the end.
+class PlotViewPort {
+ public:
+  PlotViewPort() { session().viewportRelative = true; }
+  ~PlotViewPort() { session().viewportRelative = false; }
+  PlotViewPort(const PlotViewPort&) = delete;
+  PlotViewPort& operator=(const PlotViewPort&) = delete;
+
+ private:
+  ui::ViewPortScope port_{kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, true};
+};
 
 struct Pixel {
   std::int16_t x = 0;
@@ -210,13 +224,27 @@ class LinePen {
     last_ = point;
   }
   // Passes over the points from k on that add would only remember (inside the view, on the
-  // pixel drawn last, in the pen's colour, while the pen is down), in a loop of its own;
-  // returns the first other.
+  // pixel drawn last, in the pen's colour, while the pen is down), in a loop of its own, and
+  // then over a run that stays in the column drawn last, as a noisy curve gives, adding the
+  // chain of vertical segments through its points at once: their pixels are the column from
+  // the lowest to the highest of the points' rows and the pen's. Returns the first other.
   std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int colour) {
     if (!down_ || colour != colour_) return k;
     const std::size_t from = k;
     while (k < count && insideView(p, k) && p.columns[k] == drawn_.x && p.rows[k] == drawn_.y) {
       ++k;
+    }
+    if (pen_ == drawn_) {
+      std::int16_t lowest = drawn_.y;
+      std::int16_t highest = drawn_.y;
+      for (; k < count && insideView(p, k) && p.columns[k] == drawn_.x; ++k) {
+        lowest = std::min(lowest, p.rows[k]);
+        highest = std::max(highest, p.rows[k]);
+      }
+      if (lowest != highest) {
+        runs_.add({drawn_.x, lowest}, {drawn_.x, highest});
+        pen_ = drawn_ = {drawn_.x, p.rows[k - 1]};
+      }
     }
     if (k > from) {
       last_ = {p.x[k - 1], p.y[k - 1], true};
@@ -327,16 +355,11 @@ void drawCurve(curve::Curve& curve, int colour) {
       DotPen pen(g, map);
       plotPoints(curve, colour, pen, view, map);
     } else {
-      session().viewportRelative = true;
-      g.setViewPort(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, true);
+      const PlotViewPort plotView;
       g.setLineStyle(platform::LineStyle::kSolid, platform::LineThickness::kNormal);
-      {
-        PointMapping map(view);
-        LinePen pen(g, map, view);
-        plotPoints(curve, colour, pen, view, map);
-      }
-      session().viewportRelative = false;
-      g.setViewPort(0, 0, g.getMaxX(), g.getMaxY(), true);
+      PointMapping map(view);
+      LinePen pen(g, map, view);
+      plotPoints(curve, colour, pen, view, map);
     }
   }
 

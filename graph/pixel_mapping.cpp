@@ -1,6 +1,7 @@
 #include "graph/pixel_mapping.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -56,7 +57,10 @@ AxisMapping::AxisMapping(Axis axis, float rangeWidth, float minimum, int pixels)
       origin_(originOf(axis)),
       direction_(axis == Axis::x ? 1 : -1) {}
 
-void AxisMapping::mapAll(const float* values, std::size_t count, std::int16_t* pixels) const {
+// Cloned for AVX2, where the loop maps four values at a time; the clone does the same
+// arithmetic, so the pixels are the same on every processor.
+__attribute__((target_clones("avx2", "default"))) void AxisMapping::mapAll(
+    const float* values, std::size_t count, std::int16_t* pixels) const {
   if (!quick_) {
     for (std::size_t i = 0; i < count; ++i) pixels[i] = exact(values[i]);
     return;
@@ -64,28 +68,37 @@ void AxisMapping::mapAll(const float* values, std::size_t count, std::int16_t* p
   // The quick mapping of operator() without branches, for the values less than 30000 pixels
   // off the origin (whose pixels need no holding to 16 bits) and more than 2^-20 off a
   // half-integer (far more than the product's error there). The others are marked and then
-  // mapped one by one.
-  const double origin = static_cast<double>(origin_);
-  const double direction = static_cast<double>(direction_);
+  // mapped one by one. The tests are integer compares of the magnitudes' bits, which order
+  // like the magnitudes, so that no comparison of doubles stands in the way of vectorising.
+  constexpr std::uint64_t kMagnitude = 0x7FFF'FFFF'FFFF'FFFFull;
+  constexpr std::uint64_t kFar = std::bit_cast<std::uint64_t>(30000.0);
+  constexpr std::uint64_t kNearHalf = std::bit_cast<std::uint64_t>(0.5 - 0x1p-20);
+  const auto origin = static_cast<std::int32_t>(origin_);
+  const auto direction = static_cast<std::int32_t>(direction_);
   const auto scaledOf = [this](float value) {
     return pixels_ * (static_cast<double>(value) - minimum_) * reciprocal_;
   };
-  const auto settles = [](double scaled, double rounded) {
-    return (std::fabs(scaled) < 30000.0) & (std::fabs(scaled - rounded) < 0.5 - 0x1p-20);
+  const auto unsettledOf = [](double scaled, double rounded) -> std::uint64_t {
+    const std::uint64_t far = (std::bit_cast<std::uint64_t>(scaled) & kMagnitude) >= kFar;
+    const std::uint64_t nearHalf =
+        (std::bit_cast<std::uint64_t>(scaled - rounded) & kMagnitude) >= kNearHalf;
+    return far | nearHalf;
   };
-  bool unsettled = false;
+  std::uint64_t unsettled = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const double scaled = scaledOf(values[i]);
     const double rounded = (scaled + 0x1.8p52) - 0x1.8p52;
-    const bool settled = settles(scaled, rounded);
-    pixels[i] =
-        static_cast<std::int16_t>(static_cast<int>(settled ? origin + direction * rounded : 0.0));
-    unsettled |= !settled;
+    const std::uint64_t marked = unsettledOf(scaled, rounded);
+    // A marked value is made 0 before the conversion, which is defined for small values only.
+    const double kept = std::bit_cast<double>(std::bit_cast<std::uint64_t>(rounded) & (marked - 1));
+    const std::int32_t pixel = origin + direction * static_cast<std::int32_t>(kept);
+    pixels[i] = static_cast<std::int16_t>(marked != 0 ? 0 : pixel);
+    unsettled |= marked;
   }
-  if (!unsettled) return;
+  if (unsettled == 0) return;
   for (std::size_t i = 0; i < count; ++i) {
     const double scaled = scaledOf(values[i]);
-    if (!settles(scaled, (scaled + 0x1.8p52) - 0x1.8p52)) pixels[i] = (*this)(values[i]);
+    if (unsettledOf(scaled, (scaled + 0x1.8p52) - 0x1.8p52) != 0) pixels[i] = (*this)(values[i]);
   }
 }
 

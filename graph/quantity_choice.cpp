@@ -68,7 +68,7 @@ void chooseQuantity(Axis axis, QuantityChoice choice) {
 
 void installInitialQuantities(GraphWindow& window, std::string_view path) {
   const std::optional<curve::CurveKind> kind = curve::kindOfPath(path);
-  const bool isotherm = kind == curve::CurveKind::ISO || kind == curve::CurveKind::TXT;
+  const bool isotherm = kind == curve::CurveKind::ISO || (kind && curve::isImport(*kind));
   applyQuantityChoice(window, Axis::x, isotherm ? QuantityChoice::area : QuantityChoice::time,
                       false);
   applyQuantityChoice(window, Axis::y,

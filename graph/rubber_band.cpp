@@ -10,6 +10,7 @@
 #include "ui/drawing.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 
 namespace graph {
 
@@ -38,13 +39,12 @@ ZoomRectangle followPointer(int cx, int cy) {
     }
     lastX = x;
     lastY = y;
-    ui::hidePointer(mouse());
+    const ui::PointerHidden pointerHidden;
     xorOutline(r);
     const PlotPixel corner = clampToPlot(x, y);
     r.m = corner.x;
     r.l = corner.y;
     xorOutline(r);
-    ui::showPointer(mouse());
   }
   return r;
 }
@@ -70,9 +70,8 @@ void click(int cx, int cy) {
     redrawCurrentWindow();
     return;
   }
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   activateNextCurve();
-  ui::showPointer(mouse());
 }
 
 }  // namespace

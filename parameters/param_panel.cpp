@@ -5,6 +5,7 @@
 #include "parameters/parameter_refit.h"
 #include "parameters/tech_panel.h"
 #include "ui/input.h"
+#include "ui/pointer_hidden.h"
 
 namespace parameters {
 
@@ -57,9 +58,10 @@ void paramPanelPointer(ui::FieldGroup& panel) {
       ui::waitForInput();
       continue;
     }
-    ui::hidePointer(mouse);
-    graph::registerChildWindow(*list, makeTechPanel(*curve));
-    ui::showPointer(mouse);
+    {
+      const ui::PointerHidden pointerHidden;
+      graph::registerChildWindow(*list, makeTechPanel(*curve));
+    }
     ui::delayMs(50);
     // The new panel lies over this one and is the front window now: it takes the pointer.
     return;

@@ -17,6 +17,7 @@
 #include "ui/menu.h"
 #include "ui/menu_loop.h"
 #include "ui/message_box.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace parameters {
@@ -67,10 +68,11 @@ void ParameterEditor::run() {
   const ui::FieldGroup& commentary = form_.lastGroup();
   bar_ = ui::initBar(ui::messageButtons(ui::MessageKind::kOkCancel), commentary.width - 114,
                      commentary.y + commentary.height + 7);
-  ui::hidePointer(mouse());
-  drawParameterWindow(form_);
-  bar_->draw();
-  ui::showPointer(mouse());
+  {
+    const ui::PointerHidden pointerHidden;
+    drawParameterWindow(form_);
+    bar_->draw();
+  }
   bar_->selected = bar_->cursor = bar_->first();
   form_.cursorGroup = 0;
   ui::FieldGroup& first = form_.firstGroup();
@@ -103,6 +105,7 @@ void ParameterEditor::run() {
 
 void ParameterEditor::putBack() {
   form_.restoreFieldTexts();
+  form_.forgetEdits();
   curve_.header = savedHeader_;
   curve_.subphaseTemperature = savedSubphaseTemperature_;
   curve_.texts = savedTexts_;
@@ -146,22 +149,23 @@ void ParameterEditor::trackToggle() {
       ui::waitForInput();
       continue;
     }
-    ui::hidePointer(mouse());
-    if (toggle.on) {
-      toggle.on = false;
-      toggle.draw();
-      barrierSettings().barrierMoveMode = false;
-    } else {
-      toggle.on = true;
-      toggle.draw();
-      if (!askBarrierMoveMode()) {
+    {
+      const ui::PointerHidden pointerHidden;
+      if (toggle.on) {
         toggle.on = false;
         toggle.draw();
+        barrierSettings().barrierMoveMode = false;
+      } else {
+        toggle.on = true;
+        toggle.draw();
+        if (!askBarrierMoveMode()) {
+          toggle.on = false;
+          toggle.draw();
+        }
+        // An Esc that left the dialog was the dialog's.
+        ui::toolkit().lastKey = 0;
       }
-      // An Esc that left the dialog was the dialog's.
-      ui::toolkit().lastKey = 0;
     }
-    ui::showPointer(mouse());
     ui::delayMs(kPauseMs);
     // One press switches once: a button still held after the pause would switch the toggle
     // back, and switched off it would open the dialog again.
@@ -176,6 +180,7 @@ void ParameterEditor::trackField() {
   ui::EditField& field = *group.cursor;
   editWhilePointerOnValue(field, [&](bool confirmed) {
     if (confirmed) {
+      if (field.valueText != ui::toolkit().editResult) form_.noteEdited(field);
       field.valueText = ui::toolkit().editResult;
       commitParameters(curve_, form_);
       redrawAllFields();

@@ -115,7 +115,7 @@ std::vector<FormGroup> parameterFormLayout(CurveKind kind) {
 
 curve::CurveKind formKindOf(const curve::Curve& curve) {
   const std::optional<CurveKind> kind = curve::kindOfPath(curve.fileName);
-  if (kind && *kind != CurveKind::TXT) return *kind;
+  if (kind && !curve::isImport(*kind)) return *kind;
   return curve.isDeposition ? CurveKind::DPS : CurveKind::ISO;
 }
 

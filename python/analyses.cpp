@@ -24,8 +24,6 @@ namespace python {
 namespace py = pybind11;
 using figures::DecimalMark;
 
-py::handle tableClass;
-
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -51,7 +49,7 @@ std::string shown(const Record& record) {
 }
 
 void requireIsotherm(const Record& record) {
-  if (!record.isIsotherm()) refuse(record, "not an isotherm (.ISO, .HYS or .TXT)");
+  if (!record.isIsotherm()) refuse(record, "not an isotherm (.ISO, .HYS or an import)");
 }
 
 void requireKind(const Record& record, curve::CurveKind kind, const char* problem) {
@@ -80,7 +78,8 @@ py::list textList(const Lines& lines) {
 }
 
 py::object table(py::dict columns, const Lines& summary, const Lines& notices) {
-  return tableClass(std::move(columns), textList(summary), textList(notices));
+  return py::module_::import("lbtrough")
+      .attr("Table")(std::move(columns), textList(summary), textList(notices));
 }
 
 // A command's table as float64 columns, an empty cell as NaN.

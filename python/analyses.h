@@ -40,7 +40,4 @@ pybind11::object hysteresis(Record& record, std::optional<double> at);
 // `lbtrough relax` with the loss rates over the last window minutes.
 pybind11::object relax(Record& record, double window);
 
-// The class of the tables, set when the module is made.
-extern pybind11::handle tableClass;
-
 }  // namespace python

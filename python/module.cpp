@@ -53,13 +53,8 @@ PYBIND11_MODULE(lbtrough, m) {
   scope["__name__"] = "lbtrough";
   scope["__builtins__"] = py::module_::import("builtins");
   py::exec(kPythonClasses, scope);
-  // The module keeps both classes for the life of the interpreter.
-  py::object importNotice = scope["ImportNotice"];
-  py::object table = scope["Table"];
-  m.attr("ImportNotice") = importNotice;
-  m.attr("Table") = table;
-  python::importNotice = importNotice.release();
-  python::tableClass = table.release();
+  m.attr("ImportNotice") = scope["ImportNotice"];
+  m.attr("Table") = scope["Table"];
 
   py::class_<python::Record, std::shared_ptr<python::Record>>(
       m, "Record", "A record as the program reads it. Made by lbtrough.read().")
@@ -93,8 +88,9 @@ PYBIND11_MODULE(lbtrough, m) {
       .def("__repr__", &recordRepr);
 
   m.def("read", &python::readRecord, py::arg("path"), py::arg("deposition") = false,
-        "Reads a record (.ISO, .DPS, .P_T, .HYS) or text file (.TXT) as the program opens it; a "
-        "text file is imported as an isotherm, or with deposition=True as a deposition run.");
+        "Reads a record (.ISO, .DPS, .P_T, .HYS), text file (.TXT, .CSV) or workbook (.XLSX) as "
+        "the program opens it; an import is an isotherm, or with deposition=True a deposition "
+        "run.");
   m.def("convert", &python::convertText, py::arg("path"), py::arg("out_dir"),
         py::arg("deposition") = false,
         "Imports a text file and writes it into out_dir as an .ISO record (a .DPS with "

@@ -54,7 +54,7 @@ py::dict columnsOf(curve::Curve& curve) {
 bool Record::isIsotherm() const {
   using curve::CurveKind;
   return !curve->isDeposition &&
-         (fileKind == CurveKind::ISO || fileKind == CurveKind::HYS || fileKind == CurveKind::TXT);
+         (fileKind == CurveKind::ISO || fileKind == CurveKind::HYS || curve::isImport(fileKind));
 }
 
 std::shared_ptr<Record> readRecord(const py::object& path, bool deposition) {

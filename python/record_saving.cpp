@@ -19,8 +19,6 @@ namespace py = pybind11;
 namespace fs = std::filesystem;
 using curve::CurveKind;
 
-py::handle importNotice;
-
 namespace {
 
 py::object fsdecoded(const std::string& hostPath) {
@@ -51,7 +49,7 @@ void saveRecord(Record& record, const py::object& path) {
   const std::string target = hostPath(path);
   const py::object named = fsdecoded(target);
   const std::optional<CurveKind> kind = curve::kindOfPath(target);
-  if (!kind || *kind == CurveKind::TXT) {
+  if (!kind || curve::isImport(*kind)) {
     throw py::value_error(named.cast<std::string>() +
                           ": not a record name (.ISO, .DPS, .P_T, .HYS)");
   }
@@ -68,9 +66,9 @@ void saveRecord(Record& record, const py::object& path) {
 
 py::str convertText(const py::object& path, const py::object& outDirectory, bool deposition) {
   const std::string input = hostPath(path);
-  if (curve::kindOfPath(input) != CurveKind::TXT) {
+  if (!curve::isImportPath(input)) {
     throw py::value_error(py::str(fsdecoded(input)).cast<std::string>() +
-                          ": not a text file (.TXT)");
+                          ": not a text file or workbook (.TXT, .CSV, .XLSX)");
   }
   const CurveKind kind = deposition ? CurveKind::DPS : CurveKind::ISO;
   const fs::path directory(hostPath(outDirectory));
@@ -92,7 +90,8 @@ py::str convertText(const py::object& path, const py::object& outDirectory, bool
   for (const std::string& notice : notices) {
     const std::string text =
         py::str(fsdecoded(input)).cast<std::string>() + ": " + textOf(notice).cast<std::string>();
-    if (PyErr_WarnEx(importNotice.ptr(), text.c_str(), 1) != 0) throw py::error_already_set();
+    const py::object category = py::module_::import("lbtrough").attr("ImportNotice");
+    if (PyErr_WarnEx(category.ptr(), text.c_str(), 1) != 0) throw py::error_already_set();
   }
 
   if (!fs::create_directories(directory, error) && error) {

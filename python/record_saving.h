@@ -15,12 +15,10 @@ void saveRecord(Record& record, const pybind11::object& path);
 // `lbtrough convert` for one text file: imports it (an isotherm, or with deposition a
 // deposition run) and writes it into outDirectory (made when missing) as a record named like
 // it with the extension ".ISO" or ".DPS", given the text file's date and time stamp. A record
-// already there is never replaced. The import's notices are issued as ImportNotice warnings.
+// already there is never replaced. The import's notices are issued as lbtrough.ImportNotice
+// warnings.
 // Returns the path written.
 pybind11::str convertText(const pybind11::object& path, const pybind11::object& outDirectory,
                           bool deposition);
-
-// The warning category of import notices, set when the module is made.
-extern pybind11::handle importNotice;
 
 }  // namespace python

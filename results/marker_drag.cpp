@@ -15,6 +15,7 @@
 #include "results/results_table.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 
 namespace results {
 
@@ -282,11 +283,10 @@ void updateAfterDrag(curve::Curve& curve, ResultEntry& entry, ResultKind kind,
 }
 
 void redrawMarker(ResultMarker& marker, bool highlighted) {
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   hideMarker(marker);
   marker.highlighted = highlighted;
   showMarker(marker, true);
-  ui::showPointer(mouse());
 }
 
 // A marker let go where a shown child window covers it is drawn again under the windows, as

@@ -11,6 +11,7 @@
 #include "ui/drawing.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 
 namespace results {
 
@@ -163,9 +164,8 @@ void ResultsTable::hide() {
 
 void ResultsTable::highlight() {
   if (!visibleForCurrentWindow()) return;
-  ui::hidePointer(ui::mouseState());
+  const ui::PointerHidden pointerHidden;
   paintTitleBar(*this, platform::kBlue, platform::kYellow);
-  ui::showPointer(ui::mouseState());
 }
 
 void ResultsTable::unhighlight() {

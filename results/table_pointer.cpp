@@ -14,6 +14,7 @@
 #include "ui/input.h"
 #include "ui/machine_access.h"
 #include "ui/menu.h"
+#include "ui/pointer_hidden.h"
 #include "ui/pull_down_choice.h"
 #include "ui/toolkit_state.h"
 
@@ -96,11 +97,10 @@ int rowColour(const ResultsTable& t, const analysis::ResultEntry& entry) {
 }
 
 void writeCell(const ResultsTable& t, const Cell& cell, int colour) {
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   platform::machine().graphics.setColor(colour);
   ui::drawText(cellLeft(t, cell.column) + 5, cellTop(t, cell.slot) + 4, colour,
                t.formatCell(*cell.row, cell.column));
-  ui::showPointer(mouse());
 }
 
 void clearCell(const ResultsTable& t, const Cell& cell) {
@@ -152,7 +152,10 @@ void editDepositionCell(ResultsTable& t, const Cell& cell) {
                                       length, t.formatCell(*cell.row, cell.column));
   if (confirmed) {
     if (float* field = depositionField(*cell.row, cell.column)) {
+      const float before = *field;
       readCellNumber(ui::toolkit().editResult, *field);
+      // A value typed into an empty row makes it a stroke of the user's, saved with the rest.
+      if (*field != before) cell.row->holdsResult = true;
     }
   }
   clearCell(t, cell);
@@ -208,9 +211,10 @@ void runTableMenu(ResultsTable& t, const Cell& cell) {
   std::unique_ptr<ui::Menu> menu = ui::initPullDown(kTableMenu, x, y);
   menu->selected = menu->first();
   ui::toolkit().lastKey = 0;
-  ui::hidePointer(mouse());
-  menu->draw();
-  ui::showPointer(mouse());
+  {
+    const ui::PointerHidden pointerHidden;
+    menu->draw();
+  }
   const std::optional<int> chosen = ui::choosePullDownItem(menu);
   if (!chosen) return;
   t.currentRow = cell.row;
@@ -228,7 +232,7 @@ void runTableMenu(ResultsTable& t, const Cell& cell) {
 
 void holdScrollButton(ui::Button& button, ResultsTable& t, void (ResultsTable::*scroll)()) {
   if ((ui::buttonsHeld(mouse()) & 1) == 0) return;
-  ui::hidePointer(mouse());
+  const ui::PointerHidden pointerHidden;
   button.press();
   // A click shorter than the press delay still moves the rows once.
   do {
@@ -236,7 +240,6 @@ void holdScrollButton(ui::Button& button, ResultsTable& t, void (ResultsTable::*
   } while ((ui::buttonsHeld(mouse()) & 1) != 0);
   button.release();
   takePress();
-  ui::showPointer(mouse());
 }
 
 }  // namespace

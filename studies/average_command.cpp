@@ -2,15 +2,14 @@
 
 #include <filesystem>
 #include <ostream>
-#include <sstream>
 
 #include "figures/compression_modulus.h"
 #include "figures/record_loading.h"
 #include "figures/series_style.h"
 #include "files/file_store.h"
+#include "studies/command_outputs.h"
 #include "studies/command_words.h"
 #include "studies/mean_record.h"
-#include "studies/output_place.h"
 #include "studies/replicate_average.h"
 #include "studies/study_figure.h"
 
@@ -88,7 +87,7 @@ const char* averageUsage() {
   return "usage: lbtrough average FILE... [--step S] [-o OUT.tsv] [--record OUT.ISO]\n"
          "                        [--figure OUT] [--decimal-comma]\n"
          "\n"
-         "Replicate isotherms (.ISO, .HYS, .TXT) pooled on a pressure grid at the multiples of\n"
+         "Replicate isotherms (.ISO, .HYS, imports) pooled on a pressure grid at the multiples of\n"
          "S mN/m over the range at least two of them reach, each read by linear interpolation\n"
          "on its compression part (at the smallest area where Pi is not monotonic). The table\n"
          "(on standard output without -o): pi (mN/m), A_mean, A_sd (sample standard\n"
@@ -107,9 +106,14 @@ int runAverageCommand(const std::vector<std::string>& args, std::ostream& out, s
     err << "lbtrough average: " << problem << "\n" << averageUsage();
     return 2;
   }
-  if (const auto problem = sharedOutputProblem(options.shared, options.paths)) {
-    err << "lbtrough average: " << *problem << "\n";
+  if (const auto problem = sharedOutputProblem(options.shared)) {
+    err << "lbtrough average: " << *problem << "\n" << averageUsage();
     return 2;
+  }
+  const CommandOutputs outputs(options.shared, kAverageColumns, options.paths);
+  if (const auto refused = outputs.refusal()) {
+    err << "lbtrough average: " << *refused << "\n";
+    return 1;
   }
   std::vector<figures::LoadedRecord> records;
   std::vector<std::vector<curve::PointValues>> points;
@@ -121,7 +125,7 @@ int runAverageCommand(const std::vector<std::string>& args, std::ostream& out, s
       return 1;
     }
     if (!record.isIsotherm()) {
-      err << "lbtrough average: " << path << ": not an isotherm (.ISO, .HYS or .TXT)\n";
+      err << "lbtrough average: " << path << ": not an isotherm (.ISO, .HYS or an import)\n";
       return 1;
     }
     points.push_back(record.points);
@@ -133,11 +137,9 @@ int runAverageCommand(const std::vector<std::string>& args, std::ostream& out, s
     err << "lbtrough average: " << *problem << "\n";
     return 1;
   }
-  std::ostringstream text;
-  writeResultTable(text, average.table, options.shared.mark);
   if (options.shared.table.empty()) {
-    out << text.str();
-  } else if (const auto problem = writeOutput(options.shared.table, text.str())) {
+    writeResultTable(out, average.table, options.shared.mark);
+  } else if (const auto problem = outputs.writeTable(average.table)) {
     err << "lbtrough average: " << *problem << "\n";
     return 1;
   }
@@ -151,8 +153,7 @@ int runAverageCommand(const std::vector<std::string>& args, std::ostream& out, s
     }
   }
   if (!options.shared.figure.empty()) {
-    if (const auto problem =
-            writeStudyFigure(averageFigure(records, average), options.shared.figure)) {
+    if (const auto problem = outputs.writeFigure(averageFigure(records, average))) {
       err << "lbtrough average: " << *problem << "\n";
       return 1;
     }

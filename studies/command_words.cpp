@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "figures/figure_output.h"
-#include "studies/output_place.h"
 
 namespace studies {
 
@@ -48,16 +47,11 @@ bool takeSharedOption(const std::vector<std::string>& args, std::size_t& i, Shar
   return true;
 }
 
-std::optional<std::string> sharedOutputProblem(const SharedOptions& options,
-                                               const std::vector<std::string>& inputs) {
+std::optional<std::string> sharedOutputProblem(const SharedOptions& options) {
   if (!options.figure.empty() && !figures::formatOfPath(options.figure))
     return options.figure + ": a figure's name must end in .svg, .pdf or .png";
-  if (!options.table.empty() && !options.figure.empty() && options.table == options.figure)
+  if (!options.table.empty() && options.table == options.figure)
     return "the table and the figure cannot both be " + options.table;
-  for (const std::string* output : {&options.table, &options.figure}) {
-    if (output->empty()) continue;
-    if (std::optional<std::string> problem = outputProblem(*output, inputs)) return problem;
-  }
   return std::nullopt;
 }
 

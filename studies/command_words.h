@@ -27,9 +27,8 @@ struct SharedOptions {
 bool takeSharedOption(const std::vector<std::string>& args, std::size_t& i, SharedOptions& options,
                       std::string& problem);
 
-// The problem with where the command is asked to write, before anything is computed: a figure
-// whose name gives no format, or a table or figure that would land on a record or an input.
-std::optional<std::string> sharedOutputProblem(const SharedOptions& options,
-                                               const std::vector<std::string>& inputs);
+// The problem with the names of the outputs asked for, as a command line: a figure whose name
+// gives no format, a table and a figure of one name.
+std::optional<std::string> sharedOutputProblem(const SharedOptions& options);
 
 }  // namespace studies

@@ -166,7 +166,8 @@ const char* fitUsage() {
   return "usage: lbtrough fit FILE (--ax A1,A2 | --am PI1,PI2) [--json] [--save]\n"
          "                    [--temperature T] [--decimal-comma]\n"
          "\n"
-         "Calc Ax or Calc Am of an isotherm (.ISO, .HYS, .TXT). The two values pick the points a\n"
+         "Calc Ax or Calc Am of an isotherm (.ISO, .HYS, import). The two values pick the points "
+         "a\n"
          "click there picks on the unzoomed window: the first recorded point at or left of the\n"
          "area (Ax), at or above the pressure (Am). The stretch between them is fitted as the\n"
          "program recomputes a stored pick, so the values equal those of the results table and\n"
@@ -196,7 +197,7 @@ int runFitCommand(const std::vector<std::string>& args, std::ostream& out, std::
     return 1;
   }
   if (!record.isIsotherm()) {
-    err << "lbtrough fit: " << options.path << ": not an isotherm (.ISO, .HYS or .TXT)\n";
+    err << "lbtrough fit: " << options.path << ": not an isotherm (.ISO, .HYS or an import)\n";
     return 1;
   }
   files::StoredPair pair;

@@ -1,15 +1,14 @@
 #include "studies/hysteresis_command.h"
 
 #include <ostream>
-#include <sstream>
 
 #include "figures/hysteresis_cycles.h"
 #include "figures/modulus_table.h"
 #include "figures/record_loading.h"
 #include "figures/series_style.h"
+#include "studies/command_outputs.h"
 #include "studies/command_words.h"
 #include "studies/hysteresis_loops.h"
-#include "studies/output_place.h"
 #include "studies/study_figure.h"
 
 namespace studies {
@@ -89,9 +88,15 @@ int runHysteresisCommand(const std::vector<std::string>& args, std::ostream& out
     err << "lbtrough hysteresis: " << problem << "\n" << hysteresisUsage();
     return 2;
   }
-  if (const auto problem = sharedOutputProblem(options.shared, {options.path})) {
-    err << "lbtrough hysteresis: " << *problem << "\n";
+  if (const auto problem = sharedOutputProblem(options.shared)) {
+    err << "lbtrough hysteresis: " << *problem << "\n" << hysteresisUsage();
     return 2;
+  }
+  const CommandOutputs outputs(options.shared, kHysteresisColumns,
+                               std::vector<std::string>{options.path});
+  if (const auto refused = outputs.refusal()) {
+    err << "lbtrough hysteresis: " << *refused << "\n";
+    return 1;
   }
   figures::LoadedRecord record;
   if (const std::optional<std::string> problem = figures::loadRecord(options.path, record)) {
@@ -108,16 +113,14 @@ int runHysteresisCommand(const std::vector<std::string>& args, std::ostream& out
     return 1;
   }
   err << "lbtrough hysteresis: " << cyclesNotice(record.name, loops, options.shared.mark) << "\n";
-  std::ostringstream text;
-  writeResultTable(text, loops.table, options.shared.mark);
   if (options.shared.table.empty()) {
-    out << text.str();
-  } else if (const auto problem = writeOutput(options.shared.table, text.str())) {
+    writeResultTable(out, loops.table, options.shared.mark);
+  } else if (const auto problem = outputs.writeTable(loops.table)) {
     err << "lbtrough hysteresis: " << *problem << "\n";
     return 1;
   }
   if (!options.shared.figure.empty()) {
-    if (const auto problem = writeStudyFigure(cyclesFigure(record), options.shared.figure)) {
+    if (const auto problem = outputs.writeFigure(cyclesFigure(record))) {
       err << "lbtrough hysteresis: " << *problem << "\n";
       return 1;
     }

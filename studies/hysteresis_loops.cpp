@@ -78,8 +78,7 @@ std::optional<std::string> analyseHysteresis(std::span<const curve::PointValues>
     maxima.push_back(top);
   }
   loops.referencePressure = at.value_or(*std::ranges::min_element(maxima) / 2);
-  loops.table.titles = {"cycle", "pi_max",    "A_min",       "A_comp",
-                        "A_exp", "loop_area", "loop_energy", "loss"};
+  loops.table.titles.assign(kHysteresisColumns.begin(), kHysteresisColumns.end());
   std::optional<double> firstComp;
   bool anyReached = false;
   for (std::size_t k = 0; k < cycles.size(); ++k) {

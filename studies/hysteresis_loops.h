@@ -1,13 +1,19 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "curve/point_block.h"
 #include "studies/result_table.h"
 
 namespace studies {
+
+// The table's column titles.
+inline constexpr std::array<std::string_view, 8> kHysteresisColumns{
+    "cycle", "pi_max", "A_min", "A_comp", "A_exp", "loop_area", "loop_energy", "loss"};
 
 // The compression–expansion cycles of a hysteresis run, split where the area turns as the
 // figures split them (figures/hysteresis_cycles): a cycle is a compression and the expansion

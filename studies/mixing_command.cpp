@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
-#include <sstream>
 
 #include "figures/record_loading.h"
 #include "figures/series_style.h"
+#include "studies/command_outputs.h"
 #include "studies/command_words.h"
 #include "studies/mixing_series.h"
-#include "studies/output_place.h"
 #include "studies/study_figure.h"
 
 namespace studies {
@@ -107,9 +106,14 @@ int runMixingCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << "lbtrough mixing: " << problem << "\n" << mixingUsage();
     return 2;
   }
-  if (const auto problem = sharedOutputProblem(options.shared, options.paths)) {
-    err << "lbtrough mixing: " << *problem << "\n";
+  if (const auto problem = sharedOutputProblem(options.shared)) {
+    err << "lbtrough mixing: " << *problem << "\n" << mixingUsage();
     return 2;
+  }
+  const CommandOutputs outputs(options.shared, kMixingColumns, options.paths);
+  if (const auto refused = outputs.refusal()) {
+    err << "lbtrough mixing: " << *refused << "\n";
+    return 1;
   }
   std::vector<std::vector<curve::PointValues>> points;
   for (const std::string& path : options.paths) {
@@ -119,7 +123,7 @@ int runMixingCommand(const std::vector<std::string>& args, std::ostream& out, st
       return 1;
     }
     if (!record.isIsotherm()) {
-      err << "lbtrough mixing: " << path << ": not an isotherm (.ISO, .HYS or .TXT)\n";
+      err << "lbtrough mixing: " << path << ": not an isotherm (.ISO, .HYS or an import)\n";
       return 1;
     }
     points.push_back(std::move(record.points));
@@ -130,16 +134,14 @@ int runMixingCommand(const std::vector<std::string>& args, std::ostream& out, st
     return 1;
   }
   for (const std::string& notice : series.notices) err << "lbtrough mixing: " << notice << "\n";
-  std::ostringstream text;
-  writeResultTable(text, series.table, options.shared.mark);
   if (options.shared.table.empty()) {
-    out << text.str();
-  } else if (const auto problem = writeOutput(options.shared.table, text.str())) {
+    writeResultTable(out, series.table, options.shared.mark);
+  } else if (const auto problem = outputs.writeTable(series.table)) {
     err << "lbtrough mixing: " << *problem << "\n";
     return 1;
   }
   if (!options.shared.figure.empty()) {
-    if (const auto problem = writeStudyFigure(mixingFigure(series), options.shared.figure)) {
+    if (const auto problem = outputs.writeFigure(mixingFigure(series))) {
       err << "lbtrough mixing: " << *problem << "\n";
       return 1;
     }

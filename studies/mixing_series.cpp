@@ -87,7 +87,7 @@ std::optional<std::string> analyseMixing(std::span<const std::vector<curve::Poin
 
   const std::size_t pure1 = static_cast<std::size_t>(std::ranges::find(x, 1.0) - x.begin());
   const std::size_t pure0 = static_cast<std::size_t>(std::ranges::find(x, 0.0) - x.begin());
-  series.table.titles = {"x", "pi", "A", "A_ideal", "A_exc", "G_exc"};
+  series.table.titles.assign(kMixingColumns.begin(), kMixingColumns.end());
   for (std::size_t r = 0; r < parts.size(); ++r) {
     for (const double p : series.pressures) {
       const double a = *analysis::areaAtPressure(parts[r], p);

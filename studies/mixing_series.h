@@ -1,14 +1,20 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "curve/point_block.h"
 #include "studies/result_table.h"
 
 namespace studies {
+
+// The table's column titles.
+inline constexpr std::array<std::string_view, 6> kMixingColumns{"x",       "pi",    "A",
+                                                                "A_ideal", "A_exc", "G_exc"};
 
 // N_A · 10⁻²³: Å² × mN/m per molecule is 10⁻²³ J, so this turns an area–pressure integral per
 // molecule into J/mol.

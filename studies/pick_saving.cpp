@@ -34,8 +34,8 @@ std::vector<std::uint8_t> pairBytes(const files::StoredPair& pair) {
 std::optional<std::string> addPickToRecord(const std::string& path, analysis::ResultKind kind,
                                            const files::StoredPair& pair) {
   const std::optional<curve::CurveKind> fileKind = curve::kindOfPath(path);
-  if (!fileKind || *fileKind == curve::CurveKind::TXT)
-    return "only a record (.ISO, .HYS) keeps results; a text file has no result lists";
+  if (!fileKind || curve::isImport(*fileKind))
+    return "only a record (.ISO, .HYS) keeps results; an import has no result lists";
   std::string problem;
   std::optional<std::vector<std::uint8_t>> bytes =
       files::readWholeFile(files::fileStore(), path, problem);

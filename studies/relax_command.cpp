@@ -1,11 +1,10 @@
 #include "studies/relax_command.h"
 
 #include <ostream>
-#include <sstream>
 
 #include "figures/record_loading.h"
+#include "studies/command_outputs.h"
 #include "studies/command_words.h"
-#include "studies/output_place.h"
 #include "studies/relaxation.h"
 #include "studies/study_figure.h"
 
@@ -101,9 +100,15 @@ int runRelaxCommand(const std::vector<std::string>& args, std::ostream& out, std
     err << "lbtrough relax: " << problem << "\n" << relaxUsage();
     return 2;
   }
-  if (const auto problem = sharedOutputProblem(options.shared, {options.path})) {
-    err << "lbtrough relax: " << *problem << "\n";
+  if (const auto problem = sharedOutputProblem(options.shared)) {
+    err << "lbtrough relax: " << *problem << "\n" << relaxUsage();
     return 2;
+  }
+  const CommandOutputs outputs(options.shared, kRelaxationColumns,
+                               std::vector<std::string>{options.path});
+  if (const auto refused = outputs.refusal()) {
+    err << "lbtrough relax: " << *refused << "\n";
+    return 1;
   }
   figures::LoadedRecord record;
   if (const std::optional<std::string> problem = figures::loadRecord(options.path, record)) {
@@ -128,16 +133,13 @@ int runRelaxCommand(const std::vector<std::string>& args, std::ostream& out, std
     out << line << "\n";
   }
   if (!options.shared.table.empty()) {
-    std::ostringstream text;
-    writeResultTable(text, relaxation.table, mark);
-    if (const auto problem = writeOutput(options.shared.table, text.str())) {
+    if (const auto problem = outputs.writeTable(relaxation.table)) {
       err << "lbtrough relax: " << *problem << "\n";
       return 1;
     }
   }
   if (!options.shared.figure.empty()) {
-    if (const auto problem =
-            writeStudyFigure(relaxationFigure(relaxation), options.shared.figure)) {
+    if (const auto problem = outputs.writeFigure(relaxationFigure(relaxation))) {
       err << "lbtrough relax: " << *problem << "\n";
       return 1;
     }

@@ -76,7 +76,7 @@ std::optional<std::string> analyseRelaxation(std::span<const curve::PointValues>
   }
   if (relaxation.troughAreaRef == 0 || relaxation.pressureRef == 0)
     return "a reference of 0 (S0 or Π0 at t0) gives no ratio";
-  relaxation.table.titles = {"t", "S_rel", "pi_rel"};
+  relaxation.table.titles.assign(kRelaxationColumns.begin(), kRelaxationColumns.end());
   std::vector<double> t, s, p;
   for (std::size_t i = first; i < points.size(); ++i) {
     const curve::PointValues& point = points[i];

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "curve/experiment_header.h"
@@ -10,6 +12,9 @@
 #include "studies/result_table.h"
 
 namespace studies {
+
+// The table's column titles.
+inline constexpr std::array<std::string_view, 3> kRelaxationColumns{"t", "S_rel", "pi_rel"};
 
 // How one quantity of a record held at constant pressure or area falls off: the loss in % of
 // its reference per hour from the line through the last window of the record (positive for a

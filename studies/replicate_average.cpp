@@ -33,7 +33,7 @@ std::optional<std::string> averageReplicates(
     lowest = std::min(lowest, span.lowest);
     highest = std::max(highest, span.highest);
   }
-  average.table.titles = {"pi", "A_mean", "A_sd", "A_sem", "n"};
+  average.table.titles.assign(kAverageColumns.begin(), kAverageColumns.end());
   // Grid pressures as whole multiples, so that a long grid gathers no rounding.
   if ((highest - lowest) / step > kMostGridPressures)
     return "a step of " + cellText(step, DecimalMark::point) + " mN/m gives more than " +

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "curve/point_block.h"
 #include "studies/result_table.h"
 
 namespace studies {
+
+// The table's column titles.
+inline constexpr std::array<std::string_view, 5> kAverageColumns{"pi", "A_mean", "A_sd", "A_sem",
+                                                                 "n"};
 
 // Replicate isotherms pooled on a pressure grid: at every multiple of the step that at least two
 // of them reach, each replicate's area read on its compression part (the last crossing, as

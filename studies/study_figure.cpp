@@ -1,16 +1,9 @@
 #include "studies/study_figure.h"
 
-#include "figures/figure_output.h"
 #include "figures/record_figure.h"
 #include "figures/series_style.h"
 
 namespace studies {
-
-namespace {
-
-constexpr int kFigureDpi = 300;
-
-}  // namespace
 
 figures::Figure studyFigure(std::string xTitle, std::vector<figures::Panel> panels) {
   figures::Figure figure;
@@ -29,11 +22,6 @@ figures::Series paletteSeries(std::string name, std::vector<figures::PlotPoint> 
   series.style = figures::seriesStyle(colour, false, figures::DrawStyle::lines);
   if (dashed) series.style.dash = figures::LineDash::dashed;
   return series;
-}
-
-std::optional<std::string> writeStudyFigure(const figures::Figure& figure,
-                                            const std::string& path) {
-  return figures::writeFigure(figure, path, kFigureDpi);
 }
 
 }  // namespace studies

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +15,5 @@ figures::Figure studyFigure(std::string xTitle, std::vector<figures::Panel> pane
 // A series of the i-th palette colour, solid or dashed.
 figures::Series paletteSeries(std::string name, std::vector<figures::PlotPoint> points,
                               std::size_t colour, bool dashed = false);
-
-// Draws the figure into path (SVG, PDF or PNG at 300 dpi by the extension) through the safe
-// write; the problem when it cannot be drawn or written.
-std::optional<std::string> writeStudyFigure(const figures::Figure& figure, const std::string& path);
 
 }  // namespace studies

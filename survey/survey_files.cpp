@@ -117,7 +117,7 @@ class PrePassRun {
 
 std::optional<CurveKind> surveyedKind(std::string_view name) {
   const std::optional<CurveKind> kind = curve::kindOfPath(name);
-  if (!kind || *kind == CurveKind::TXT) return std::nullopt;
+  if (!kind || curve::isImport(*kind)) return std::nullopt;
   return kind;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/input.h"
 #include "ui/machine_access.h"
 #include "ui/menu_layout.h"
+#include "ui/pointer_hidden.h"
 
 namespace ui {
 
@@ -63,10 +64,9 @@ void Button::highlight() {
   g.setLineStyle(platform::LineStyle::kSolid, platform::LineThickness::kNormal);
   g.setFillStyle(platform::FillPattern::kSolid, platform::kBlue);
   g.setTextStyle(5);
-  hidePointer(mouseState());
+  const PointerHidden pointerHidden;
   g.bar(x + 1, y + 1, x + width - 1, y + 17);
   drawCaption(x + 5, y + 7, platform::kYellow);
-  showPointer(mouseState());
 }
 
 void Button::unhighlight() {

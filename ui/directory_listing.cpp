@@ -7,8 +7,9 @@
 namespace ui {
 
 namespace {
-constexpr std::array<std::string_view, 5> kDataExtensions = {".ISO", ".P_T", ".DPS", ".TXT",
-                                                             ".HYS"};
+// The records, and the imports: text (.TXT, .CSV) and workbooks (.XLS, also in ".XLSX").
+constexpr std::array<std::string_view, 7> kDataExtensions = {".ISO", ".P_T", ".DPS", ".TXT",
+                                                             ".HYS", ".CSV", ".XLS"};
 constexpr std::uint16_t kNotReadyHz = 500;
 constexpr std::int32_t kDriveCheckMs = 20;
 }  // namespace

@@ -22,7 +22,8 @@ std::uint8_t listAttributes(ListKind kind);
 
 // Whether a search entry becomes a row. Directories must carry the directory bit alone and
 // "." is left out (".." stays, it leads up); files must not be plain directories and must
-// hold one of the five data extensions in capitals, whatever the mask let through.
+// hold one of the data extensions in capitals (the five kinds of record, .CSV and .XLS, which
+// ".XLSX" holds too), whatever the mask let through.
 bool takesEntry(ListKind kind, const platform::DirEntry& entry);
 
 // The entries taken, in the order of the search, and how the search started.

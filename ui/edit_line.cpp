@@ -6,7 +6,9 @@
 #include "ui/edit_line_state.h"
 #include "ui/input.h"
 #include "ui/machine_access.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
+#include "ui/view_port_scope.h"
 
 namespace ui {
 
@@ -59,12 +61,11 @@ CaretEnd waitWithCaret(int caretX, int y) {
 // the box.
 void redrawBox(const EditLineState::Redraw& redraw, int x0, int xr, int y) {
   auto& g = gfx();
-  hidePointer(mouseState());
+  const PointerHidden pointerHidden;
   g.setFillStyle(platform::FillPattern::kSolid, platform::kWhite);
   g.bar(redraw.start == 0 ? x0 - 2 : redraw.start, y - 2, xr, y + 10);
-  const platform::ViewPort screen = g.getViewSettings();
   const int top = y - 4;
-  g.setViewPort(x0, top, xr - 2, y + 14, true);
+  const ViewPortScope box(x0, top, xr - 2, y + 14, true);
   g.setColor(platform::kBlack);
   g.setTextJustify(platform::HorizontalJustify::kLeft, platform::VerticalJustify::kCentre);
   if (redraw.rightAligned) {
@@ -78,8 +79,6 @@ void redrawBox(const EditLineState::Redraw& redraw, int x0, int xr, int y) {
     const int start = redraw.start == 0 ? x0 : redraw.start;
     g.outTextXY(start - x0, y - top, redraw.text);
   }
-  g.setViewPort(screen.x1, screen.y1, screen.x2, screen.y2, screen.clip);
-  showPointer(mouseState());
 }
 
 }  // namespace

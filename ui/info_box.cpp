@@ -3,12 +3,13 @@
 #include "platform/machine.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
+#include "ui/pointer_hidden.h"
 
 namespace ui {
 
 void showInfoBox(std::string_view text, InfoBox& box) {
   platform::Graphics& g = platform::machine().graphics;
-  hidePointer(mouseState());
+  const PointerHidden pointerHidden;
   const std::string_view line = text.size() <= kInfoLineLength ? text : std::string_view{};
   const int textWidth = 8 * static_cast<int>(text.size()) + 12;
   const int textHeight = 6 + 12;
@@ -24,16 +25,14 @@ void showInfoBox(std::string_view text, InfoBox& box) {
   drawText(box.x + 6, box.y + 5, platform::kWhite, "info");
   g.setColor(platform::kBlack);
   drawText(box.x + 8, box.y + 20, platform::kBlack, line);
-  showPointer(mouseState());
 }
 
 void closeInfoBox(InfoBox& box) {
-  hidePointer(mouseState());
+  const PointerHidden pointerHidden;
   if (!box.image.empty()) {
     platform::machine().graphics.putImage(box.x, box.y, box.image, platform::PutOperation::kCopy);
     box.image = {};
   }
-  showPointer(mouseState());
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include "ui/input.h"
 #include "ui/key_codes.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace ui {
@@ -30,11 +31,10 @@ Menu::~Menu() {
 }
 
 void Menu::draw() {
-  hidePointer(mouseState());
+  const PointerHidden pointerHidden;
   for (const auto& entry : items_) entry->draw();
   cursor = selected;
   cursor->highlight();
-  showPointer(mouseState());
 }
 
 void Menu::hide() {

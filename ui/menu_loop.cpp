@@ -4,6 +4,7 @@
 
 #include "ui/input.h"
 #include "ui/key_codes.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace ui {
@@ -43,10 +44,9 @@ void advanceCursor(Menu& menu) {
 }
 
 void hoverHighlight(Menu& menu) {
-  hidePointer(mouseState());
+  const PointerHidden pointerHidden;
   menu.selected->unhighlight();
   menu.cursor->highlight();
-  showPointer(mouseState());
 }
 
 bool restExpired(std::uint32_t enteredAt, std::uint32_t now) {

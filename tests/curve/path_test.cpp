@@ -36,6 +36,33 @@ TEST(CurvePaths, KindIsToldByTheExtensionInAnyCase) {
   EXPECT_EQ(curve::kindOfPath("x.TXT"), CurveKind::TXT);
   EXPECT_EQ(curve::kindOfPath("x.ISO.BAK"), std::nullopt);
   EXPECT_EQ(curve::kindOfPath("ISO"), std::nullopt);
+  EXPECT_EQ(curve::kindOfPath("x.csv"), CurveKind::CSV);
+  EXPECT_EQ(curve::kindOfPath("book.xlsx"), CurveKind::XLSX);
+  EXPECT_EQ(curve::kindOfPath("B3KZ7Q~1.XLS"), CurveKind::XLSX) << "a workbook's DOS name";
+  for (const CurveKind kind : {CurveKind::TXT, CurveKind::CSV, CurveKind::XLSX}) {
+    EXPECT_TRUE(curve::isImport(kind));
+  }
+  EXPECT_FALSE(curve::isImport(CurveKind::HYS));
+  EXPECT_FALSE(curve::isImportPath("C:\\RUNS.TXT\\A.ISO")) << "by the file's extension alone";
+  EXPECT_EQ(curve::extensionOf(CurveKind::XLSX), ".XLSX");
+}
+
+TEST(CurvePaths, AnExtensionIsReplacedWhateverItsLength) {
+  const struct {
+    const char* path;
+    const char* extension;
+    const char* replaced;
+  } cases[] = {
+      {"D:\\RUN.TXT", "ISO", "D:\\RUN.ISO"},
+      {"/lab/book.xlsx", "DPS", "/lab/book.DPS"},
+      {"D:\\B3KZ7Q~1.ISO", "XLS", "D:\\B3KZ7Q~1.XLS"},
+      {"NOEXT", "ISO", "NOISO"},
+  };
+  for (const auto& c : cases) {
+    std::string path = c.path;
+    curve::replaceExtension(path, c.extension);
+    EXPECT_EQ(path, c.replaced) << c.path;
+  }
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class FilesTest : public testing::Test {
   // Opens path as File Open does: a new window (list) and loadCurve. Returns the curve or none.
   curve::Curve* open(const std::string& path) {
     graph::session().currentPath = path;
-    if (curve::kindOfPath(path) == curve::CurveKind::TXT) documents::prepareTextSetUp();
+    if (curve::isImportPath(path)) documents::prepareTextSetUp();
     if (graph::session().windowList == nullptr) {
       graph::newWindowWithCurve();
     } else {

@@ -20,6 +20,7 @@
 #include "graph/curve_display.h"
 #include "graph/curve_setup.h"
 #include "graph/graph_session.h"
+#include "graph/print_mode.h"
 #include "graph/window_redraw.h"
 #include "graph/window_switching.h"
 #include "platform/palette.h"
@@ -126,12 +127,14 @@ class PictureExport : public ::testing::Test {
 
   // The screen the window gives in print rendering, with or without the grid.
   static std::unique_ptr<Page> printRendering(bool grid) {
-    graph::session().printMode = true;
     graph::session().printGrid = grid;
-    graph::hideChildWindows(*graph::currentCurve());
-    graph::redrawWindow(*graph::currentWindow());
-    auto page = std::make_unique<Page>(test_support::screen().page(0));
-    graph::session().printMode = false;
+    std::unique_ptr<Page> page;
+    {
+      const graph::PrintMode printing;
+      graph::hideChildWindows(*graph::currentCurve());
+      graph::redrawWindow(*graph::currentWindow());
+      page = std::make_unique<Page>(test_support::screen().page(0));
+    }
     graph::redrawWindow(*graph::currentWindow());
     return page;
   }

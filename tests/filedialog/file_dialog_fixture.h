@@ -99,7 +99,7 @@ class FileDialogTest : public testing::Test {
   // The curve file opened the way File Open does it, as the current curve of a new window.
   curve::Curve* openCurve(const std::string& path) {
     graph::session().currentPath = path;
-    if (curve::kindOfPath(path) == curve::CurveKind::TXT) documents::prepareTextSetUp();
+    if (curve::isImportPath(path)) documents::prepareTextSetUp();
     graph::newWindowWithCurve();
     graph::session().newWindowNeeded = false;
     documents::restoreTextExtension();

@@ -2,6 +2,7 @@
 #include "filedialog/dialog_window.h"
 #include "tests/filedialog/file_dialog_fixture.h"
 #include "tests/support/print_case.h"
+#include "tests/support/workbook_writer.h"
 #include "ui/toolkit_state.h"
 
 namespace filedialog_test {
@@ -129,6 +130,68 @@ INSTANTIATE_TEST_SUITE_P(Answers, OpeningText,
                                                   curve::QuantityCode::troughArea,
                                                   "D:\\ARACHID.DPS"}),
                          [](const auto& info) { return std::string(info.param.answer); });
+
+struct ImportFile {
+  const char* hostName;
+  // How the file list shows it: a name that is no DOS name gets an alias.
+  bool aliased;
+  std::string (*content)();
+};
+
+class OpeningAnImport : public FileDialogTest, public testing::WithParamInterface<ImportFile> {};
+
+void PrintTo(const ImportFile& c, std::ostream* os) {
+  test_support::printCase(c.hostName, os);
+}
+
+std::string csvContent() {
+  return "\"Time, s\",\"Area, cm2\",\"Mma, A2\",\"pi, mN/m\"\r\n0,300,100,0\r\n10,250,80,5\r\n";
+}
+
+std::string workbookContent() {
+  using namespace test_support;
+  return workbookBytes({{"Data",
+                         {{shared("t"), shared("S"), shared("A"), shared("Pi")},
+                          {number("0"), number("300"), number("100"), number("0")},
+                          {number("10"), number("250"), number("80"), number("5")}}}});
+}
+
+// A .CSV and a workbook are listed under ".*", asked for their kind as a .TXT is, and opened
+// with the notice that the file gives no temperature.
+TEST_P(OpeningAnImport, IsListedAskedForItsKindAndTold) {
+  folder.write(GetParam().hostName, GetParam().content());
+  notices_->answerFirst = true;
+  start("wait 800\nkey Enter\nwait 1500\n");
+  runDialog(filedialog::DialogMode::open);
+
+  ASSERT_EQ(notices_->questions.size(), 1u);
+  const std::string& question = notices_->questions[0];
+  if (GetParam().aliased) {
+    EXPECT_TRUE(question.starts_with("File \"A") &&
+                question.find("~1.XLS\". Select") != std::string::npos)
+        << question;
+  } else {
+    EXPECT_EQ(question, "File \"" + std::string(GetParam().hostName) +
+                            "\". Select experiments type, pls [Isoterm|Deposition]");
+  }
+  const graph::GraphWindow* window = graph::currentWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->currentCurve, nullptr);
+  EXPECT_TRUE(window->currentCurve->fileName.ends_with(".ISO")) << window->currentCurve->fileName;
+  EXPECT_TRUE(window->currentCurve->fromText);
+  EXPECT_EQ(curve::pointCount(*window->currentCurve), 2u);
+  EXPECT_EQ(window->currentCurve->ranges.areaMax, 100);
+  EXPECT_EQ(notices_->messages,
+            (std::vector<std::string>{"no temperature in the file: n uses 0 \xF8"
+                                      "C until one is entered in Edit"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, OpeningAnImport,
+                         testing::Values(ImportFile{"ARACHID.CSV", false, csvContent},
+                                         ImportFile{"arachid.xlsx", true, workbookContent}),
+                         [](const auto& info) {
+                           return std::string(info.param.aliased ? "Workbook" : "Csv");
+                         });
 
 TEST_F(OpenDialog, AnotherExtensionIsRefusedWithATone) {
   writeIsotherm("A.ISO");

@@ -89,6 +89,9 @@ TEST(ExportFields, SplittingKeepsEmptyFieldsExceptBetweenBlanks) {
   EXPECT_EQ(fields, (std::vector<std::string_view>{"1.5e0", "2", "3"}));
   files::splitFields("a;b", FieldSeparator::semicolon, fields);
   EXPECT_EQ(fields, (std::vector<std::string_view>{"a", "b"}));
+  files::splitFields("\"Area, mm2\",1.5,\"say \"\"hi\"\", then\",", FieldSeparator::comma, fields);
+  EXPECT_EQ(fields, (std::vector<std::string_view>{"\"Area, mm2\"", "1.5",
+                                                   "\"say \"\"hi\"\", then\"", ""}));
 }
 
 TEST(ExportFields, TheSeparatorIsTheOneThatMakesRowsOfNumbers) {
@@ -155,6 +158,25 @@ TEST(ColumnTitles, TitlesNameTheirQuantityAndUnit) {
       {"Bspd", ColumnQuantity::none, 1, 0},
       {"pH", ColumnQuantity::none, 1, 0},
       {"AD", ColumnQuantity::none, 1, 0},
+      // Spreadsheet titles: the unit after an underscore or a comma, the Greek letter.
+      {"Area_mm2", ColumnQuantity::troughArea, 0.01, 0},
+      {"pi_ mN_m", ColumnQuantity::pressure, 1, 0},
+      {"Surface_pressure_mN_m", ColumnQuantity::pressure, 1, 0},
+      {"Surface_pressure", ColumnQuantity::pressure, 1, 0},
+      {"Mma_nm2", ColumnQuantity::area, 100, 0},
+      {"T_K", ColumnQuantity::temperature, 1, -273.15},
+      {"t_min", ColumnQuantity::time, 60, 0},
+      {"Area, mm2", ColumnQuantity::troughArea, 0.01, 0},
+      {"Area, Å²/molecule", ColumnQuantity::area, 1, 0},
+      {"π, mN/m", ColumnQuantity::pressure, 1, 0},
+      {"Π, mN/m", ColumnQuantity::pressure, 1, 0},
+      {"Temperature, °C", ColumnQuantity::temperature, 1, 0},
+      {"SP [mN/m]", ColumnQuantity::pressure, 1, 0},
+      {"SP, mN/m", ColumnQuantity::pressure, 1, 0},
+      {"pH_value", ColumnQuantity::none, 1, 0},
+      {"Pressure_psi", ColumnQuantity::none, 1, 0},
+      {"Bpos, mm", ColumnQuantity::none, 1, 0},
+      {"Pressure, °C", ColumnQuantity::none, 1, 0},
   };
   for (const auto& c : cases) {
     const files::ColumnMeaning m = files::recogniseTitle(c.title);
@@ -179,6 +201,29 @@ TEST(ColumnTitles, AColumnIsFoundByItsTitleWhereverItStands) {
   EXPECT_EQ(first.of(ColumnQuantity::pressure), 0u) << "the first column of a quantity counts";
   EXPECT_FALSE(first.of(ColumnQuantity::area));
   EXPECT_FALSE(files::mapColumns({"Bpos", "pH"}).any());
+}
+
+TEST(ColumnTitles, ARowOfUnitsUnderTheTitlesGivesThemTheirUnits) {
+  const std::vector<std::string> units = {"s", "mm2", "A2", "mN/m", "C"};
+  EXPECT_TRUE(files::isUnitRow(units));
+  EXPECT_TRUE(files::isUnitRow({"[s]", "", "(mN/m)"}));
+  for (const std::vector<std::string>& cells : std::vector<std::vector<std::string>>{
+           {"t", "Area", "Mma", "pi", "T"}, {"s", "mm2", "pH"}, {"", ""}, {}}) {
+    EXPECT_FALSE(files::isUnitRow(cells)) << cells.size();
+  }
+  const files::ColumnMap map = files::mapColumns({"t", "Area", "Mma", "pi", "T"}, units);
+  EXPECT_EQ(map.of(ColumnQuantity::time), 0u);
+  EXPECT_EQ(map.of(ColumnQuantity::troughArea), 1u);
+  EXPECT_DOUBLE_EQ(map.meaning[1].scale, 0.01);
+  EXPECT_EQ(map.of(ColumnQuantity::area), 2u);
+  EXPECT_EQ(map.of(ColumnQuantity::pressure), 3u);
+  EXPECT_EQ(map.of(ColumnQuantity::temperature), 4u);
+
+  const files::ColumnMap kelvin = files::mapColumns({"Time", "T"}, {"min", "K"});
+  EXPECT_DOUBLE_EQ(kelvin.meaning[0].scale, 60);
+  EXPECT_DOUBLE_EQ(kelvin.meaning[4].offset, -273.15);
+  EXPECT_FALSE(files::mapColumns({"Pressure"}, {"s"}).any())
+      << "a unit of another quantity makes the title mean nothing";
 }
 
 TEST(ColumnTitles, AreaWithoutAUnitIsTroughAreaOnlyBesideAnAreaPerMolecule) {

@@ -92,25 +92,34 @@ TEST(TextExport, WithoutAreaPerMoleculeAIsComputedFromTheTroughArea) {
   EXPECT_NEAR(files::areaPerMolecule(1, 1000, 1, 1), 1e16 / (1e-9 * 6.02214076e23), 1e-9);
 }
 
-TEST(TextExport, TheNoticeSaysWhyAStaysZero) {
+TEST(TextExport, TheNoticeSaysWhyAQuantityStaysZero) {
+  // Code page 437, as the notices are shown.
+  const std::string noTemperature =
+      "no temperature in the file: n uses 0 \xF8"
+      "C until one is entered in Edit";
   const struct {
     const char* text;
     std::vector<std::string> notices;
   } cases[] = {
-      {"Time\tS\tPressure\n1\t100\t5\n",
+      {"Time\tS\tPressure\tT\n1\t100\t5\t20\n",
        {"A is 0: no area per molecule, and no M, Cv, v1 to get it from S"}},
-      {"MW : 300\nVolume : 10\nTime\tS\tPressure\n1\t100\t5\n",
+      {"MW : 300\nVolume : 10\nTemperature : 20 \u00B0C\nTime\tS\tPressure\n1\t100\t5\n",
        {"A is 0: no area per molecule, and no Cv to get it from S"}},
-      {"t\tPi\n1\t5\n", {"A is 0: the file has no column of area"}},
-      {"t\tA\n1\t5\nend\n\n",
+      {"t\tPi\tT[K]\n1\t5\t293\n", {"A is 0: the file has no column of area"}},
+      {"t\tA\tT\n1\t5\t0\nend\n\n",
        {"1 line without a point was passed over",
         "Pressure is 0: the file has no column of surface pressure"}},
+      {"t\tA\tPi\n1\t50\t5\n", {noTemperature}},
+      {"Air temperature : 22\nt\tA\tPi\n1\t50\t5\n", {noTemperature}},
+      {"Subphase temperature : 22\nt\tA\tPi\n1\t50\t5\n", {}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(files::importNotices(importOf(c.text).report, true), c.notices) << c.text;
   }
+  EXPECT_TRUE(files::importNotices(importOf("t\tA\tPi\n1\t50\t5\n").report, true, true).empty())
+      << "a temperature given for the file says nothing";
   EXPECT_TRUE(files::importNotices(importOf("t\tS\n1\t100\n").report, false).empty())
-      << "a deposition run needs no A or pressure";
+      << "a deposition run needs no A, pressure or temperature";
 }
 
 TEST(TextExport, ThePlainLayoutReadsAsBefore) {

@@ -3,6 +3,7 @@
 #include "documents/curve_panels.h"
 #include "graph/curve_screen.h"
 #include "graph/pixel_mapping.h"
+#include "graph/print_mode.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_redraw.h"
 #include "tests/support/plot_fixture.h"
@@ -154,13 +155,13 @@ TEST_F(CurvePlot, PrintModeDrawsTheCurrentCurveBlackAndKeepsItsChildWindowsOff) 
   curve::Curve& c = openWindow("C:\\T\\A.ISO", {ap(10, 20), ap(90, 20)});
   documents::buildCurvePanels(c);
   view(0, 100, 10, 0, 50, 5);
-  session().printMode = true;
-  redraw();
-  EXPECT_EQ(at(col(50), row(20)), platform::kBlack);
-  EXPECT_EQ(at(100, 30), platform::kWhite) << "white background";
-  EXPECT_FALSE(childWindowsOf(c)->childrenShown);
-
-  session().printMode = false;
+  {
+    const PrintMode printing;
+    redraw();
+    EXPECT_EQ(at(col(50), row(20)), platform::kBlack);
+    EXPECT_EQ(at(100, 30), platform::kWhite) << "white background";
+    EXPECT_FALSE(childWindowsOf(c)->childrenShown);
+  }
   redraw();
   EXPECT_EQ(at(col(50), row(20)), kYellow);
   EXPECT_TRUE(childWindowsOf(c)->childrenShown);

@@ -2,6 +2,7 @@
 
 #include "graph/axis_titles.h"
 #include "graph/pixel_mapping.h"
+#include "graph/print_mode.h"
 #include "graph/quantity_choice.h"
 #include "graph/window_redraw.h"
 #include "tests/support/plot_fixture.h"
@@ -115,7 +116,7 @@ void PrintTo(const PrintCase& c, std::ostream* os) {
 }
 
 TEST_P(PrintedAxes, UseBlackDottedLinesWithAGridAndShortTicksWithout) {
-  session().printMode = true;
+  const PrintMode printing;
   session().printGrid = GetParam().grid;
   redraw();
   EXPECT_EQ(at(col(50), kPlotBottom - 161), GetParam().dotted);

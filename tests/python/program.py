@@ -8,6 +8,8 @@ import subprocess
 
 import numpy as np
 
+import lbtrough
+
 BINARY = os.environ["LBTROUGH_BINARY"]
 SAMPLES = pathlib.Path(os.environ["LBTROUGH_SOURCE"]) / "samples"
 SAMPLE_NAMES = ["STEARIC.ISO", "CYCLES.HYS", "RELAX.P_T", "DIPS.DPS", "ARACHID.TXT"]
@@ -100,3 +102,29 @@ def isotherm_text(area_of_pressure, pressures, time_step=1.0):
         area = area_of_pressure(pi)
         lines.append(f"{i * time_step}\t{area * 5}\t{area}\t{pi}\t21")
     return ("\n".join(lines) + "\n").encode()
+
+
+def check_read_as_info(path):
+    """Reads path with the module and checks it against `lbtrough info --points`: the same
+    object, the same notices, the same singles in float64 columns."""
+    record = lbtrough.read(path)
+    described, errors = info(path, points=True)
+    columns = info_columns(described)
+    del described["points"], described["pointColumns"]
+
+    assert record.info == described
+    assert (record.kind, record.imported_as) == (described["kind"], described.get("importedAs"))
+    assert record.header == described["header"]
+    assert record.texts == described["texts"]
+    assert record.results == described["results"]
+    assert record.notices == stderr_messages(errors, "info", path)
+
+    assert list(record.columns) == list(columns)
+    for name, column in record.columns.items():
+        assert column.dtype == np.float64 and column.ndim == 1
+        assert len(column) == described["pointCount"]
+        assert same_singles(column, columns[name]), name
+        # The record's singles, widened: nothing was added to them on the way.
+        assert np.array_equal(column, column.astype(np.float32).astype(np.float64),
+                              equal_nan=True)
+    return record

@@ -13,40 +13,16 @@ WRITTEN = ["OWN.TXT", "EXPORT.TXT", "TROUGH.TXT", "ONE.TXT", "OWN.ISO", "ONE.ISO
            "dps/EXPORT.DPS", "NAN.ISO", "ARACHID.P_T", "DIPS.HYS"]
 
 
-def check_same_as_info(path):
-    record = lbtrough.read(path)
-    described, errors = program.info(path, points=True)
-    columns = program.info_columns(described)
-    del described["points"], described["pointColumns"]
-
-    assert record.info == described
-    assert (record.kind, record.imported_as) == (described["kind"], described.get("importedAs"))
-    assert record.header == described["header"]
-    assert record.texts == described["texts"]
-    assert record.results == described["results"]
-    assert record.notices == program.stderr_messages(errors, "info", path)
-
-    assert list(record.columns) == list(columns)
-    for name, column in record.columns.items():
-        assert column.dtype == np.float64 and column.ndim == 1
-        assert len(column) == described["pointCount"]
-        assert program.same_singles(column, columns[name]), name
-        # The record's singles, widened: nothing was added to them on the way.
-        assert np.array_equal(column, column.astype(np.float32).astype(np.float64),
-                              equal_nan=True)
-    return record
-
-
 @pytest.mark.parametrize("name", program.SAMPLE_NAMES)
 def test_samples_read_as_info_prints_them(name):
-    record = check_same_as_info(program.SAMPLES / name)
+    record = program.check_read_as_info(program.SAMPLES / name)
     assert record.info["pointCount"] > 100
 
 
 @pytest.mark.parametrize("name", WRITTEN)
 def test_written_records_read_as_info_prints_them(written_records, name):
     folder = written_records[0].parent
-    check_same_as_info(folder / name)
+    program.check_read_as_info(folder / name)
 
 
 def test_the_notices_of_a_text_import_come_with_the_record(written_records):

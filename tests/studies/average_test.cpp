@@ -136,7 +136,7 @@ TEST_F(AverageCommand, RefusesWhatItCannotDoAndWritesNothing) {
       {with({"--step", "1,5"}), 2, "--step wants"},
       {with({"--record", (folder / "MEAN.TXT").string()}), 2, "OUT.ISO"},
       {with({"--record", (folder / "OLD.ISO").string()}), 2, "only under a new name"},
-      {with({"-o", paths[1]}), 2, "never written under a record's name"},
+      {with({"-o", paths[1]}), 1, "it is named as a record"},
       {{paths[0], (folder / "RUN.DPS").string(), "-o", table}, 1, "not an isotherm"},
       {{paths[0], (folder / "FAR.ISO").string(), "-o", table}, 1, "do not overlap"},
   };

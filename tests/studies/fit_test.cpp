@@ -159,6 +159,7 @@ TEST_F(Fit, RefusesWhatItCannotFit) {
   const std::string line = (folder / "LINE.ISO").string();
   test_support::writeCurveFile(folder, "HOLD.P_T", curve::CurveKind::P_T, noisyLine());
   folder.write("LINE.TXT", "0\t100\t40\t6\t20\n1\t99\t39\t9\t20\n2\t98\t38\t12\t20\n");
+  folder.write("LINE.CSV", "t,S,A,Pi,T\n0,100,40,6,20\n1,99,39,9,20\n2,98,38,12,20\n");
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -178,7 +179,10 @@ TEST_F(Fit, RefusesWhatItCannotFit) {
       {{(folder / "NONE.ISO").string(), "--ax", "40,30"}, 1, "NONE.ISO"},
       {{(folder / "LINE.TXT").string(), "--ax", "40,38", "--save"},
        1,
-       "a text file has no result lists"},
+       "an import has no result lists"},
+      {{(folder / "LINE.CSV").string(), "--ax", "40,38", "--save"},
+       1,
+       "an import has no result lists"},
   };
   const std::string before = folder.read("LINE.ISO");
   for (const Case& c : cases) {
@@ -186,6 +190,8 @@ TEST_F(Fit, RefusesWhatItCannotFit) {
     EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
   }
   EXPECT_EQ(folder.read("LINE.ISO"), before);
+  EXPECT_EQ(folder.read("LINE.CSV"), "t,S,A,Pi,T\n0,100,40,6,20\n1,99,39,9,20\n2,98,38,12,20\n")
+      << "nothing lands on an import";
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(HysteresisCommand, RefusesWhatItCannotDo) {
       {{path, "--at", "-3"}, 2, "--at wants a pressure above 0"},
       {{path, "--at"}, 2, "--at wants"},
       {{path, "--figure", (folder / "x.HYS").string()}, 2, "must end in .svg"},
-      {{path, "-o", path}, 2, "never written under a record's name"},
+      {{path, "-o", path}, 1, "it is named as a record"},
       {{(folder / "LOOP.ISO").string(), "-o", table}, 1, "not a hysteresis run"},
       {{path, "--at", "90", "-o", table}, 1, "no cycle reaches Π 90 mN/m"},
   };

@@ -163,7 +163,7 @@ TEST_F(MixingCommand, RefusesWhatItCannotDoAndWritesNothing) {
       {{"--x", "1,1.5,0", paths[0], paths[2], paths[4]}, 2, "outside 0 to 1"},
       {{"--x", "1,a,0", paths[0], paths[2], paths[4]}, 2, "--x wants"},
       {{"--x", "1,0", paths[0], paths[4], "--pressures", "5,x"}, 2, "--pressures wants"},
-      {{"--x", "1,0", paths[0], paths[4], "-o", paths[0]}, 2, "never written under a record's"},
+      {{"--x", "1,0", paths[0], paths[4], "-o", paths[0]}, 1, "it is named as a record"},
       {{"--x", "1,0.5,0", paths[0], (folder / "RUN.P_T").string(), paths[4], "-o", table},
        1,
        "not an isotherm"},

@@ -95,6 +95,8 @@ TEST_F(RelaxCommand, PrintsALineForSAndOneForPiAndWritesTheTable) {
   ASSERT_EQ(rows.size(), 3002u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"t", "S_rel", "pi_rel"}));
   EXPECT_EQ(rows[1], (std::vector<std::string>{"0", "1", "1"}));
+  // Its own table from before is replaced.
+  ASSERT_EQ(run({(folder / "HOLD.P_T").string(), "-o", table}), 0) << err.str();
 }
 
 TEST_F(RelaxCommand, TakesAMissingReferenceFromThePointAtT0) {
@@ -110,6 +112,7 @@ TEST_F(RelaxCommand, RefusesWhatItCannotDo) {
   writeRelaxation(folder, "LATE.P_T", 200, 30, 5000);
   studies_test::writeIsotherm(folder, "ISO.ISO", relaxationPoints());
   folder.write("old.tsv", "kept");
+  folder.write("old.tsv.png", "kept");
   const std::string hold = (folder / "HOLD.P_T").string();
   struct Case {
     std::vector<std::string> args;
@@ -120,12 +123,16 @@ TEST_F(RelaxCommand, RefusesWhatItCannotDo) {
       {{}, 2, "no record named"},
       {{hold, "--window", "0"}, 2, "--window wants a number of minutes above 0"},
       {{hold, "--window", "ten"}, 2, "--window wants"},
-      {{hold, "-o", hold}, 2, "a table or figure is never written under a record's name"},
+      {{hold, "-o", hold}, 1, "it is named as a record"},
+      {{hold, "-o", (folder / "old.tsv").string()},
+       1,
+       "it exists and is not a table of this command"},
+      {{hold, "--figure", (folder / "old.tsv.png").string()}, 1, "not a figure"},
       {{hold, "--figure", (folder / "f.jpg").string()}, 2, "must end in .svg, .pdf or .png"},
-      {{(folder / "ISO.ISO").string(), "-o", (folder / "old.tsv").string()},
+      {{(folder / "ISO.ISO").string(), "-o", (folder / "new.tsv").string()},
        1,
        "not a pressure-time record"},
-      {{(folder / "LATE.P_T").string(), "-o", (folder / "old.tsv").string()},
+      {{(folder / "LATE.P_T").string(), "-o", (folder / "new.tsv").string()},
        1,
        "no point at or after t0 = 5000 s"},
   };
@@ -134,7 +141,9 @@ TEST_F(RelaxCommand, RefusesWhatItCannotDo) {
     EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
   }
   EXPECT_EQ(folder.read("old.tsv"), "kept");
+  EXPECT_EQ(folder.read("old.tsv.png"), "kept");
   EXPECT_FALSE(folder.exists("f.jpg"));
+  EXPECT_FALSE(folder.exists("new.tsv"));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/workbook_writer.h"
+
 namespace test_support {
 
 // One point; each number is exactly the decimal text the exports write (with a point).
@@ -215,6 +217,75 @@ inline std::string titledWithTrailer(const ExportRun& run) {
     text += withCommas(joined({n[0], n[2], n[3], n[4], n[1]}, ";")) + "\r\n";
   }
   return text + "End of measurement\r\n";
+}
+
+// A spreadsheet's CSV with the titles spreadsheets are given: the unit after a comma (so the
+// title stands in double quotes), the Greek letter for the pressure, commas between the
+// fields and decimal points.
+inline std::string spreadsheetCsv(const ExportRun& run) {
+  std::string text =
+      "\"Time, s\",\"\u03C0, mN/m\",\"Mma, \u00C5\u00B2\",\"T, \u00B0C\",\"Area, cm2\"\r\n";
+  for (const ExportPoint& p : run.points) {
+    const std::vector<std::string> n = pointTexts(p);
+    text += joined({n[0], n[3], "\"" + n[2] + "\"", n[4], n[1]}, ",") + "\r\n";
+  }
+  return text;
+}
+
+// The CSV of a comma-decimal locale: semicolons, decimal commas, every field in double quotes,
+// and titles with the unit after an underscore.
+inline std::string semicolonCsv(const ExportRun& run) {
+  std::string text = "\"Time_s\";\"Area_cm2\";\"Mma_A2\";\"pi_ mN_m\";\"T_C\"\n";
+  for (const ExportPoint& p : run.points) {
+    std::vector<std::string> fields = pointTexts(p);
+    for (std::string& field : fields) field = "\"" + withCommas(field) + "\"";
+    text += joined(fields, ";") + "\n";
+  }
+  return text;
+}
+
+// Titles over a row of their units, blanks between the fields, the trough area in mm².
+inline std::string unitsRowExport(const ExportRun& run) {
+  std::string text = "t Area Mma pi T\ns mm2 A2 mN/m C\n";
+  for (const ExportPoint& p : run.points) {
+    std::vector<std::string> n = pointTexts(p);
+    n[1] = formatted("%.1f", p.troughArea * 100);
+    text += joined(n, " ") + "\n";
+  }
+  return text;
+}
+
+// An export without a temperature: neither a column nor a header value.
+inline std::string withoutTemperature(const ExportRun& run) {
+  std::string text = "Time [s]\tSP [mN/m]\tS [cm\u00B2]\tA [\u00C5\u00B2]\n";
+  for (const ExportPoint& p : run.points) {
+    const std::vector<std::string> n = pointTexts(p);
+    text += joined({n[0], n[3], n[1], n[2]}, "\t") + "\n";
+  }
+  return text;
+}
+
+// The worksheet of a workbook holding the table of spreadsheetCsv: titles in shared strings
+// and one inline, the numbers as stored; before it a sheet of notes, whose rows are header
+// lines.
+inline std::vector<WorkbookSheet> workbookSheets(const ExportRun& run) {
+  WorkbookSheet notes{"Notes",
+                      {{shared("Name"), shared("Stearic acid")},
+                       {shared("MW"), number(formatted("%.2f", run.molarMass)), shared("g/mol")},
+                       {shared("Operator:"), inlineText("A. Lab")}}};
+  WorkbookSheet table{"Isotherm", {}};
+  table.rows.push_back({shared("Time (s)"), shared("Area_cm2"), shared("Mma, \u00C5\u00B2"),
+                        shared("SP [mN/m]"), inlineText("T [\u00B0C]"), shared("Remark")});
+  for (const ExportPoint& p : run.points) {
+    std::vector<WorkbookCell> row;
+    for (const std::string& text : pointTexts(p)) row.push_back(number(text));
+    table.rows.push_back(row);
+  }
+  return {notes, table};
+}
+
+inline std::string workbookExport(const ExportRun& run) {
+  return workbookBytes(workbookSheets(run));
 }
 
 }  // namespace test_support

@@ -4,6 +4,7 @@
 
 #include "tests/support/script_machine.h"
 #include "ui/toolkit_state.h"
+#include "ui/view_port_scope.h"
 
 namespace ui {
 namespace {
@@ -29,6 +30,21 @@ class Drawing : public ::testing::Test {
     return n;
   }
 };
+
+TEST_F(Drawing, AViewPortScopePutsBackTheViewPortItFound) {
+  const platform::ViewPort outer{10, 20, 300, 200, false};
+  screen().setViewPort(outer.x1, outer.y1, outer.x2, outer.y2, outer.clip);
+  {
+    const ViewPortScope box(50, 60, 70, 80, true);
+    EXPECT_EQ(screen().getViewSettings(), (platform::ViewPort{50, 60, 70, 80, true}));
+    screen().putPixel(25, 0, 12);  // clipped: outside the box
+    screen().putPixel(0, 0, 12);
+  }
+  EXPECT_EQ(screen().getViewSettings(), outer) << "not the whole screen: the one before";
+  screen().setViewPort(0, 0, 639, 479, true);
+  EXPECT_EQ(screen().getPixel(50, 60), 12);
+  EXPECT_EQ(screen().getPixel(75, 60), 0);
+}
 
 TEST_F(Drawing, PiGlyphThenLetterStandSideBySide) {
   const std::string text =

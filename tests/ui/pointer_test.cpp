@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "tests/support/script_machine.h"
 #include "ui/input.h"
+#include "ui/pointer_hidden.h"
 #include "ui/toolkit_state.h"
 
 namespace ui {
@@ -19,6 +22,24 @@ TEST(Pointer, ShowAndHideDoNotNest) {
   hidePointer(mouseState());
   EXPECT_FALSE(driver.cursorShown());
   EXPECT_FALSE(mouseState().pointerShown);
+}
+
+TEST(Pointer, AHiddenScopeShowsThePointerAgainHoweverItIsLeft) {
+  ui::ToolkitState freshInput;  // the input state of this test
+  installScript("wait 1000");
+  auto& driver = platform::machine().mouse;
+  showPointer(mouseState());
+  {
+    const PointerHidden hidden;
+    EXPECT_FALSE(driver.cursorShown());
+  }
+  EXPECT_TRUE(driver.cursorShown());
+  try {
+    const PointerHidden hidden;
+    throw std::runtime_error("a drawing that fails");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_TRUE(driver.cursorShown()) << "left by an exception";
 }
 
 TEST(Pointer, ReportsPositionAndButtonsFromTheScript) {
