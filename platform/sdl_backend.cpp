@@ -30,8 +30,9 @@ namespace platform {
 namespace {
 
 constexpr int kIdlePollsBeforeSleep = 64;
-// How long after input the waits return within a millisecond before they sleep.
+// How long after input the waits return after a short step before they sleep, and the step.
 constexpr std::uint64_t kSettleMilliseconds = 150;
+constexpr std::uint64_t kSettleStepMilliseconds = 2;
 constexpr std::uint64_t kFrameMilliseconds = 16;
 
 std::uint64_t millisecondsSinceLocalMidnight() {
@@ -156,7 +157,7 @@ class SdlBackend final : public Backend {
     sleepUntil(Clock::nextTickAt(now()));
   }
 
-  // Just after input the loop runs on in steps of a millisecond, so that a loop looking at
+  // Just after input the loop runs on in short steps, so that a loop looking at
   // one thing a pass (a menu tests one item, the form one field) gets round to everything;
   // once input has rested a while, the wait sleeps until input comes, the deadline or, with
   // a frame still to be shown, the time it is due (and shows it).
@@ -165,7 +166,10 @@ class SdlBackend final : public Backend {
     idlePolls_ = 0;
     const std::uint64_t inputsBefore = inputs_;
     std::optional<std::uint64_t> wake = until;
-    if (now() < settledAt_) wake = std::min(wake.value_or(now() + 1), now() + 1);
+    if (now() < settledAt_) {
+      const std::uint64_t step = now() + kSettleStepMilliseconds;
+      wake = std::min(wake.value_or(step), step);
+    }
     for (;;) {
       if (graphics_ && graphics_->generation() != presentedGeneration_) presentIfDue();
       if (inputs_ != inputsBefore) return;
