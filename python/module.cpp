@@ -92,10 +92,11 @@ PYBIND11_MODULE(lbtrough, m) {
         "the program opens it; an import is an isotherm, or with deposition=True a deposition "
         "run.");
   m.def("convert", &python::convertText, py::arg("path"), py::arg("out_dir"),
-        py::arg("deposition") = false,
-        "Imports a text file and writes it into out_dir as an .ISO record (a .DPS with "
-        "deposition=True), as `lbtrough convert` does; an existing record is never replaced. "
-        "Returns the path written.");
+        py::arg("deposition") = false, py::arg("temperature") = py::none(),
+        "Imports a text file or workbook (.TXT, .CSV, .XLSX) and writes it into out_dir as an "
+        ".ISO record (a .DPS with deposition=True), as `lbtrough convert` does, with the "
+        "subphase temperature temperature (°C) when given; an existing record is never "
+        "replaced. Returns the path written.");
   m.def("modulus", &python::modulus, py::arg("record"), py::arg("smooth") = py::none(),
         py::arg("order") = 2, py::arg("pi_min") = 1.0, py::arg("lift_off") = 0.5,
         "`lbtrough modulus`: the compression modulus of an isotherm as a Table of A, Π and Cs⁻¹, "

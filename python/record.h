@@ -35,8 +35,9 @@ struct Record {
   bool isIsotherm() const;
 };
 
-// Reads the record at path (str, bytes or os.PathLike); a text file is imported as an
-// isotherm, or with deposition as a deposition run. Raises the problem as a Python exception.
+// Reads the record at path (str, bytes or os.PathLike); an import (.TXT, .CSV, .XLSX) is read as
+// an isotherm, or with deposition as a deposition run. Raises the problem as a Python
+// exception.
 std::shared_ptr<Record> readRecord(const pybind11::object& path, bool deposition);
 
 }  // namespace python

@@ -2,6 +2,8 @@
 
 #include <pybind11/pybind11.h>
 
+#include <optional>
+
 #include "python/record.h"
 
 namespace python {
@@ -12,13 +14,12 @@ namespace python {
 // else there (another record, an input, a text import's own .TXT) is refused.
 void saveRecord(Record& record, const pybind11::object& path);
 
-// `lbtrough convert` for one text file: imports it (an isotherm, or with deposition a
-// deposition run) and writes it into outDirectory (made when missing) as a record named like
-// it with the extension ".ISO" or ".DPS", given the text file's date and time stamp. A record
-// already there is never replaced. The import's notices are issued as lbtrough.ImportNotice
-// warnings.
-// Returns the path written.
+// `lbtrough convert` for one import (.TXT, .CSV, .XLSX): reads it (an isotherm, or with
+// deposition a deposition run, its subphase temperature temperature °C when given) and writes it
+// into outDirectory (made when missing) as a record named like it with the extension ".ISO" or
+// ".DPS", given the import's date and time stamp. A record already there is never replaced. The
+// import's notices are issued as lbtrough.ImportNotice warnings. Returns the path written.
 pybind11::str convertText(const pybind11::object& path, const pybind11::object& outDirectory,
-                          bool deposition);
+                          bool deposition, std::optional<double> temperature);
 
 }  // namespace python
