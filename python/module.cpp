@@ -16,7 +16,7 @@ namespace {
 // The small Python classes of the module.
 constexpr const char* kPythonClasses = R"py(
 class ImportNotice(UserWarning):
-    """A notice of a text import: lines passed over, values missing."""
+    """A notice of an import: lines passed over, values missing."""
 
 
 class Table(dict):
@@ -44,8 +44,8 @@ std::string recordRepr(const python::Record& record) {
 
 PYBIND11_MODULE(lbtrough, m) {
   m.doc() =
-      "Langmuir-Blodgett trough records (.ISO, .DPS, .P_T, .HYS and text points) read, analysed "
-      "and written by the program's own code.";
+      "Langmuir-Blodgett trough records (.ISO, .DPS, .P_T, .HYS), text points and workbooks read, "
+      "analysed and written by the program's own code.";
 
   m.attr("__version__") = LBTROUGH_VERSION;
 
@@ -61,10 +61,11 @@ PYBIND11_MODULE(lbtrough, m) {
       .def_readonly("path", &python::Record::path, "The path it was read from.")
       .def_property_readonly(
           "kind", [](const python::Record& r) { return r.info["kind"]; },
-          "The kind its extension names: \"ISO\", \"DPS\", \"P_T\", \"HYS\" or \"TXT\".")
+          "The kind its extension names: \"ISO\", \"DPS\", \"P_T\", \"HYS\", \"TXT\", \"CSV\" or "
+          "\"XLSX\".")
       .def_property_readonly(
           "imported_as", [](const python::Record& r) { return r.info.attr("get")("importedAs"); },
-          "For a text import the kind it was imported as (\"ISO\" or \"DPS\"), else None.")
+          "For an import the kind it was imported as (\"ISO\" or \"DPS\"), else None.")
       .def_readonly("columns", &python::Record::columns,
                     "The points: read-only 1-D float64 arrays in point order, keyed \"area\", "
                     "\"pressure\", \"time\", \"troughArea\", \"temperature\".")
@@ -80,7 +81,7 @@ PYBIND11_MODULE(lbtrough, m) {
           "them, as `lbtrough info` prints them.")
       .def_readonly("info", &python::Record::info,
                     "The whole object `lbtrough info` prints for the record, without points.")
-      .def_readonly("notices", &python::Record::notices, "The notices of a text import.")
+      .def_readonly("notices", &python::Record::notices, "The notices of an import.")
       .def("save", &python::saveRecord, py::arg("path"),
            "Writes the record to path in the layout its extension names (.ISO, .DPS, .P_T, "
            ".HYS), through a new file that replaces an old one only once it is complete. An "

@@ -11,7 +11,7 @@ namespace python {
 // Writes the record to path in the layout its extension names (.ISO, .DPS, .P_T, .HYS),
 // through the safe write that never leaves an old file damaged. A file already at path is
 // replaced only when it is the record's own binary file, the one it was read from; anything
-// else there (another record, an input, a text import's own .TXT) is refused.
+// else there (another record, an input, an import's own text file) is refused.
 void saveRecord(Record& record, const pybind11::object& path);
 
 // `lbtrough convert` for one import (.TXT, .CSV, .XLSX): reads it (an isotherm, or with
