@@ -35,10 +35,9 @@ RecordRead readRecord(const std::string& path, const RecordReadOptions& options)
 
 std::optional<std::string> readRecordFile(const std::string& path, const std::string& fileDate,
                                           std::unique_ptr<curve::Curve>& curve,
-                                          std::vector<std::string>* notices, bool textIsIsotherm) {
+                                          std::vector<std::string>* notices) {
   RecordReadOptions options;
   options.fileDate = fileDate;
-  options.deposition = !textIsIsotherm;
   RecordRead read = readRecord(path, options);
   curve = std::move(read.curve);
   if (notices != nullptr) {

@@ -40,11 +40,9 @@ struct RecordRead {
 RecordRead readRecord(const std::string& path, const RecordReadOptions& options = {});
 
 // readRecord in the form of the callers that keep the curve themselves: returns the problem,
-// the curve is empty then; notices go to notices when given. With textIsIsotherm false an
-// import is read as the deposition run it holds instead.
+// the curve is empty then; notices go to notices when given.
 std::optional<std::string> readRecordFile(const std::string& path, const std::string& fileDate,
                                           std::unique_ptr<curve::Curve>& curve,
-                                          std::vector<std::string>* notices = nullptr,
-                                          bool textIsIsotherm = true);
+                                          std::vector<std::string>* notices = nullptr);
 
 }  // namespace files

@@ -16,7 +16,7 @@ namespace {
 // The small Python classes of the module.
 constexpr const char* kPythonClasses = R"py(
 class ImportNotice(UserWarning):
-    """A notice of a text import: lines passed over, values missing."""
+    """A notice of an import: lines passed over, values missing."""
 
 
 class Table(dict):
@@ -44,8 +44,8 @@ std::string recordRepr(const python::Record& record) {
 
 PYBIND11_MODULE(lbtrough, m) {
   m.doc() =
-      "Langmuir-Blodgett trough records (.ISO, .DPS, .P_T, .HYS and text points) read, analysed "
-      "and written by the program's own code.";
+      "Langmuir-Blodgett trough records (.ISO, .DPS, .P_T, .HYS), text points and workbooks read, "
+      "analysed and written by the program's own code.";
 
   m.attr("__version__") = LBTROUGH_VERSION;
 
@@ -61,10 +61,11 @@ PYBIND11_MODULE(lbtrough, m) {
       .def_readonly("path", &python::Record::path, "The path it was read from.")
       .def_property_readonly(
           "kind", [](const python::Record& r) { return r.info["kind"]; },
-          "The kind its extension names: \"ISO\", \"DPS\", \"P_T\", \"HYS\" or \"TXT\".")
+          "The kind its extension names: \"ISO\", \"DPS\", \"P_T\", \"HYS\", \"TXT\", \"CSV\" or "
+          "\"XLSX\".")
       .def_property_readonly(
           "imported_as", [](const python::Record& r) { return r.info.attr("get")("importedAs"); },
-          "For a text import the kind it was imported as (\"ISO\" or \"DPS\"), else None.")
+          "For an import the kind it was imported as (\"ISO\" or \"DPS\"), else None.")
       .def_readonly("columns", &python::Record::columns,
                     "The points: read-only 1-D float64 arrays in point order, keyed \"area\", "
                     "\"pressure\", \"time\", \"troughArea\", \"temperature\".")
@@ -80,7 +81,7 @@ PYBIND11_MODULE(lbtrough, m) {
           "them, as `lbtrough info` prints them.")
       .def_readonly("info", &python::Record::info,
                     "The whole object `lbtrough info` prints for the record, without points.")
-      .def_readonly("notices", &python::Record::notices, "The notices of a text import.")
+      .def_readonly("notices", &python::Record::notices, "The notices of an import.")
       .def("save", &python::saveRecord, py::arg("path"),
            "Writes the record to path in the layout its extension names (.ISO, .DPS, .P_T, "
            ".HYS), through a new file that replaces an old one only once it is complete. An "
@@ -92,10 +93,11 @@ PYBIND11_MODULE(lbtrough, m) {
         "the program opens it; an import is an isotherm, or with deposition=True a deposition "
         "run.");
   m.def("convert", &python::convertText, py::arg("path"), py::arg("out_dir"),
-        py::arg("deposition") = false,
-        "Imports a text file and writes it into out_dir as an .ISO record (a .DPS with "
-        "deposition=True), as `lbtrough convert` does; an existing record is never replaced. "
-        "Returns the path written.");
+        py::arg("deposition") = false, py::arg("temperature") = py::none(),
+        "Imports a text file or workbook (.TXT, .CSV, .XLSX) and writes it into out_dir as an "
+        ".ISO record (a .DPS with deposition=True), as `lbtrough convert` does, with the "
+        "subphase temperature temperature (°C) when given; an existing record is never "
+        "replaced. Returns the path written.");
   m.def("modulus", &python::modulus, py::arg("record"), py::arg("smooth") = py::none(),
         py::arg("order") = 2, py::arg("pi_min") = 1.0, py::arg("lift_off") = 0.5,
         "`lbtrough modulus`: the compression modulus of an isotherm as a Table of A, Π and Cs⁻¹, "

@@ -61,19 +61,21 @@ std::shared_ptr<Record> readRecord(const py::object& path, bool deposition) {
   auto record = std::make_shared<Record>();
   record->path = py::module_::import("os").attr("fspath")(path);
   record->hostPath = python::hostPath(path);
-  std::vector<std::string> notices;
-  std::optional<std::string> problem;
+  files::RecordRead read;
   {
     const py::gil_scoped_release release;
-    problem = files::readRecordFile(record->hostPath, files::fileDateText(record->hostPath),
-                                    record->curve, &notices, !deposition);
+    files::RecordReadOptions options;
+    options.fileDate = files::fileDateText(record->hostPath);
+    options.deposition = deposition;
+    read = files::readRecord(record->hostPath, options);
   }
-  if (problem) raiseProblem(record->path, *problem);
+  if (read.problem) raiseProblem(record->path, *read.problem);
+  record->curve = std::move(read.curve);
   record->fileKind = *curve::kindOfPath(record->hostPath);
   record->info =
       toPython(files::describeRecord(*record->curve, record->hostPath, record->fileKind, false));
   record->columns = columnsOf(*record->curve);
-  for (const std::string& notice : notices) record->notices.append(textOf(notice));
+  for (const std::string& notice : read.notices) record->notices.append(textOf(notice));
   return record;
 }
 

@@ -17,7 +17,7 @@ struct Record {
   // The path as the caller gave it, and as the host names the file.
   pybind11::object path;
   std::string hostPath;
-  // The kind the file's extension gives (TXT for a text import).
+  // The kind the file's extension gives (TXT, CSV or XLSX for an import).
   curve::CurveKind fileKind = curve::CurveKind::ISO;
   std::unique_ptr<curve::Curve> curve;
   // info's object for the record, without its points.
@@ -25,18 +25,19 @@ struct Record {
   // "area", "pressure", "time", "troughArea", "temperature": read-only float64 arrays in
   // point order.
   pybind11::dict columns;
-  // The notices of a text import.
+  // The notices of an import.
   pybind11::list notices;
   // Held by whatever walks the curve without the interpreter's lock: a walk moves the
   // curve's cursor, so two threads must not walk one record at once.
   std::mutex curveUse;
 
-  // An isotherm: an .ISO or .HYS record, or a text file imported as one.
+  // An isotherm: an .ISO or .HYS record, or an import read as one.
   bool isIsotherm() const;
 };
 
-// Reads the record at path (str, bytes or os.PathLike); a text file is imported as an
-// isotherm, or with deposition as a deposition run. Raises the problem as a Python exception.
+// Reads the record at path (str, bytes or os.PathLike); an import (.TXT, .CSV, .XLSX) is read as
+// an isotherm, or with deposition as a deposition run. Raises the problem as a Python
+// exception.
 std::shared_ptr<Record> readRecord(const pybind11::object& path, bool deposition);
 
 }  // namespace python

@@ -1,5 +1,6 @@
 #include "python/record_saving.h"
 
+#include <cmath>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -64,7 +65,11 @@ void saveRecord(Record& record, const py::object& path) {
   if (outcome == WriteOutcome::failed) raiseProblem(named, problem);
 }
 
-py::str convertText(const py::object& path, const py::object& outDirectory, bool deposition) {
+py::str convertText(const py::object& path, const py::object& outDirectory, bool deposition,
+                    std::optional<double> temperature) {
+  if (temperature && !std::isfinite(*temperature)) {
+    throw py::value_error("temperature needs a temperature in °C");
+  }
   const std::string input = hostPath(path);
   if (!curve::isImportPath(input)) {
     throw py::value_error(py::str(fsdecoded(input)).cast<std::string>() +
@@ -78,16 +83,18 @@ py::str convertText(const py::object& path, const py::object& outDirectory, bool
   std::error_code error;
   if (fs::exists(fs::symlink_status(target, error))) raiseExists(fsdecoded(target));
 
-  std::unique_ptr<curve::Curve> curve;
-  std::vector<std::string> notices;
-  std::optional<std::string> problem;
+  files::RecordRead read;
   {
     const py::gil_scoped_release release;
-    problem = files::readRecordFile(input, "", curve, &notices, !deposition);
+    files::RecordReadOptions options;
+    options.deposition = deposition;
+    if (temperature) options.subphaseTemperature = static_cast<float>(*temperature);
+    read = files::readRecord(input, options);
   }
-  if (problem) raiseProblem(fsdecoded(input), *problem);
+  if (read.problem) raiseProblem(fsdecoded(input), *read.problem);
+  curve::Curve& curve = *read.curve;
   // Warned before anything is written, so that warnings taken as errors leave no record.
-  for (const std::string& notice : notices) {
+  for (const std::string& notice : read.notices) {
     const std::string text =
         py::str(fsdecoded(input)).cast<std::string>() + ": " + textOf(notice).cast<std::string>();
     const py::object category = py::module_::import("lbtrough").attr("ImportNotice");
@@ -103,7 +110,7 @@ py::str convertText(const py::object& path, const py::object& outDirectory, bool
     const py::gil_scoped_release release;
     files::FileStore& store = files::fileStore();
     written = store.writeSafely(
-        target, [&](files::ByteSink& sink) { return files::writeCurveBytes(*curve, kind, sink); },
+        target, [&](files::ByteSink& sink) { return files::writeCurveBytes(curve, kind, sink); },
         writeProblem);
     if (written) {
       if (const std::optional<files::FileStamp> stamp = store.fileStamp(input)) {

@@ -1,6 +1,7 @@
 """lbtrough.read takes a spreadsheet's CSV and a workbook as the program imports them."""
 
 import zipfile
+from contextlib import nullcontext
 
 import pytest
 
@@ -59,3 +60,48 @@ def test_an_import_reads_as_info_prints_it_with_its_notices(tmp_path, name, writ
     assert list(record.columns["troughArea"]) == [300, 250]
     for column_name, column in record.columns.items():
         assert program.same_singles(column, columns[column_name]), column_name
+
+
+WRITERS = {"RUN.CSV": write_csv, "RUN.XLSX": write_workbook}
+
+
+def test_a_csv_and_a_workbook_of_one_table_are_one_isotherm(tmp_path):
+    for name, write in WRITERS.items():
+        write(tmp_path / name)
+    csv, workbook = (lbtrough.read(tmp_path / name) for name in WRITERS)
+    for name, column in csv.columns.items():
+        assert list(column) == list(workbook.columns[name]), name
+    assert (csv.header, csv.results) == (workbook.header, workbook.results)
+
+
+@pytest.mark.parametrize("name", WRITERS)
+@pytest.mark.parametrize("deposition, temperature", [(False, None), (False, 30.5), (True, 18)])
+def test_convert_of_an_import_writes_what_the_command_writes(
+        tmp_path, name, deposition, temperature):
+    WRITERS[name](tmp_path / name)
+    options = (["--deposition"] if deposition else []) + (
+        [] if temperature is None else ["--temperature", temperature])
+    program.command("convert", tmp_path / name, "-o", tmp_path / "cli", *options)
+    with pytest.warns(lbtrough.ImportNotice) if temperature is None else nullcontext():
+        written = lbtrough.convert(tmp_path / name, tmp_path / "py", deposition=deposition,
+                                   temperature=temperature)
+    expected = tmp_path / "cli" / ("RUN.DPS" if deposition else "RUN.ISO")
+    assert open(written, "rb").read() == expected.read_bytes()
+
+
+def test_convert_refuses_a_temperature_that_is_no_number(tmp_path):
+    write_csv(tmp_path / "RUN.CSV")
+    with pytest.raises(ValueError, match="temperature"):
+        lbtrough.convert(tmp_path / "RUN.CSV", tmp_path / "out", temperature=float("nan"))
+    assert not (tmp_path / "out").exists()
+
+
+def test_a_damaged_workbook_is_refused_with_the_programs_message(tmp_path):
+    path = tmp_path / "CUT.XLSX"
+    write_workbook(path)
+    path.write_bytes(path.read_bytes()[:200])
+    with pytest.raises(ValueError) as raised:
+        lbtrough.read(path)
+    _, errors = program.info_objects(path)
+    (problem,) = program.stderr_messages(errors, "info", path)
+    assert str(raised.value) == f"{path}: {problem}"
