@@ -55,7 +55,7 @@ class DigestSink : public files::ByteSink {
 // The digest of the bytes a save would write; none for a curve no record layout can hold.
 std::optional<std::uint64_t> recordDigest(curve::Curve& curve) {
   const std::optional<curve::CurveKind> kind = curve::kindOfPath(curve.fileName);
-  if (!kind || *kind == curve::CurveKind::TXT) return std::nullopt;
+  if (!kind || curve::isImport(*kind)) return std::nullopt;
   DigestSink sink;
   if (!files::writeCurveBytes(curve, *kind, sink)) return std::nullopt;
   return sink.digest();

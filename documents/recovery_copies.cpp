@@ -43,7 +43,7 @@ std::tm localNow() {
 bool writeCopy(curve::Curve& curve, const fs::path& folder, const std::tm& when,
                fs::path& written) {
   const std::optional<curve::CurveKind> kind = curve::kindOfPath(curve.fileName);
-  if (!kind || *kind == curve::CurveKind::TXT) return false;
+  if (!kind || curve::isImport(*kind)) return false;
   const std::string extension(curve::splitPath(curve.fileName).extension);
   const std::string name = recoveryName(stemOf(curve), extension, when, [&](const std::string& n) {
     std::error_code error;

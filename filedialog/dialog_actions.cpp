@@ -171,7 +171,7 @@ void FileDialog::startScan(bool withSubdirectories) {
   ui::Button& button = withSubdirectories ? *subDirButton_ : *actionButton_;
   // A table never goes onto a record, whatever name was typed.
   const std::optional<curve::CurveKind> kind = curve::kindOfPath(saveName_);
-  if (kind && *kind != curve::CurveKind::TXT) {
+  if (kind && !curve::isImport(*kind)) {
     std::string text = "File " + curve::quotedFileName(saveName_) +
                        " is a record. Another name for the table, pls";
     if (text.size() > ui::kInfoLineLength) text.resize(ui::kInfoLineLength);
