@@ -5,6 +5,7 @@
 #include "app/curve_menu.h"
 #include "app/file_dialog_command.h"
 #include "app/shell_state.h"
+#include "app/unsaved_changes.h"
 #include "export/picture_export.h"
 #include "graph/child_window_list.h"
 #include "graph/curve_display.h"
@@ -39,6 +40,7 @@ void openParameters(curve::Curve& curve) {
 }
 
 void closeCurve(curve::Curve& curve) {
+  if (!mayDropCurves(currentCurveOnly())) return showPointer();
   graph::hideChildWindows(curve);
   graph::removeCurrentCurve();
   if (!graph::session().newWindowNeeded) {
@@ -50,6 +52,7 @@ void closeCurve(curve::Curve& curve) {
 }
 
 void closeWindow(curve::Curve& curve) {
+  if (!mayDropCurves(currentWindowCurves())) return showPointer();
   graph::hideChildWindows(curve);
   graph::removeCurrentWindow();
   if (!graph::session().noGraphWindows) redrawAndShow();

@@ -4,6 +4,7 @@
 #include "app/graph_interaction.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
+#include "app/unsaved_changes.h"
 #include "documents/curve_saving.h"
 #include "documents/document_state.h"
 #include "graph/curve_display.h"
@@ -22,18 +23,10 @@ void withChainHidden(ui::Menu& menu, Action&& action) {
   ui::showChain(*app::shell().mainMenu);
 }
 
-// Curves imported from text or a workbook, and curves that never had a file, are saved under a
-// new name. An import is named like its file with the extension of its kind, so its flag tells
-// it: writing it without asking would make up a curve file beside the text.
-bool needsNewName(const curve::Curve& curve) {
-  return curve.fromText || curve.fileName.find(".TXT") != std::string::npos ||
-         curve.fileName.find("NoName") != std::string::npos;
-}
-
 void save(ui::Menu& menu) {
   curve::Curve* curve = graph::currentCurve();
   if (!curve) return;
-  if (needsNewName(*curve)) {
+  if (documents::needsNewName(*curve)) {
     withChainHidden(menu, [] { runFileDialogCommand(filedialog::DialogMode::save); });
     return;
   }
@@ -42,6 +35,8 @@ void save(ui::Menu& menu) {
 }
 
 void closeAll(ui::Menu& menu) {
+  // The question stands over the pull-down, which it puts back as it was.
+  if (!mayDropCurves(allCurves())) return;
   if (curve::Curve* curve = graph::currentCurve()) graph::hideChildWindows(*curve);
   withChainHidden(menu, [] {
     graph::disposeWindowList();

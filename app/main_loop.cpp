@@ -6,6 +6,7 @@
 #include "app/main_menu.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
+#include "app/unsaved_changes.h"
 #include "export/picture_export.h"
 #include "filedialog/file_dialog.h"
 #include "graph/graph_session.h"
@@ -98,6 +99,8 @@ bool runMainMenuCommand(MainCommand command) {
       runCalibrateMenu();
       return false;
     case MainCommand::exit: {
+      // With unsaved work the question about it, asked as the program ends, is the only one.
+      if (!changedAmong(allCurves()).empty()) return true;
       ui::MessageBoxRecord record;
       const bool quit =
           ui::askMessageBox("Do you wish to quit ?", ui::MessageKind::kOkCancel, record);
@@ -121,13 +124,19 @@ void runMainLoop() {
   ui::showPointer(mouse());
   state.memoryBaseline = platform::machine().files.freeHeap();
 
-  if (endsProgram()) return;
   ui::MenuLoopHooks hooks;
   hooks.leaveOnEsc = false;
   hooks.trigger = [&bar](std::uint32_t enteredAt) { return activates(bar, enteredAt); };
   hooks.beforeScan = [&bar] { return passBeyondBar(bar); };
   hooks.onKey = [&bar] { return actOnBarKey(bar); };
-  ui::runMenuLoop(bar, hooks);
+  // Leaving the loop ends the program unless the user goes back to unsaved work.
+  for (;;) {
+    if (!endsProgram()) ui::runMenuLoop(bar, hooks);
+    if (mayEndProgram()) return;
+    ui::toolkit().lastKey = 0;
+    bar.draw();
+    ui::showPointer(mouse());
+  }
 }
 
 }  // namespace app

@@ -18,11 +18,12 @@ namespace app {
 
 // The running program: every object the screens share, made in main (and fresh by every test
 // that needs them) and held in a fixed order — the machine, the file store and notices, the
-// toolkit's state, the shell state, the graph session with its windows, the parameters', the
-// file dialog's and the documents' parts. They end in the reverse order, so whatever the
-// later parts still draw or read when they go finds the machine and the earlier parts
-// standing. Each part is reached from its own floor through that floor's accessor
-// (ui::toolkit(), app::shell(), graph::session(), …), which points at the newest program.
+// toolkit's state, the shell state (with the configuration), the parameters', the file
+// dialog's and the documents' parts, the analyses' marks and the graph session with its
+// windows. They end in the reverse order, so whatever the later parts still draw or read
+// when they go finds the machine and the earlier parts standing. Each part is reached from its own
+// floor through that floor's accessor (ui::toolkit(), app::shell(), graph::session(), …), which
+// points at the newest program.
 class Program {
  public:
   // A program on a machine of its own, in front of the backend.
@@ -65,17 +66,33 @@ class Program {
  public:
   ui::ToolkitState toolkit;
   ShellState shell;
-  results::ResultMarks marks;
-  graph::GraphSession graph;
-  parameters::BarrierSettings barrier;
-  filedialog::FileDialogState fileDialog;
-  documents::DocumentState documents;
 
  private:
   ui::CurrentPart<ShellState> currentShell_{shell};
+
+ public:
+  parameters::BarrierSettings barrier;
+
+ private:
   ui::CurrentPart<parameters::BarrierSettings> currentBarrier_{barrier};
+
+ public:
+  filedialog::FileDialogState fileDialog;
+
+ private:
   ui::CurrentPart<filedialog::FileDialogState> currentFileDialog_{fileDialog};
+
+ public:
+  documents::DocumentState documents;
+
+ private:
   ui::CurrentPart<documents::DocumentState> currentDocuments_{documents};
+
+ public:
+  results::ResultMarks marks;
+  // Last, so that the windows go first: their tables take their markers off the screen
+  // while every other part still stands.
+  graph::GraphSession graph;
 };
 
 }  // namespace app

@@ -4,9 +4,11 @@
 #include "app/main_loop.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
+#include "documents/recovery_copies.h"
 #include "filedialog/dialog_configuration.h"
 #include "graph/curve_cursor.h"
 #include "platform/machine.h"
+#include "platform/script_backend.h"
 #include "ui/input.h"
 
 namespace app {
@@ -23,9 +25,16 @@ int runShell(const CommandLine& line) {
   graphics.setActivePage(1);
   graph::createCurveCursor(platform::kWhite);
   graphics.setActivePage(0);
-  readConfiguration();
-  openCommandLineFiles(line.files);
-  runMainLoop();
+  try {
+    readConfiguration();
+    documents::announceRecoveryCopies(!line.headless);
+    openCommandLineFiles(line.files);
+    runMainLoop();
+  } catch (const platform::ScriptEnded&) {
+    // The end of a script waits for nobody: unsaved work is kept in recovery copies.
+    documents::writeRecoveryCopies();
+    throw;
+  }
 
   ui::hidePointer(ui::mouseState());
   if (auto& bar = shell().mainMenu) {

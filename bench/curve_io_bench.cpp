@@ -22,6 +22,7 @@
 #include "curve/curve.h"
 #include "curve/curve_kind.h"
 #include "curve/point_appender.h"
+#include "documents/curve_changes.h"
 #include "files/curve_reader.h"
 #include "files/curve_record.h"
 #include "files/curve_writer.h"
@@ -216,6 +217,19 @@ void Write(benchmark::State& state, std::size_t layout) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
 }
 
+// The question whether a curve holds unsaved work, as every exit and close asks it of each
+// curve: the bytes a save would write are digested and compared with those of the last read.
+void ChangeCheck(benchmark::State& state, std::size_t layout) {
+  std::unique_ptr<curve::Curve> curve = bigCurve(pathOf(layout));
+  documents::noteCurveStored(*curve);
+  for (auto _ : state) {
+    if (documents::curveChanged(*curve))
+      state.SkipWithError("an untouched curve counts as changed");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(
+      state.iterations() * files::curveFileBytes(*curve, kLayouts[layout].kind).size()));
+}
+
 // An isotherm whose four result lists hold the most entries a count can give (65535 each), as a
 // damaged or foreign file may claim: reading it must stay in proportion to its size.
 void LoadLongLists(benchmark::State& state) {
@@ -346,6 +360,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Load/" + kind).c_str(), Load, i)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Write/" + kind).c_str(), Write, i)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ChangeCheck/" + kind).c_str(), ChangeCheck, i)
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("LoadLongLists", LoadLongLists)->Unit(benchmark::kMillisecond);

@@ -78,6 +78,9 @@ class Curve {
   analysis::ResultList collapseList{12, 4};
   analysis::ResultList pointsList{1, 9};
   analysis::ResultList amList{14, 0};
+  // A digest of the record bytes the curve gave when it was last read or saved; the curve
+  // holds unsaved work when the bytes it would be saved as now differ. None until then.
+  std::optional<std::uint64_t> storedDigest;
   // The screen's parts of the curve; none until the screen makes them.
   std::unique_ptr<ScreenParts> screenParts;
 

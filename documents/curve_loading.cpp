@@ -1,6 +1,7 @@
 #include "documents/curve_loading.h"
 
 #include "curve/path_split.h"
+#include "documents/curve_changes.h"
 #include "documents/curve_panels.h"
 #include "documents/document_state.h"
 #include "documents/text_import.h"
@@ -52,6 +53,7 @@ bool readCurveFile() {
   }
   graph::session().currentPath = curve.fileName;
   buildCurvePanels(curve);
+  noteCurveStored(curve);
   notices.closeBusy();
   for (const std::string& notice : importNotices) notices.showMessage(notice);
   return true;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "curve/path_split.h"
+#include "documents/curve_changes.h"
 #include "documents/document_state.h"
 #include "files/curve_writer.h"
 #include "files/file_notices.h"
@@ -45,6 +46,7 @@ bool writeWithNotices(const std::string& path, const Write& write) {
     notices.closeBusy();
     return false;
   }
+  noteCurveStored(*curve);
   notices.closeBusy();
   return true;
 }
@@ -104,6 +106,11 @@ bool saveCurrentCurve() {
       curve->fileName, [&](const files::ByteProducer& produce, std::string& problem) {
         return store.replaceHostFile(*curve->hostFile, produce, keepStamp, problem);
       });
+}
+
+bool needsNewName(const curve::Curve& curve) {
+  return curve.fromText || curve.fileName.find(".TXT") != std::string::npos ||
+         curve.fileName.find("NoName") != std::string::npos;
 }
 
 }  // namespace documents

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "curve/curve.h"
 #include "curve/host_file.h"
 
 namespace documents {
@@ -20,5 +21,10 @@ bool writeCurveFile(const std::string& path, const std::optional<curve::HostFile
 // DOS name stands for now, as writeCurveFile does. Refused with a notice when another file has
 // taken that file's place. A curve without a host file is written to its fileName.
 bool saveCurrentCurve();
+
+// Curves imported from text, and curves that never had a file, are saved under a new name.
+// A text import is named like its text file with the extension of its kind, so its flag tells
+// it: writing it without asking would make up a curve file beside the text.
+bool needsNewName(const curve::Curve& curve);
 
 }  // namespace documents

@@ -4,9 +4,11 @@
 #include "filedialog/confirm_overwrite.h"
 #include "filedialog/dialog_window.h"
 #include "filedialog/preview.h"
+#include "files/file_notices.h"
 #include "graph/graph_session.h"
 #include "graph/window_redraw.h"
 #include "ui/edit_line.h"
+#include "ui/info_box.h"
 #include "ui/input.h"
 #include "ui/key_codes.h"
 #include "ui/machine_access.h"
@@ -167,8 +169,18 @@ void FileDialog::addToFileList() {
 
 void FileDialog::startScan(bool withSubdirectories) {
   ui::Button& button = withSubdirectories ? *subDirButton_ : *actionButton_;
+  // A table never goes onto a record, whatever name was typed.
+  const std::optional<curve::CurveKind> kind = curve::kindOfPath(saveName_);
+  if (kind && *kind != curve::CurveKind::TXT) {
+    std::string text = "File " + curve::quotedFileName(saveName_) +
+                       " is a record. Another name for the table, pls";
+    if (text.size() > ui::kInfoLineLength) text.resize(ui::kInfoLineLength);
+    files::fileNotices().showMessage(text);
+    focusControl(control::kNameField);
+    return;
+  }
   button.press();
-  confirmOverwrite(*this, directoryPath() + ui::toolkit().editResult, withSubdirectories);
+  confirmOverwrite(*this, directoryPath() + saveName_, withSubdirectories);
   ui::hidePointer(mouse());
   button.release();
   button.highlight();
@@ -201,7 +213,8 @@ void FileDialog::editName() {
                    nameField_->valueText)) {
     graph::session().currentPath = directoryPath() + ui::toolkit().editResult;
     nameField_->valueText = ui::toolkit().editResult;
-    if (mode() == DialogMode::save) saveName_ = ui::toolkit().editResult;
+    if (mode() == DialogMode::save || mode() == DialogMode::table)
+      saveName_ = ui::toolkit().editResult;
   }
   drawNameText();
   ui::focusNext(*form_);

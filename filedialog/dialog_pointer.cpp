@@ -78,7 +78,10 @@ void FileDialog::afterCursorMove(ui::ListBox& list) {
   // A page turn draws the file list, which moves currentPath to its top row.
   if (files) keepSaveTarget();
   ui::selectListItem(list, mode() == DialogMode::save, showPreview);
-  if (files && mode() != DialogMode::save) {
+  // The name box of the table mode names the table, never the highlighted file.
+  if (files && mode() == DialogMode::table) {
+    drawNameText();
+  } else if (files && mode() != DialogMode::save) {
     const curve::PathParts parts = curve::splitPath(graph::session().currentPath);
     nameField_->valueText = std::string(parts.name) + std::string(parts.extension);
   }

@@ -102,7 +102,7 @@ void FileDialog::surveyInto(const std::string& path, bool withSubdirectories) {
   if (!outcome.unfilledColumns.empty())
     files::fileNotices().showMessage(unfilledNotice(outcome.unfilledColumns));
   ui::beep(700, 20);
-  graph::session().currentPath = directoryPath() + ui::toolkit().editResult;
+  graph::session().currentPath = directoryPath() + saveName_;
 }
 
 }  // namespace filedialog

@@ -195,7 +195,8 @@ void FileDialog::showNameLine() {
   gfx().bar(line.x, line.y, line.x + 70, line.y + 15);
   gfx().setColor(platform::kWhite);
   gfx().outTextXY(line.x + 3, line.y + kLineTextY, fileList_->cursor->dateText);
-  nameField_->valueText = nameAndExtension(graph::session().currentPath);
+  nameField_->valueText =
+      mode() == DialogMode::table ? saveName_ : nameAndExtension(graph::session().currentPath);
   drawNameText();
 }
 

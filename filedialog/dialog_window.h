@@ -121,7 +121,8 @@ class FileDialog {
   // the name line's text is written into.
   platform::Image fieldBackground_;
   platform::Image valueBox_;
-  // File Save: the name and extension the curve is to be saved under.
+  // File Save: the name and extension the curve is to be saved under; the table mode: the
+  // survey table's name, which only the proposal and typing change.
   std::string saveName_;
   bool removed_ = true;
   std::optional<DialogChoice> choice_;

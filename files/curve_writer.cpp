@@ -13,7 +13,7 @@ std::vector<StoredPair> pairsOf(const analysis::ResultList& list) {
   std::vector<StoredPair> pairs;
   if (!list.holdsResults()) return pairs;
   for (const analysis::ResultEntry& e : list) {
-    pairs.push_back({e.point1X, e.point1Y, e.point2X, e.point2Y});
+    if (e.holdsResult) pairs.push_back({e.point1X, e.point1Y, e.point2X, e.point2Y});
   }
   return pairs;
 }
@@ -21,7 +21,9 @@ std::vector<StoredPair> pairsOf(const analysis::ResultList& list) {
 std::vector<StoredPoint> pointsOf(const analysis::ResultList& list) {
   std::vector<StoredPoint> points;
   if (!list.holdsResults()) return points;
-  for (const analysis::ResultEntry& e : list) points.push_back({e.point1X, e.point1Y});
+  for (const analysis::ResultEntry& e : list) {
+    if (e.holdsResult) points.push_back({e.point1X, e.point1Y});
+  }
   return points;
 }
 
@@ -32,6 +34,7 @@ std::vector<StoredStroke> strokesOf(const curve::Curve& curve) {
     return strokes;
   }
   for (const analysis::ResultEntry& e : *curve.depositionList) {
+    if (!e.holdsResult) continue;
     strokes.push_back({e.point1Y, e.time1, e.point2Y, e.time2, e.result1, e.result3, e.upStroke,
                        e.substrateArea});
   }

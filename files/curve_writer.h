@@ -11,8 +11,8 @@
 namespace files {
 
 // The file bytes of a curve in the layout of kind (ISO, DPS, P_T or HYS). The area extremes
-// written are the curve's own; a list whose first entry holds no point is written with a
-// count of 0; a curve that is not a deposition run gets empty Substrate texts, no strokes and
+// written are the curve's own; a list is written with the entries that hold a result (an
+// empty row added to a table holds none), a list without one with a count of 0; a curve that is not a deposition run gets empty Substrate texts, no strokes and
 // a substrate size of 0 in the DPS layout; the points go out in 500-byte records of six with
 // zero filler and a tail without filler, and the texts are padded with zero bytes.
 std::vector<std::uint8_t> curveFileBytes(curve::Curve& curve, curve::CurveKind kind);

@@ -25,7 +25,7 @@ struct Descriptor {
 
 bool isRecordName(const std::string& path) {
   const std::optional<curve::CurveKind> kind = curve::kindOfPath(path);
-  return kind && *kind != curve::CurveKind::TXT;
+  return kind && !curve::isImport(*kind);
 }
 
 // The first bytes of an existing regular file, or the reason they cannot be read. Opened

@@ -24,19 +24,21 @@ class FormFields {
  public:
   explicit FormFields(ParameterWindow& window) : window_(window) {}
 
-  // The field's text read as a number, or nothing when the form has no such field.
+  // The field's text read as a number; nothing when the form has no such field or the user
+  // left its text as it was.
   bool read(std::string_view label, float& value) const {
     const ui::EditField* f = window_.field(label);
-    if (f == nullptr) return false;
+    if (f == nullptr || !window_.wasEdited(*f)) return false;
     value = files::readNumber(f->valueText);
     return true;
   }
   void write(std::string_view label, std::string text) const {
     if (ui::EditField* f = window_.field(label)) f->valueText = std::move(text);
   }
-  const std::string* text(std::string_view label) const {
+  // The field's text when the user edited it.
+  const std::string* editedText(std::string_view label) const {
     const ui::EditField* f = window_.field(label);
-    return f == nullptr ? nullptr : &f->valueText;
+    return f == nullptr || !window_.wasEdited(*f) ? nullptr : &f->valueText;
   }
 
  private:
@@ -79,7 +81,7 @@ void commitParameters(curve::Curve& curve, ParameterWindow& window) {
   if (kind != CurveKind::ISO) fields.read(l::kDepositionPressure, h.depositionPressure);
   fields.write(l::kProcessTime, graph::formatClock(h.processTime));
   if (kind != CurveKind::DPS) fields.read(l::kApod, h.apod);
-  if (const std::string* start = fields.text(l::kStartTime)) {
+  if (const std::string* start = fields.editedText(l::kStartTime)) {
     h.startTime = static_cast<float>(parseClock(*start));
     fields.write(l::kStartTime, graph::formatClock(h.startTime));
   }
@@ -94,6 +96,7 @@ void commitParameters(curve::Curve& curve, ParameterWindow& window) {
       if (field.source == FieldSource::text) curve.texts[field.text] = texts[field.text];
     }
   }
+  window.forgetEdits();
 }
 
 }  // namespace parameters

@@ -105,6 +105,7 @@ void ParameterEditor::run() {
 
 void ParameterEditor::putBack() {
   form_.restoreFieldTexts();
+  form_.forgetEdits();
   curve_.header = savedHeader_;
   curve_.subphaseTemperature = savedSubphaseTemperature_;
   curve_.texts = savedTexts_;
@@ -179,6 +180,7 @@ void ParameterEditor::trackField() {
   ui::EditField& field = *group.cursor;
   editWhilePointerOnValue(field, [&](bool confirmed) {
     if (confirmed) {
+      if (field.valueText != ui::toolkit().editResult) form_.noteEdited(field);
       field.valueText = ui::toolkit().editResult;
       commitParameters(curve_, form_);
       redrawAllFields();

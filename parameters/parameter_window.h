@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,13 @@ class ParameterWindow : public curve::ScreenParts {
   void saveFieldTexts();
   void restoreFieldTexts();
 
+  // The fields whose text the user changed since the last commit: a commit reads a number
+  // only from them, so that a value the form shows rounded (a T evap of 12.6 shown as 13)
+  // stays as it was while another field is edited.
+  void noteEdited(const ui::EditField& field) { edited_.insert(&field); }
+  bool wasEdited(const ui::EditField& field) const { return edited_.contains(&field); }
+  void forgetEdits() { edited_.clear(); }
+
   // The group at the working position of the editor's field scan.
   std::size_t cursorGroup = 0;
   platform::Image titleBarImage;
@@ -56,6 +64,7 @@ class ParameterWindow : public curve::ScreenParts {
   std::vector<FormGroup> layout_;
   std::vector<std::unique_ptr<ui::FieldGroup>> groups_;
   std::vector<std::string> savedTexts_;
+  std::set<const ui::EditField*> edited_;
 };
 
 // Texts of the title bar and the date line hold at most this many characters.

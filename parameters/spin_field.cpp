@@ -107,13 +107,13 @@ void SpinField::showNormal() {
 void SpinField::stepUp() {
   raise();
   fillBox(platform::kWhite, platform::kBlue);
-  ui::delayMs(kStepPauseMs);
+  ui::pauseMs(kStepPauseMs);
 }
 
 void SpinField::stepDown() {
   lower();
   fillBox(platform::kWhite, platform::kBlue);
-  ui::delayMs(kStepPauseMs);
+  ui::pauseMs(kStepPauseMs);
 }
 
 bool SpinField::holds(int px, int py) const {

@@ -18,7 +18,8 @@ class SpinField {
   void showHighlighted();
   void showNormal();
   // One arrow click, held at the bound; the box is shown normal without clamping again, then
-  // the step pauses 50 ms (so a held button repeats at that rate).
+  // the step pauses 50 ms by the millisecond clock (so a held button repeats at about 20 steps
+  // a second, in a window as headless).
   void stepUp();
   void stepDown();
   // The pointer handling of one pass of a dialog loop: while the pointer stays on the field,

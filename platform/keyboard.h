@@ -35,12 +35,13 @@ class Keyboard {
   // Empties the buffer (tail := head).
   void flush() { tail_ = head_; }
 
-  // The user closed the window (or the program was told to end: a termination signal
-  // counts as the request too). From then on the keyboard holds an Esc that no read and no
-  // flush takes away, so that every loop that reads keys unwinds as Esc would; the request
-  // stays until the program ends.
+  // The user closed the window, or a termination signal came. From then on the keyboard
+  // holds an Esc that no read and no flush takes away, so that every loop that reads keys
+  // unwinds as Esc would. A signal's request stays until the program ends; the window's is
+  // withdrawn when the user chooses to go back to unsaved work.
   void requestClose() { closeRequested_ = true; }
   bool closeRequested() const;
+  void withdrawClose() { closeRequested_ = false; }
   // Shift flags byte; bit 2 is set while a Ctrl key is held.
   std::uint8_t shiftFlags();
   // The keyboard controller's data port: the last make code.

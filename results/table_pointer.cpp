@@ -152,7 +152,10 @@ void editDepositionCell(ResultsTable& t, const Cell& cell) {
                                       length, t.formatCell(*cell.row, cell.column));
   if (confirmed) {
     if (float* field = depositionField(*cell.row, cell.column)) {
+      const float before = *field;
       readCellNumber(ui::toolkit().editResult, *field);
+      // A value typed into an empty row makes it a stroke of the user's, saved with the rest.
+      if (*field != before) cell.row->holdsResult = true;
     }
   }
   clearCell(t, cell);

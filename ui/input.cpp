@@ -1,5 +1,6 @@
 #include "ui/input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -161,6 +162,15 @@ void delayMs(std::int32_t ms) {
     const std::uint32_t now = ticksNow();
     if (now > start + ticks || now < start) return;
     if (waitForInput(start + ticks + 1) == Waited::kQuit) return;
+  }
+}
+
+void pauseMs(std::int32_t ms) {
+  platform::Backend& backend = platform::machine().backend();
+  const std::uint64_t until = backend.milliseconds() + static_cast<std::uint64_t>(std::max(ms, 0));
+  while (backend.milliseconds() < until) {
+    backend.service();
+    if (waitUntil(until) == Waited::kQuit) return;
   }
 }
 

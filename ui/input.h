@@ -44,6 +44,9 @@ std::uint32_t ticksNow();
 // not move for it).
 std::uint32_t ticksAsOfLastPoll();
 void delayMs(std::int32_t ms);
+// Waits ms milliseconds by the millisecond clock, not in whole clock ticks as delayMs does;
+// a close request ends it early.
+void pauseMs(std::int32_t ms);
 
 void soundOn(std::uint16_t hz);
 void soundOff();

@@ -17,6 +17,8 @@ MenuDefinition messageButtons(MessageKind kind) {
       return {{"Ok", Answer::accept}, {"Cancel", Answer::decline}};
     case MessageKind::kIsotermDeposition:
       return {{"Isoterm", Answer::accept}, {"Deposition", Answer::decline}};
+    case MessageKind::kSaveDiscardCancel:
+      return {{"Save", Answer::accept}, {"Discard", Answer::decline}, {"Cancel", Answer::back}};
   }
   return {{"Ok", Answer::accept}};
 }
@@ -42,15 +44,20 @@ Menu& drawMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& 
 }  // namespace
 
 bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& record) {
+  return chooseMessageButton(text, kind, record) == Answer::accept;
+}
+
+Answer chooseMessageButton(std::string_view text, MessageKind kind, MessageBoxRecord& record) {
   MouseState& mouse = mouseState();
   Menu& bar = drawMessageBox(text, kind, record);
 
-  bool accepted = false;
+  // A loop left without a choice (a close request) goes back.
+  Answer answer = Answer::back;
   MenuLoopHooks hooks;
   // The loop ends only on a choice made here; an Esc left in lastKey by an earlier loop
   // must not answer the question.
   hooks.leaveOnEsc = false;
-  hooks.onKey = [&bar, &mouse, &accepted] {
+  hooks.onKey = [&bar, &mouse, &answer] {
     switch (toolkit().lastKey) {
       case keys::kLeft:
       case keys::kRight:
@@ -59,11 +66,12 @@ bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& re
       case keys::kEsc:
         flushKeyboard();
         toolkit().lastKey = keys::kNeutral;
+        answer = Answer::back;
         return MenuStep::kLeave;
       case keys::kEnter:
         pressCursorItem(bar);
         toolkit().lastKey = keys::kNeutral;
-        accepted = bar.cursor->command<Answer>() == Answer::accept;
+        answer = bar.cursor->command<Answer>();
         return MenuStep::kLeave;
       default:
         break;
@@ -72,7 +80,7 @@ bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& re
     return MenuStep::kStay;
   };
   runMenuLoop(bar, hooks);
-  return accepted;
+  return answer;
 }
 
 void closeMessageBox(MessageBoxRecord& record) {

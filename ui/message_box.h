@@ -12,10 +12,12 @@ enum class MessageKind {
   kOk = 1,                 // "Ok"
   kOkCancel = 2,           // "Ok", "Cancel"
   kIsotermDeposition = 4,  // "Isoterm", "Deposition"
+  kSaveDiscardCancel = 8,  // "Save", "Discard", "Cancel"
 };
 
-// The commands of a button row: the first button accepts, the second declines.
-enum class Answer { accept, decline };
+// The commands of a button row: the first button accepts, the second declines, a third
+// goes back without doing either.
+enum class Answer { accept, decline, back };
 
 // What the caller of a MessageBox keeps until it closes it: the box rectangle and the
 // button row under it.
@@ -35,6 +37,8 @@ MenuDefinition messageButtons(MessageKind kind);
 // false for the second and for Esc; leaves lastKey 10. The box stays on the screen (the
 // chosen button drawn pressed) until closeMessageBox.
 bool askMessageBox(std::string_view text, MessageKind kind, MessageBoxRecord& record);
+// The same box, answering the chosen button's command; Esc answers back.
+Answer chooseMessageButton(std::string_view text, MessageKind kind, MessageBoxRecord& record);
 // Puts back the screen under the box and under the buttons; shows the pointer.
 void closeMessageBox(MessageBoxRecord& record);
 

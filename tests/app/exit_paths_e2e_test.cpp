@@ -67,7 +67,8 @@ const std::string kEditLine = "move 140 160\nwait 500\nclick left\nwait 300\n";
 
 // Where the companion rule on unsaved curves asks its question at Exit and Ctrl+X, the
 // script answers "discard" here; the cases whose curve changed put it after the exit.
-const std::string kDiscardUnsavedChanges;
+// The question about unsaved work answered "Discard" (the button right of "Save").
+const std::string kDiscardUnsavedChanges = "key Right\nwait 100\nkey Enter\nwait 500\n";
 
 struct Place {
   const char* name;
@@ -104,11 +105,12 @@ std::string endingScript(const Place& place, Ending ending) {
   const std::string answer = place.curveChanged ? kDiscardUnsavedChanges : "";
   switch (ending) {
     case Ending::kExitOk:
-      return place.leave + kExitQuestion + kOk + answer;
+      // With unsaved work "Exit" asks about it instead of "Do you wish to quit ?".
+      return place.leave + kExitQuestion + (place.curveChanged ? answer : kOk);
     case Ending::kCtrlX:
       return place.leave + "key Ctrl+X\nwait 300\n" + answer;
     case Ending::kWindowClosed:
-      return "close\n";
+      return "close\nwait 300\n" + answer;
     case Ending::kTerm:
       return "signal TERM\n";
     case Ending::kInt:
@@ -142,14 +144,15 @@ const std::vector<Place>& places() {
       {"KDepTable", "DIPS.DPS",
        kEnterGraph + curveMenuItem(kAnalysis) + pickAt(150) + pickAt(250) + kEndPicks, kToBar,
        true},
+      // The first click of a pair: the picks ended, its row goes and nothing is left to save.
       {"CalcAxPick", "STEARIC.ISO", kEnterGraph + curveMenuItem(kAnalysis) + pickAt(150),
-       kEndPicks + kToBar, true},
+       kEndPicks + kToBar},
       {"CalcAmPick", "STEARIC.ISO", kEnterGraph + kAmAxes + curveMenuItem(kAnalysis) + pickAt(150),
-       kEndPicks + kToBar, true},
+       kEndPicks + kToBar},
       {"CollapsePick", "STEARIC.ISO", kEnterGraph + curveMenuItem(kCollapse), kEndPicks + kToBar},
       {"PointsPick", "STEARIC.ISO", kEnterGraph + curveMenuItem(kPoints), kEndPicks + kToBar},
       {"KDepPick", "DIPS.DPS", kEnterGraph + curveMenuItem(kAnalysis) + pickAt(150),
-       kEndPicks + kToBar, true},
+       kEndPicks + kToBar},
       // The marker of the Points pick at column 150 (its arrow right of the curve at row 137)
       // is held and moved along the curve.
       {"MarkerDrag", "STEARIC.ISO",
@@ -196,6 +199,8 @@ Outcome runWithLimit(const std::string& binary, const TempFolder& folder,
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(folder.path().c_str()) != 0) _exit(127);
+    // A signal keeps unsaved work in recovery copies: beside the folder, not in the home.
+    setenv("XDG_STATE_HOME", folder.stateHome().c_str(), 1);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(binary.c_str()));
     for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));

@@ -187,5 +187,38 @@ TEST_F(SurveyDialog, AnOldTableIsReplacedOnlyAfterOk) {
   EXPECT_EQ(folder.read("all_scan.TXT"), "Name\r\nA.ISO\r\nB.DPS\r\nC.HYS\r\nD.P_T\r\n");
 }
 
+// The table's name is the proposal or what was typed: highlighting a record leaves it alone, and
+// a typed record name, in any case, is refused with a notice before anything is written.
+TEST_F(SurveyDialog, TheTableNeverGoesOntoARecord) {
+  const std::string record = folder.read("B.DPS");
+  // The file list has the focus: one arrow key highlights B.DPS; the name box confirmed as it
+  // stands, Start scan and Enter, which would answer an overwrite question with Ok.
+  for (const std::string confirm :
+       {"", "move 260 179\nwait 100\nclick left\nwait 300\nkey Enter\nwait 300\n"}) {
+    folder.write("all_scan.TXT", "old table");
+    start("move 600 20\nwait 800\nkey Down\nwait 200\n" + confirm + click(in_t::kStartScan) +
+          "wait 500\nkey Enter\nwait 500\nkey Esc\nwait 300\nkey Esc\nwait 300\n");
+    runDialog(filedialog::DialogMode::table);
+    EXPECT_EQ(folder.read("B.DPS"), record);
+    EXPECT_EQ(folder.read("all_scan.TXT"), "Name\r\nA.ISO\r\nB.DPS\r\nC.HYS\r\nD.P_T\r\n");
+  }
+
+  for (const std::string typed : {"b.dps", "A.ISO", "C.Hys", "d.p_t"}) {
+    notices_->messages.clear();
+    std::string erase;
+    for (int i = 0; i < 12; ++i) erase += "key Backspace\nwait 50\n";
+    start(
+        "move 600 20\nwait 800\nmove 215 178\nwait 100\nclick left\nwait 300\nkey End\n" + erase +
+        "type " + typed + "\nwait 100\nkey Enter\nwait 300\n" + click(in_t::kStartScan) +
+        "wait 500\nkey Enter\nwait 500\nkey Esc\nwait 300\nkey Esc\nwait 300\nkey Esc\nwait 300\n");
+    runDialog(filedialog::DialogMode::table);
+    ASSERT_EQ(notices_->messages.size(), 1u) << typed;
+    EXPECT_NE(notices_->messages[0].find("is a record"), std::string::npos)
+        << notices_->messages[0];
+  }
+  EXPECT_EQ(folder.read("B.DPS"), record);
+  EXPECT_NE(folder.read("A.ISO").substr(0, 4), "Name");
+}
+
 }  // namespace
 }  // namespace filedialog_test

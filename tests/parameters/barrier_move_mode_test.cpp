@@ -61,12 +61,20 @@ TEST_F(BarrierDialog, ArrowsStopAtTheBounds) {
   EXPECT_DOUBLE_EQ(settings().barrierDelayTime, 0.05);
 }
 
-TEST_F(BarrierDialog, AHeldArrowKeepsStepping) {
-  // Each step pauses 50 ms, which the clock's ticks of about 55 ms make one or two ticks.
-  settings().barrierMoveTime = 10;
-  EXPECT_TRUE(run(holdOn(kArrowX, kMoveUpY, 500) + kOk));
-  EXPECT_GE(settings().barrierMoveTime, 14);
-  EXPECT_LE(settings().barrierMoveTime, 20);
+// Each poll with the button down steps once and then pauses 50 ms: about 5 steps for a press
+// of a quarter of a second, about 20 for a second.
+TEST_F(BarrierDialog, AHeldArrowStepsTwentyTimesASecond) {
+  const struct {
+    int ms;
+    double least;
+    double most;
+  } holds[] = {{250, 4, 6}, {1000, 18, 21}};
+  for (const auto& hold : holds) {
+    settings().barrierMoveTime = 10;
+    EXPECT_TRUE(run(holdOn(kArrowX, kMoveUpY, hold.ms) + kOk));
+    EXPECT_GE(settings().barrierMoveTime - 10, hold.least) << hold.ms;
+    EXPECT_LE(settings().barrierMoveTime - 10, hold.most) << hold.ms;
+  }
 }
 
 TEST_F(BarrierDialog, ATypedValueIsClampedOnlyWhenTheBoxIsShownAgain) {

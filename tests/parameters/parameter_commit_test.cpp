@@ -36,7 +36,7 @@ TEST_P(CommitField, StoresTheValueAndShowsItsText) {
   const CommitCase& c = GetParam();
   curve::Curve& curve = open(c.path);
   build(curve);
-  text(c.label) = c.typed;
+  type(c.label, c.typed);
   commitParameters(curve, *form);
   EXPECT_EQ(text(c.label), c.shown);
   c.check(curve);
@@ -114,22 +114,45 @@ TEST_F(ParameterFormTest, BuildingTakesTheSubphaseTemperatureAndTheDateLine) {
   EXPECT_FALSE(form->modeToggle.on);
 }
 
-TEST_F(ParameterFormTest, RestoredTextsCommitTheValuesTheFormOpenedWith) {
+TEST_F(ParameterFormTest, RestoredTextsAreTheTextsTheFormOpenedWith) {
   curve::Curve& c = open(kDps);
   c.header.molarMass = 300;
   c.texts[0] = "Arachidic acid";
   build(c);
-  const curve::ExperimentHeader before = c.header;
   form->saveFieldTexts();
-  text("M") = "1";
-  text("name") = "changed";
-  text("day") = "9";
+  type("M", "1");
+  type("name", "changed");
+  type("day", "9");
   commitParameters(c, *form);
   form->restoreFieldTexts();
   commitParameters(c, *form);
-  EXPECT_EQ(c.header, before);
   EXPECT_EQ(c.texts[0], "Arachidic acid");
   EXPECT_EQ(text("M"), "300.00");
+  EXPECT_EQ(text("day"), "0");
+}
+
+// A value the form shows rounded keeps its stored digits while another field is edited; the
+// texts the commit writes itself (Ai, V, the process time) are written all the same.
+TEST_F(ParameterFormTest, AnEditReadsOnlyTheFieldsTheUserChanged) {
+  curve::Curve& c = open(kIso);
+  c.header.evaporationTime = 12.6f;
+  c.header.year = 2024.6f;
+  c.header.startTime = 3600.4f;
+  c.header.processTime = 95;
+  build(c);
+  const std::string evaporationShown = text("T evap, min");
+  text("Ai, A\xFD") = "7";
+  text("V, A\xFD/(mol*min)") = "12";
+  type("M", "300");
+  commitParameters(c, *form);
+  EXPECT_FLOAT_EQ(c.header.molarMass, 300);
+  EXPECT_FLOAT_EQ(c.header.evaporationTime, 12.6f);
+  EXPECT_FLOAT_EQ(c.header.year, 2024.6f);
+  EXPECT_FLOAT_EQ(c.header.startTime, 3600.4f);
+  EXPECT_EQ(text("T evap, min"), evaporationShown);
+  EXPECT_EQ(text("Ai, A\xFD"), "100.000");
+  EXPECT_EQ(text("V, A\xFD/(mol*min)"), "0");
+  EXPECT_EQ(text("Process time"), "00:01:35");
 }
 
 TEST_F(ParameterFormTest, ANewSubstrateSizeGoesToNewStrokesWhileStoredStrokesKeepTheirOwn) {
@@ -142,7 +165,7 @@ TEST_F(ParameterFormTest, ANewSubstrateSizeGoesToNewStrokesWhileStoredStrokesKee
   stroke.time2 = 150;
   stroke.substrateArea = 5;
   build(c);
-  text("S, cm\xFD") = "2.5";
+  type("S, cm\xFD", "2.5");
   commitParameters(c, *form);
   graph::GraphWindow& window = *graph::currentWindow();
   ASSERT_TRUE(showsTroughAreaOverTime(window));

@@ -68,9 +68,9 @@ TEST_F(ParameterEditor, AConfirmedEditIsCommittedAtOnceAndKeptByOk) {
   EXPECT_EQ(text("day"), " 5");
   EXPECT_EQ(text("year"), "2025");
   EXPECT_EQ(curve_->header.day, 5);
-  // "Ok" commits once more, now reading the year as shown.
-  EXPECT_EQ(curve_->header.year, 2025);
-  EXPECT_EQ(curve_->header.dateCode, 2025 * 65536 + 5);
+  // "Ok" commits once more, reading no field the user left alone: the year is kept as typed.
+  EXPECT_FLOAT_EQ(curve_->header.year, 2024.6f);
+  EXPECT_EQ(curve_->header.dateCode, 2024 * 65536 + 5);
   EXPECT_NE(at(300, 20), platform::kBlue) << "the form's title bar is off the screen";
 }
 
@@ -97,10 +97,11 @@ TEST_F(ParameterEditor, EscInAFieldCancelsThatFieldOnlyAndTheFormGoesOn) {
   const std::string escInMonth =
       "move 590 203\nwait 500\nclick left\nwait 150\ntype 7\nwait 100\n"
       "key Esc\nwait 100\n";
+  const std::string month = text("month");
   run(editField(fieldRow(kDay), 1, "5") + escInMonth + clickAt(kOkX, kBarY));
   EXPECT_EQ(curve_->header.day, 5) << "the form stayed open and \"Ok\" kept the day";
   EXPECT_EQ(curve_->header.month, 0);
-  EXPECT_EQ(text("month"), " 0");
+  EXPECT_EQ(text("month"), month);
 }
 
 TEST_F(ParameterEditor, EscLeavingTheBarrierDialogLeavesTheToggleOffAndTheFormOpen) {

@@ -56,6 +56,12 @@ class ParameterFormTest : public ::testing::Test {
     return f != nullptr ? f->valueText : none;
   }
 
+  // The field's text as the user types it in: a commit reads it.
+  void type(const std::string& label, const std::string& typed) {
+    text(label) = typed;
+    if (const ui::EditField* f = form->field(label)) form->noteEdited(*f);
+  }
+
   std::unique_ptr<parameters::ParameterWindow> form;
 };
 

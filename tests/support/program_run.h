@@ -37,7 +37,10 @@ class TempFolder {
       if (std::filesystem::create_directory(path_)) break;
     }
   }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
+  ~TempFolder() {
+    std::filesystem::remove_all(path_);
+    std::filesystem::remove_all(stateHome());
+  }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
@@ -55,6 +58,9 @@ class TempFolder {
     return text.str();
   }
   bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+  // The XDG state folder of the program runs in this folder (where recovery copies go),
+  // beside the folder so that it never shows among its files.
+  std::filesystem::path stateHome() const { return path_.string() + ".state"; }
 
  private:
   std::filesystem::path path_;
@@ -70,8 +76,9 @@ struct ProgramRun {
 inline ProgramRun runProgram(const TempFolder& folder, const std::string& script,
                              const std::vector<std::string>& arguments = {}) {
   folder.write("script.txt", script);
-  std::string command =
-      "cd '" + folder.path().string() + "' && '" LBTROUGH_BINARY "' --headless --script script.txt";
+  std::string command = "cd '" + folder.path().string() + "' && XDG_STATE_HOME='" +
+                        folder.stateHome().string() +
+                        "' '" LBTROUGH_BINARY "' --headless --script script.txt";
   for (const auto& a : arguments) command += " '" + a + "'";
   command += " 2> stderr.txt < /dev/null";
   const int raw = std::system(command.c_str());
