@@ -24,11 +24,10 @@ using nlohmann::json;
 class InfoCommand : public testing::Test {
  protected:
   void SetUp() override {
-    directory_ = fs::temp_directory_path() /
-                 ("lbtrough-info-" +
-                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
+    // A folder of its own each run, so that builds testing at the same time never share one.
+    std::string pattern = (fs::temp_directory_path() / "lbtrough-info-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
   }
   void TearDown() override { fs::remove_all(directory_); }
 
