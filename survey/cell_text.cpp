@@ -7,10 +7,6 @@ namespace survey {
 
 namespace {
 
-bool showsNonZeroDigit(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
-}
-
 std::string fixed(double value, int width, int decimals) {
   char text[512];
   const int length = std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
@@ -24,13 +20,6 @@ std::string fixed(double value, int width, int decimals) {
 
 std::string formatResult(float x) {
   return withDecimalCommas(fixed(x, 9, 3));
-}
-
-std::string fieldText(float value, int width, int decimals) {
-  const std::string text = fixed(value, width, decimals);
-  // The form shows no minus before a value that rounds to zero.
-  if (text.starts_with('-') && !showsNonZeroDigit(text)) return fixed(0, width, decimals);
-  return text;
 }
 
 std::string withDecimalCommas(std::string_view text) {

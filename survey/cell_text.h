@@ -10,10 +10,6 @@ namespace survey {
 // negative result keeps its minus even where its digits round to zero (-0.0001 "-0,000").
 std::string formatResult(float x);
 
-// A number as a parameter field shows it: width characters with the given decimals, leading
-// blanks removed. A value that rounds to zero shows no minus, as everywhere in the program.
-std::string fieldText(float value, int width, int decimals);
-
 // Every "." of text made a ",", for the cells a spreadsheet reads as numbers.
 std::string withDecimalCommas(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "files/header_formats.h"
 #include "files/output_guard.h"
 #include "survey/cell_text.h"
 
@@ -13,6 +14,8 @@ namespace {
 using analysis::ResultEntry;
 using analysis::ResultList;
 using curve::CurveKind;
+using curve::ExperimentHeader;
+using files::formFormat;
 
 constexpr std::string_view kLineEnd = "\r\n";
 
@@ -52,16 +55,9 @@ std::string commaTextCell(const curve::Curve& curve, std::size_t number) {
 }
 
 // A number as its field in the parameter form shows it, with a decimal comma.
-std::string numberCell(float value, int width, int decimals) {
-  return withDecimalCommas(fieldText(value, width, decimals));
+std::string numberCell(float value, files::NumberFormat format) {
+  return withDecimalCommas(files::numberText(value, format));
 }
-
-// The widths and decimals of the form's groups that hold the surveyed numbers.
-constexpr int kSubstanceChars = 13, kSubstanceDecimals = 2;
-constexpr int kSolutionChars = 13, kSolutionDecimals = 5;
-constexpr int kMonolayerChars = 10, kMonolayerDecimals = 5;
-constexpr int kCompressChars = 8, kCompressDecimals = 3;
-constexpr int kSubstrateChars = 13, kSubstrateDecimals = 2;
 
 std::string parameterCell(int index, const TakingPart& file, const curve::Curve& curve) {
   const curve::ExperimentHeader& h = curve.header;
@@ -72,7 +68,7 @@ std::string parameterCell(int index, const TakingPart& file, const curve::Curve&
     case column::kSubstance:
       return textCell(curve, 1);
     case column::kMolarMass:
-      return numberCell(h.molarMass, kSubstanceChars, kSubstanceDecimals);
+      return numberCell(h.molarMass, formFormat(&ExperimentHeader::molarMass));
     case column::kSubphase:
       return textCell(curve, 2);
     case column::kDopant:
@@ -84,32 +80,32 @@ std::string parameterCell(int index, const TakingPart& file, const curve::Curve&
     case column::kSolvent:
       return textCell(curve, 6);
     case column::kConcentration:
-      return numberCell(h.concentration, kSolutionChars, kSolutionDecimals);
+      return numberCell(h.concentration, formFormat(&ExperimentHeader::concentration));
     case column::kSolventDate:
       return textCell(curve, 7);
     case column::kSolutionVolume:
       return commaTextCell(curve, 8);
     case column::kSpreadVolume:
-      return numberCell(h.spreadVolume, kMonolayerChars, kMonolayerDecimals);
+      return numberCell(h.spreadVolume, formFormat(&ExperimentHeader::spreadVolume));
     case column::kInitialArea:
-      return numberCell(curve.ranges.areaMax, kMonolayerChars, kMonolayerDecimals);
+      return numberCell(curve.ranges.areaMax, formFormat(&ExperimentHeader::areaMaximum));
     case column::kEvaporationTime:
-      return numberCell(h.evaporationTime, kMonolayerChars, kMonolayerDecimals);
+      return numberCell(h.evaporationTime, formFormat(&ExperimentHeader::evaporationTime));
     case column::kRelaxationTime:
       if (file.kind != CurveKind::HYS) return {};
-      return numberCell(h.relaxationTime, kMonolayerChars, kMonolayerDecimals);
+      return numberCell(h.relaxationTime, formFormat(&ExperimentHeader::relaxationTime));
     case column::kBarrierSpeed:
-      return numberCell(h.barrierSpeed, kCompressChars, kCompressDecimals);
+      return numberCell(h.barrierSpeed, formFormat(&ExperimentHeader::barrierSpeed));
     case column::kCompressionRate:
-      // The form always shows 0 there.
-      return numberCell(0, kCompressChars, kCompressDecimals);
+      // The form always shows 0 there, written as the barrier speed above it.
+      return numberCell(0, formFormat(&ExperimentHeader::barrierSpeed));
     case column::kDepositionPressure:
       if (file.kind == CurveKind::ISO) return {};
-      return numberCell(h.depositionPressure, kCompressChars, kCompressDecimals);
+      return numberCell(h.depositionPressure, formFormat(&ExperimentHeader::depositionPressure));
     case column::kSubstrateName:
       return deposition ? textCell(curve, 11) : std::string();
     case column::kSubstrateSize:
-      return deposition ? numberCell(h.substrateSize, kSubstrateChars, kSubstrateDecimals)
+      return deposition ? numberCell(h.substrateSize, formFormat(&ExperimentHeader::substrateSize))
                         : std::string();
     case column::kSubstratePrepare:
       return deposition ? textCell(curve, 12) : std::string();

@@ -23,13 +23,6 @@ TEST(FormatResult, ThreeDecimalsWithACommaAndNoLeadingBlanks) {
   for (const auto& c : cases) EXPECT_EQ(survey::formatResult(c.value), c.text) << c.value;
 }
 
-TEST(FieldText, WidthAndDecimalsOfTheFormWithoutLeadingBlanks) {
-  EXPECT_EQ(survey::fieldText(284.5f, 13, 2), "284.50");
-  EXPECT_EQ(survey::fieldText(1.25f, 13, 5), "1.25000");
-  EXPECT_EQ(survey::fieldText(-0.0004f, 8, 3), "0.000");
-  EXPECT_EQ(survey::fieldText(-65535, 10, 5), "-65535.00000");
-}
-
 TEST(CellText, CommasForDotsAndBlanksForWhatWouldSplitTheTable) {
   EXPECT_EQ(survey::withDecimalCommas("1.5 and 2.25"), "1,5 and 2,25");
   EXPECT_EQ(survey::cellText("a\tb\r\nc"), "a b  c");
