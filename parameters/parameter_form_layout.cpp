@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "files/header_formats.h"
 #include "graph/time_format.h"
 #include "ui/edit_field_text.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using curve::CurveKind;
 using curve::ExperimentHeader;
+using files::formFormat;
 
 // Sizes of a FieldGroup of unit 1: 41 pixels high with one field and 23 more for each
 // further one; at least 144 wide, or a field's width (8 per character and 12) and 3.
@@ -39,6 +41,12 @@ FormGroup group(std::string_view title, int x, int labelChars, int valueChars, i
   return {title, x, kColumnTop, labelChars, valueChars, decimals, std::move(fields)};
 }
 
+// A group that holds header numbers writes them all in their one format.
+FormGroup group(std::string_view title, int x, int labelChars, files::NumberFormat numbers,
+                std::vector<FormField> fields) {
+  return group(title, x, labelChars, numbers.width, numbers.decimals, std::move(fields));
+}
+
 void placeBelow(FormGroup& group, const FormGroup& above) {
   group.y = above.bottom() + kGroupGap;
 }
@@ -60,7 +68,7 @@ std::vector<FormGroup> parameterFormLayout(CurveKind kind) {
 
   namespace l = labels;
   FormGroup substance =
-      group("Substance", 10, 8, 13, 2,
+      group("Substance", 10, 8, formFormat(&ExperimentHeader::molarMass),
             {text(l::kName, 0), number(l::kMolarMass, &ExperimentHeader::molarMass)});
   FormGroup subphase =
       group("Subphase", 10, 8, 13, 2, {text(l::kCompose, 1), text(l::kConcentr, 2)});
@@ -71,7 +79,7 @@ std::vector<FormGroup> parameterFormLayout(CurveKind kind) {
   placeBelow(temperature, subphase);
 
   FormGroup solution =
-      group("Solution", 215, 8, 13, 5,
+      group("Solution", 215, 8, formFormat(&ExperimentHeader::concentration),
             {text(l::kSolvent, 5), number(l::kConcentration, &ExperimentHeader::concentration),
              text(l::kData, 6), text(l::kSolutionVolume, 7), text(l::kNote, 8)});
   std::vector<FormField> dealingFields = {
@@ -79,7 +87,8 @@ std::vector<FormGroup> parameterFormLayout(CurveKind kind) {
       special(l::kLargestArea, FieldSource::largestArea),
       number(l::kEvaporationTime, &ExperimentHeader::evaporationTime)};
   if (hys) dealingFields.push_back(number(l::kRelaxationTime, &ExperimentHeader::relaxationTime));
-  FormGroup dealing = group("MonoLayer Dealing", 215, 11, 10, 5, std::move(dealingFields));
+  FormGroup dealing = group("MonoLayer Dealing", 215, 11,
+                            formFormat(&ExperimentHeader::spreadVolume), std::move(dealingFields));
   placeBelow(dealing, solution);
 
   std::vector<FormField> runFields = {number(l::kBarrierSpeed, &ExperimentHeader::barrierSpeed),
@@ -93,14 +102,14 @@ std::vector<FormGroup> parameterFormLayout(CurveKind kind) {
   runFields.push_back(number(l::kDay, &ExperimentHeader::day));
   runFields.push_back(number(l::kMonth, &ExperimentHeader::month));
   runFields.push_back(number(l::kYear, &ExperimentHeader::year));
-  FormGroup run = group(dps ? "Deposition MonoLayer" : "Compress MonoLayer", 415, 17, 8, 3,
-                        std::move(runFields));
+  FormGroup run = group(dps ? "Deposition MonoLayer" : "Compress MonoLayer", 415, 17,
+                        formFormat(&ExperimentHeader::barrierSpeed), std::move(runFields));
 
   std::vector<FormGroup> groups = {substance, subphase, temperature, solution, dealing, run};
   FormGroup commentary = group("Comentary", 10, 8, 60, 2, {text(l::kCommentary, 9)});
   if (dps) {
     FormGroup substrate = group(
-        "Substrate", 10, 8, 13, 2,
+        "Substrate", 10, 8, formFormat(&ExperimentHeader::substrateSize),
         {text(l::kSubstrateName, 10), number(l::kSubstrateSize, &ExperimentHeader::substrateSize),
          text(l::kPrepare, 11), text(l::kAngle, 12), text(l::kSubstrateNote, 13)});
     placeBelow(substrate, temperature);
