@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "files/curve_record.h"
+#include "files/header_formats.h"
 #include "graph/graph_session.h"
 #include "platform/machine.h"
-#include "ui/edit_field_text.h"
 #include "ui/input.h"
 
 namespace filedialog {
@@ -52,6 +52,20 @@ constexpr std::array<ValueBox, 11> kBoxes = {{
     {211, 465, 45},
 }};
 
+// A number fills its box.
+static_assert(kBoxes[2].width ==
+              files::previewFormat(&curve::ExperimentHeader::concentration).width);
+static_assert(kBoxes[4].width ==
+              files::previewFormat(&curve::ExperimentHeader::spreadVolume).width);
+static_assert(kBoxes[5].width ==
+              files::previewFormat(&curve::ExperimentHeader::evaporationTime).width);
+static_assert(kBoxes[6].width ==
+              files::previewFormat(&curve::ExperimentHeader::barrierSpeed).width);
+static_assert(kBoxes[7].width ==
+              files::previewFormat(&curve::ExperimentHeader::depositionPressure).width);
+static_assert(kBoxes[9].width ==
+              files::previewFormat(&curve::ExperimentHeader::substrateSize).width);
+
 // Text number of the file's texts (0-based): substance name, solvent, "data", comment and the
 // substrate name.
 constexpr std::size_t kSubstanceText = 0;
@@ -66,9 +80,11 @@ std::string fittedText(std::string text, std::size_t box) {
   return text;
 }
 
-std::string fittedNumber(float value, int box, int decimals) {
-  std::string text = ui::withoutLeadingBlanks(ui::fixedText(value, box, decimals));
-  if (text.size() > static_cast<std::size_t>(box)) text.resize(static_cast<std::size_t>(box));
+// A number in its preview format, cut to the format's width: its box.
+std::string fittedNumber(float value, files::NumberFormat format) {
+  std::string text = files::numberText(value, format);
+  const auto box = static_cast<std::size_t>(format.width);
+  if (text.size() > box) text.resize(box);
   return text;
 }
 
@@ -128,22 +144,25 @@ std::optional<PreviewTexts> previewTexts(std::span<const std::uint8_t> bytes,
   if (files::parseRecordHead(bytes, record, pointOffset) != files::RecordProblem::none) {
     return std::nullopt;
   }
-  const curve::ExperimentHeader& h = record.header;
+  using curve::ExperimentHeader;
+  using files::previewFormat;
+  const ExperimentHeader& h = record.header;
   const bool deposition = kind == curve::CurveKind::DPS;
   const float depositionPressure = kind == curve::CurveKind::ISO ? 0.0f : h.depositionPressure;
   PreviewTexts texts;
-  texts[0] = fittedText(record.texts[kSubstanceText] + " M=" + fittedNumber(h.molarMass, 5, 0),
+  texts[0] = fittedText(record.texts[kSubstanceText] + " M=" +
+                            fittedNumber(h.molarMass, previewFormat(&ExperimentHeader::molarMass)),
                         kBoxes[0].width);
   texts[1] = fittedText(record.texts[kSolventText], kBoxes[1].width);
-  texts[2] = fittedNumber(h.concentration, kBoxes[2].width, 5);
+  texts[2] = fittedNumber(h.concentration, previewFormat(&ExperimentHeader::concentration));
   texts[3] = fittedText(record.texts[kDataText], kBoxes[3].width);
-  texts[4] = fittedNumber(h.spreadVolume, kBoxes[4].width, 4);
-  texts[5] = fittedNumber(h.evaporationTime, kBoxes[5].width, 2);
-  texts[6] = fittedNumber(h.barrierSpeed, kBoxes[6].width, 3);
-  texts[7] = fittedNumber(depositionPressure, kBoxes[7].width, 2);
+  texts[4] = fittedNumber(h.spreadVolume, previewFormat(&ExperimentHeader::spreadVolume));
+  texts[5] = fittedNumber(h.evaporationTime, previewFormat(&ExperimentHeader::evaporationTime));
+  texts[6] = fittedNumber(h.barrierSpeed, previewFormat(&ExperimentHeader::barrierSpeed));
+  texts[7] = fittedNumber(depositionPressure, previewFormat(&ExperimentHeader::depositionPressure));
   if (deposition) {
     texts[8] = fittedText(record.texts[kSubstrateNameText], kBoxes[8].width);
-    texts[9] = fittedNumber(h.substrateSize, kBoxes[9].width, 2);
+    texts[9] = fittedNumber(h.substrateSize, previewFormat(&ExperimentHeader::substrateSize));
   }
   texts[10] = fittedText(record.texts[kCommentText], kBoxes[10].width);
   return texts;
