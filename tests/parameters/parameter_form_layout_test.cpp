@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "files/header_formats.h"
+
 namespace parameters {
 namespace {
 
@@ -98,6 +100,26 @@ TEST(ParameterFormLayout, TheDepositionRunGroupListsItsFieldsInOrder) {
   EXPECT_EQ(labels,
             (std::vector<std::string>{"V bar, cm/min", "V, A\xFD/(mol*min)", "\x14 dep, mN/m",
                                       "Process time", "Start time", "day", "month", "year"}));
+}
+
+// A group writes its numbers in one width and decimals, so the core's table must give each
+// header value of a group the group's format; the largest area is written as areaMaximum.
+TEST(ParameterFormLayout, EveryNumberFieldHasItsGroupsFormatInTheTable) {
+  for (const CurveKind kind : {CurveKind::ISO, CurveKind::DPS, CurveKind::P_T, CurveKind::HYS}) {
+    for (const FormGroup& g : parameterFormLayout(kind)) {
+      for (const FormField& f : g.fields) {
+        const auto member =
+            f.source == FieldSource::largestArea ? &curve::ExperimentHeader::areaMaximum : f.number;
+        if (member == nullptr) continue;
+        const auto format =
+            std::find_if(files::kHeaderFormats.begin(), files::kHeaderFormats.end(),
+                         [&](const files::HeaderFormat& h) { return h.member == member; });
+        ASSERT_NE(format, files::kHeaderFormats.end()) << f.label;
+        EXPECT_EQ(format->form, (files::NumberFormat{g.valueChars, g.decimals}))
+            << curve::extensionOf(kind) << " " << f.label;
+      }
+    }
+  }
 }
 
 TEST(ParameterFormLayout, EveryFileTextHasOneFieldAndTheSubstrateTextsOnlyInADepositionForm) {
