@@ -47,6 +47,26 @@ bool takeSharedOption(const std::vector<std::string>& args, std::size_t& i, Shar
   return true;
 }
 
+std::string walkCommandLine(const std::vector<std::string>& args, const OwnOption& own,
+                            FileCount count, std::vector<std::string>& paths) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string problem;
+    if (own(i, problem)) {
+      if (!problem.empty()) return problem;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return "unknown option " + arg;
+    } else if (count == FileCount::one) {
+      // An empty word names no file: the next word may still name the one record.
+      if (!paths.empty() && !paths.front().empty()) return "one record at a time";
+      paths.assign(1, arg);
+    } else {
+      paths.push_back(arg);
+    }
+  }
+  return "";
+}
+
 std::optional<std::string> sharedOutputProblem(const SharedOptions& options) {
   if (!options.figure.empty() && !figures::formatOfPath(options.figure))
     return options.figure + ": a figure's name must end in .svg, .pdf or .png";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,20 @@ struct SharedOptions {
 // not; problem is set when it is but its value is missing or wrong.
 bool takeSharedOption(const std::vector<std::string>& args, std::size_t& i, SharedOptions& options,
                       std::string& problem);
+
+// Takes args[i] (and its values) when it is one of a command's own options: false when it is
+// not, problem set when it is but its value is missing or wrong.
+using OwnOption = std::function<bool(std::size_t& i, std::string& problem)>;
+
+// How many files a command takes on its line.
+enum class FileCount { one, many };
+
+// Walks a command line: each word is one of the command's own options, else an unknown option
+// when it starts with '-', else a file named. The first problem met, or empty; with
+// FileCount::one a second file is one, and paths holds the last word naming a file (empty
+// when only an empty word did).
+std::string walkCommandLine(const std::vector<std::string>& args, const OwnOption& own,
+                            FileCount count, std::vector<std::string>& paths);
 
 // The problem with the names of the outputs asked for, as a command line: a figure whose name
 // gives no format, a table and a figure of one name.
