@@ -47,8 +47,7 @@ std::string parseOptions(const std::vector<std::string>& args, AverageOptions& o
     }
     return true;
   };
-  if (std::string problem = walkCommandLine(args, own, FileCount::many, options.paths);
-      !problem.empty())
+  if (std::string problem = walkCommandLine(args, own, options.paths); !problem.empty())
     return problem;
   if (options.paths.size() < 2) return "two replicates or more are needed";
   if (!options.record.empty()) {
@@ -114,14 +113,12 @@ int runAverageCommand(const std::vector<std::string>& args, std::ostream& out, s
   const CommandOutputs outputs(options.shared, kAverageColumns, options.paths);
   if (const auto refused = outputs.refusal()) return report.failure(*refused);
   std::vector<figures::LoadedRecord> records;
+  if (const auto problem = loadIsotherms(options.paths, records)) return report.failure(*problem);
   std::vector<std::vector<curve::PointValues>> points;
   std::vector<std::string> names;
-  for (const std::string& path : options.paths) {
-    figures::LoadedRecord record;
-    if (const auto problem = loadIsotherm(path, record)) return report.failure(path, *problem);
+  for (const figures::LoadedRecord& record : records) {
     points.push_back(record.points);
     names.push_back(record.name);
-    records.push_back(std::move(record));
   }
   ReplicateAverage average;
   if (const auto problem = averageReplicates(points, options.step, average))

@@ -47,8 +47,10 @@ bool takeSharedOption(const std::vector<std::string>& args, std::size_t& i, Shar
   return true;
 }
 
-std::string walkCommandLine(const std::vector<std::string>& args, const OwnOption& own,
-                            FileCount count, std::vector<std::string>& paths) {
+namespace {
+
+std::string walk(const std::vector<std::string>& args, const OwnOption& own,
+                 const std::function<std::string(const std::string&)>& file) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string problem;
@@ -56,14 +58,33 @@ std::string walkCommandLine(const std::vector<std::string>& args, const OwnOptio
       if (!problem.empty()) return problem;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return "unknown option " + arg;
-    } else if (count == FileCount::one) {
-      // An empty word names no file: the next word may still name the one record.
-      if (!paths.empty() && !paths.front().empty()) return "one record at a time";
-      paths.assign(1, arg);
-    } else {
-      paths.push_back(arg);
+    } else if (std::string refused = file(arg); !refused.empty()) {
+      return refused;
     }
   }
+  return "";
+}
+
+}  // namespace
+
+std::string walkCommandLine(const std::vector<std::string>& args, const OwnOption& own,
+                            std::vector<std::string>& paths) {
+  return walk(args, own, [&](const std::string& arg) {
+    paths.push_back(arg);
+    return std::string();
+  });
+}
+
+std::string walkRecordLine(const std::vector<std::string>& args, const OwnOption& own,
+                           std::string& path) {
+  // An empty word names no record: the next word may still name the one.
+  const std::string problem = walk(args, own, [&](const std::string& arg) {
+    if (!path.empty()) return std::string("one record at a time");
+    path = arg;
+    return std::string();
+  });
+  if (!problem.empty()) return problem;
+  if (path.empty()) return "no record named";
   return "";
 }
 

@@ -33,15 +33,15 @@ bool takeSharedOption(const std::vector<std::string>& args, std::size_t& i, Shar
 // not, problem set when it is but its value is missing or wrong.
 using OwnOption = std::function<bool(std::size_t& i, std::string& problem)>;
 
-// How many files a command takes on its line.
-enum class FileCount { one, many };
-
 // Walks a command line: each word is one of the command's own options, else an unknown option
-// when it starts with '-', else a file named. The first problem met, or empty; with
-// FileCount::one a second file is one, and paths holds the last word naming a file (empty
-// when only an empty word did).
+// when it starts with '-', else a file named, added to paths. The first problem met, or empty.
 std::string walkCommandLine(const std::vector<std::string>& args, const OwnOption& own,
-                            FileCount count, std::vector<std::string>& paths);
+                            std::vector<std::string>& paths);
+
+// Walks the command line of a command reading one record, as walkCommandLine: a second record
+// named is a problem, and so is none.
+std::string walkRecordLine(const std::vector<std::string>& args, const OwnOption& own,
+                           std::string& path);
 
 // The problem with the names of the outputs asked for, as a command line: a figure whose name
 // gives no format, a table and a figure of one name.

@@ -33,7 +33,6 @@ struct FitOptions {
 };
 
 std::string parseOptions(const std::vector<std::string>& args, FitOptions& options) {
-  std::vector<std::string> paths;
   const auto own = [&](std::size_t& i, std::string& problem) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -67,10 +66,8 @@ std::string parseOptions(const std::vector<std::string>& args, FitOptions& optio
     }
     return true;
   };
-  if (std::string problem = walkCommandLine(args, own, FileCount::one, paths); !problem.empty())
+  if (std::string problem = walkRecordLine(args, own, options.path); !problem.empty())
     return problem;
-  if (paths.empty() || paths.front().empty()) return "no record named";
-  options.path = paths.front();
   if (!options.ax && !options.am) return "--ax A1,A2 or --am PI1,PI2 is needed";
   if (options.temperature && !options.am) return "--temperature goes with --am";
   return "";

@@ -24,7 +24,6 @@ struct HysteresisOptions {
 };
 
 std::string parseOptions(const std::vector<std::string>& args, HysteresisOptions& options) {
-  std::vector<std::string> paths;
   const auto own = [&](std::size_t& i, std::string& problem) {
     if (takeSharedOption(args, i, options.shared, problem)) return true;
     if (args[i] != "--at") return false;
@@ -32,10 +31,8 @@ std::string parseOptions(const std::vector<std::string>& args, HysteresisOptions
     if (!options.at || *options.at <= 0) problem = "--at wants a pressure above 0 mN/m";
     return true;
   };
-  if (std::string problem = walkCommandLine(args, own, FileCount::one, paths); !problem.empty())
+  if (std::string problem = walkRecordLine(args, own, options.path); !problem.empty())
     return problem;
-  if (paths.empty() || paths.front().empty()) return "no record named";
-  options.path = paths.front();
   return sharedOutputProblem(options.shared).value_or("");
 }
 

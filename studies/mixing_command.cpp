@@ -51,8 +51,7 @@ std::string parseOptions(const std::vector<std::string>& args, MixingOptions& op
     }
     return true;
   };
-  if (std::string problem = walkCommandLine(args, own, FileCount::many, options.paths);
-      !problem.empty())
+  if (std::string problem = walkCommandLine(args, own, options.paths); !problem.empty())
     return problem;
   if (!options.fractionsGiven) return "--x X1,X2,... is needed";
   if (options.paths.empty()) return "no record named";
@@ -114,12 +113,10 @@ int runMixingCommand(const std::vector<std::string>& args, std::ostream& out, st
     return report.usageError(problem);
   const CommandOutputs outputs(options.shared, kMixingColumns, options.paths);
   if (const auto refused = outputs.refusal()) return report.failure(*refused);
+  std::vector<figures::LoadedRecord> records;
+  if (const auto problem = loadIsotherms(options.paths, records)) return report.failure(*problem);
   std::vector<std::vector<curve::PointValues>> points;
-  for (const std::string& path : options.paths) {
-    figures::LoadedRecord record;
-    if (const auto problem = loadIsotherm(path, record)) return report.failure(path, *problem);
-    points.push_back(std::move(record.points));
-  }
+  for (figures::LoadedRecord& record : records) points.push_back(std::move(record.points));
   MixingSeries series;
   if (const auto problem = analyseMixing(points, options.request, series))
     return report.failure(*problem);

@@ -21,7 +21,6 @@ struct RelaxOptions {
 };
 
 std::string parseOptions(const std::vector<std::string>& args, RelaxOptions& options) {
-  std::vector<std::string> paths;
   const auto own = [&](std::size_t& i, std::string& problem) {
     if (takeSharedOption(args, i, options.shared, problem)) return true;
     if (args[i] != "--window") return false;
@@ -32,10 +31,8 @@ std::string parseOptions(const std::vector<std::string>& args, RelaxOptions& opt
       options.windowMinutes = *minutes;
     return true;
   };
-  if (std::string problem = walkCommandLine(args, own, FileCount::one, paths); !problem.empty())
+  if (std::string problem = walkRecordLine(args, own, options.path); !problem.empty())
     return problem;
-  if (paths.empty() || paths.front().empty()) return "no record named";
-  options.path = paths.front();
   return sharedOutputProblem(options.shared).value_or("");
 }
 
