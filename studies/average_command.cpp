@@ -7,7 +7,9 @@
 #include "figures/record_loading.h"
 #include "figures/series_style.h"
 #include "files/file_store.h"
+#include "studies/command_inputs.h"
 #include "studies/command_outputs.h"
+#include "studies/command_report.h"
 #include "studies/command_words.h"
 #include "studies/mean_record.h"
 #include "studies/replicate_average.h"
@@ -25,25 +27,28 @@ struct AverageOptions {
 };
 
 std::string parseOptions(const std::vector<std::string>& args, AverageOptions& options) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
+  const auto own = [&](std::size_t& i, std::string& problem) {
+    if (takeSharedOption(args, i, options.shared, problem)) return true;
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    std::string problem;
-    if (takeSharedOption(args, i, options.shared, problem)) {
-      if (!problem.empty()) return problem;
-    } else if (arg == "--step") {
+    if (arg == "--step") {
       const std::optional<double> step = hasValue ? numberOf(args[++i]) : std::nullopt;
-      if (!step || *step <= 0) return "--step wants a pressure step above 0 mN/m";
-      options.step = *step;
+      if (!step || *step <= 0)
+        problem = "--step wants a pressure step above 0 mN/m";
+      else
+        options.step = *step;
     } else if (arg == "--record") {
-      if (!hasValue) return "--record needs a file name";
-      options.record = args[++i];
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + arg;
+      if (!hasValue)
+        problem = "--record needs a file name";
+      else
+        options.record = args[++i];
     } else {
-      options.paths.push_back(arg);
+      return false;
     }
-  }
+    return true;
+  };
+  if (std::string problem = walkCommandLine(args, own, options.paths); !problem.empty())
+    return problem;
   if (options.paths.size() < 2) return "two replicates or more are needed";
   if (!options.record.empty()) {
     if (curve::kindOfPath(options.record) != curve::CurveKind::ISO)
@@ -52,7 +57,7 @@ std::string parseOptions(const std::vector<std::string>& args, AverageOptions& o
     if (std::filesystem::exists(options.record, error))
       return options.record + " exists; the mean is written only under a new name";
   }
-  return "";
+  return sharedOutputProblem(options.shared).value_or("");
 }
 
 figures::Figure averageFigure(const std::vector<figures::LoadedRecord>& records,
@@ -101,63 +106,34 @@ const char* averageUsage() {
 }
 
 int runAverageCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const CommandReport report("average", averageUsage(), err);
   AverageOptions options;
-  if (const std::string problem = parseOptions(args, options); !problem.empty()) {
-    err << "lbtrough average: " << problem << "\n" << averageUsage();
-    return 2;
-  }
-  if (const auto problem = sharedOutputProblem(options.shared)) {
-    err << "lbtrough average: " << *problem << "\n" << averageUsage();
-    return 2;
-  }
+  if (const std::string problem = parseOptions(args, options); !problem.empty())
+    return report.usageError(problem);
   const CommandOutputs outputs(options.shared, kAverageColumns, options.paths);
-  if (const auto refused = outputs.refusal()) {
-    err << "lbtrough average: " << *refused << "\n";
-    return 1;
-  }
+  if (const auto refused = outputs.refusal()) return report.failure(*refused);
   std::vector<figures::LoadedRecord> records;
+  if (const auto problem = loadIsotherms(options.paths, records)) return report.failure(*problem);
   std::vector<std::vector<curve::PointValues>> points;
   std::vector<std::string> names;
-  for (const std::string& path : options.paths) {
-    figures::LoadedRecord record;
-    if (const std::optional<std::string> problem = figures::loadRecord(path, record)) {
-      err << "lbtrough average: " << path << ": " << *problem << "\n";
-      return 1;
-    }
-    if (!record.isIsotherm()) {
-      err << "lbtrough average: " << path << ": not an isotherm (.ISO, .HYS or an import)\n";
-      return 1;
-    }
+  for (const figures::LoadedRecord& record : records) {
     points.push_back(record.points);
     names.push_back(record.name);
-    records.push_back(std::move(record));
   }
   ReplicateAverage average;
-  if (const auto problem = averageReplicates(points, options.step, average)) {
-    err << "lbtrough average: " << *problem << "\n";
-    return 1;
-  }
-  if (options.shared.table.empty()) {
-    writeResultTable(out, average.table, options.shared.mark);
-  } else if (const auto problem = outputs.writeTable(average.table)) {
-    err << "lbtrough average: " << *problem << "\n";
-    return 1;
-  }
+  if (const auto problem = averageReplicates(points, options.step, average))
+    return report.failure(*problem);
+  if (const auto problem = outputs.writeTableOrPrint(out, average.table))
+    return report.failure(*problem);
   if (!options.record.empty()) {
     const std::vector<std::uint8_t> bytes =
         meanRecordBytes(*records.front().curve, names, average.meanCurve);
     std::string problem;
-    if (!files::writeBytesSafely(files::fileStore(), options.record, bytes, problem)) {
-      err << "lbtrough average: cannot write " << options.record << ": " << problem << "\n";
-      return 1;
-    }
+    if (!files::writeBytesSafely(files::fileStore(), options.record, bytes, problem))
+      return report.failure("cannot write " + options.record + ": " + problem);
   }
-  if (!options.shared.figure.empty()) {
-    if (const auto problem = outputs.writeFigure(averageFigure(records, average))) {
-      err << "lbtrough average: " << *problem << "\n";
-      return 1;
-    }
-  }
+  if (const auto problem = outputs.writeFigure([&] { return averageFigure(records, average); }))
+    return report.failure(*problem);
   return 0;
 }
 

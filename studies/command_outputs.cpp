@@ -56,11 +56,19 @@ std::optional<std::string> CommandOutputs::writeTable(const ResultTable& table) 
   return std::nullopt;
 }
 
-std::optional<std::string> CommandOutputs::writeFigure(const figures::Figure& figure) const {
+std::optional<std::string> CommandOutputs::writeTableOrPrint(std::ostream& out,
+                                                             const ResultTable& table) const {
+  if (!options_.table.empty()) return writeTable(table);
+  writeResultTable(out, table, options_.mark);
+  return std::nullopt;
+}
+
+std::optional<std::string> CommandOutputs::writeFigure(
+    const std::function<figures::Figure()>& draw) const {
   if (!figureGuard_) return std::nullopt;
   std::string bytes;
   if (const auto problem =
-          figures::renderFigure(figure, *figures::formatOfPath(options_.figure), kFigureDpi, bytes))
+          figures::renderFigure(draw(), *figures::formatOfPath(options_.figure), kFigureDpi, bytes))
     return "cannot draw the figure: " + *problem;
   std::string problem;
   if (!figureGuard_->writeSafely(files::fileStore(), options_.figure, bytes, problem))

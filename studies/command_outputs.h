@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,8 +30,11 @@ class CommandOutputs {
   std::optional<std::string> refusal() const;
   // Writes the table when -o asked for one; the problem when it could not be written.
   std::optional<std::string> writeTable(const ResultTable& table) const;
-  // Draws and writes the figure when --figure asked for one.
-  std::optional<std::string> writeFigure(const figures::Figure& figure) const;
+  // Writes the table to -o, or to out when no -o was given; the problem when it could not be
+  // written.
+  std::optional<std::string> writeTableOrPrint(std::ostream& out, const ResultTable& table) const;
+  // Draws and writes the figure when --figure asked for one (draw is called only then).
+  std::optional<std::string> writeFigure(const std::function<figures::Figure()>& draw) const;
 
  private:
   SharedOptions options_;

@@ -47,6 +47,47 @@ bool takeSharedOption(const std::vector<std::string>& args, std::size_t& i, Shar
   return true;
 }
 
+namespace {
+
+std::string walk(const std::vector<std::string>& args, const OwnOption& own,
+                 const std::function<std::string(const std::string&)>& file) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string problem;
+    if (own(i, problem)) {
+      if (!problem.empty()) return problem;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return "unknown option " + arg;
+    } else if (std::string refused = file(arg); !refused.empty()) {
+      return refused;
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string walkCommandLine(const std::vector<std::string>& args, const OwnOption& own,
+                            std::vector<std::string>& paths) {
+  return walk(args, own, [&](const std::string& arg) {
+    paths.push_back(arg);
+    return std::string();
+  });
+}
+
+std::string walkRecordLine(const std::vector<std::string>& args, const OwnOption& own,
+                           std::string& path) {
+  // An empty word names no record: the next word may still name the one.
+  const std::string problem = walk(args, own, [&](const std::string& arg) {
+    if (!path.empty()) return std::string("one record at a time");
+    path = arg;
+    return std::string();
+  });
+  if (!problem.empty()) return problem;
+  if (path.empty()) return "no record named";
+  return "";
+}
+
 std::optional<std::string> sharedOutputProblem(const SharedOptions& options) {
   if (!options.figure.empty() && !figures::formatOfPath(options.figure))
     return options.figure + ": a figure's name must end in .svg, .pdf or .png";

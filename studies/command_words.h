@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,20 @@ struct SharedOptions {
 // not; problem is set when it is but its value is missing or wrong.
 bool takeSharedOption(const std::vector<std::string>& args, std::size_t& i, SharedOptions& options,
                       std::string& problem);
+
+// Takes args[i] (and its values) when it is one of a command's own options: false when it is
+// not, problem set when it is but its value is missing or wrong.
+using OwnOption = std::function<bool(std::size_t& i, std::string& problem)>;
+
+// Walks a command line: each word is one of the command's own options, else an unknown option
+// when it starts with '-', else a file named, added to paths. The first problem met, or empty.
+std::string walkCommandLine(const std::vector<std::string>& args, const OwnOption& own,
+                            std::vector<std::string>& paths);
+
+// Walks the command line of a command reading one record, as walkCommandLine: a second record
+// named is a problem, and so is none.
+std::string walkRecordLine(const std::vector<std::string>& args, const OwnOption& own,
+                           std::string& path);
 
 // The problem with the names of the outputs asked for, as a command line: a figure whose name
 // gives no format, a table and a figure of one name.

@@ -7,6 +7,8 @@
 #include <ostream>
 
 #include "figures/record_loading.h"
+#include "studies/command_inputs.h"
+#include "studies/command_report.h"
 #include "studies/command_words.h"
 #include "studies/pick_fit.h"
 #include "studies/pick_saving.h"
@@ -31,37 +33,41 @@ struct FitOptions {
 };
 
 std::string parseOptions(const std::vector<std::string>& args, FitOptions& options) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
+  const auto own = [&](std::size_t& i, std::string& problem) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
     if (arg == "--ax" || arg == "--am") {
-      if (options.ax || options.am) return "give one of --ax and --am, once";
+      if (options.ax || options.am) {
+        problem = "give one of --ax and --am, once";
+        return true;
+      }
       const std::optional<std::vector<double>> pair =
           hasValue ? numberListOf(args[++i]) : std::nullopt;
-      if (!pair || pair->size() != 2)
-        return arg + (arg == "--ax" ? " wants two areas, A1,A2" : " wants two pressures, PI1,PI2");
+      if (!pair || pair->size() != 2) {
+        problem =
+            arg + (arg == "--ax" ? " wants two areas, A1,A2" : " wants two pressures, PI1,PI2");
+        return true;
+      }
       (arg == "--ax" ? options.ax : options.am) = true;
       options.first = (*pair)[0];
       options.second = (*pair)[1];
     } else if (arg == "--temperature") {
       options.temperature = hasValue ? numberOf(args[++i]) : std::nullopt;
       if (!options.temperature || *options.temperature <= -273.15)
-        return "--temperature wants a temperature in °C above absolute zero";
+        problem = "--temperature wants a temperature in °C above absolute zero";
     } else if (arg == "--json") {
       options.json = true;
     } else if (arg == "--save") {
       options.save = true;
     } else if (arg == "--decimal-comma") {
       options.mark = DecimalMark::comma;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + arg;
-    } else if (!options.path.empty()) {
-      return "one record at a time";
     } else {
-      options.path = arg;
+      return false;
     }
-  }
-  if (options.path.empty()) return "no record named";
+    return true;
+  };
+  if (std::string problem = walkRecordLine(args, own, options.path); !problem.empty())
+    return problem;
   if (!options.ax && !options.am) return "--ax A1,A2 or --am PI1,PI2 is needed";
   if (options.temperature && !options.am) return "--temperature goes with --am";
   return "";
@@ -121,13 +127,13 @@ void printAm(const std::string& name, const AmFit& fit, const FitOptions& option
       << "r " << text(e.result3) << "\n";
 }
 
-// With --save, adds the pair to the record's list; false (with the reason on err) when that
+// With --save, adds the pair to the record's list; false (with the reason reported) when that
 // failed.
 bool save(const FitOptions& options, analysis::ResultKind kind, const files::StoredPair& pair,
-          std::ostream& err) {
+          const CommandReport& report) {
   if (!options.save) return true;
   if (const auto problem = addPickToRecord(options.path, kind, pair)) {
-    err << "lbtrough fit: " << options.path << ": not saved: " << *problem << "\n";
+    report.failure(options.path, "not saved: " + *problem);
     return false;
   }
   return true;
@@ -186,40 +192,28 @@ const char* fitUsage() {
 }
 
 int runFitCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const CommandReport report("fit", fitUsage(), err);
   FitOptions options;
-  if (const std::string problem = parseOptions(args, options); !problem.empty()) {
-    err << "lbtrough fit: " << problem << "\n" << fitUsage();
-    return 2;
-  }
+  if (const std::string problem = parseOptions(args, options); !problem.empty())
+    return report.usageError(problem);
   figures::LoadedRecord record;
-  if (const std::optional<std::string> problem = figures::loadRecord(options.path, record)) {
-    err << "lbtrough fit: " << options.path << ": " << *problem << "\n";
-    return 1;
-  }
-  if (!record.isIsotherm()) {
-    err << "lbtrough fit: " << options.path << ": not an isotherm (.ISO, .HYS or an import)\n";
-    return 1;
-  }
+  if (const auto problem = loadIsotherm(options.path, record))
+    return report.failure(options.path, *problem);
   files::StoredPair pair;
   if (options.ax) {
     AxFit fit;
-    if (const auto problem = fitAx(*record.curve, options.first, options.second, fit)) {
-      err << "lbtrough fit: " << options.path << ": " << *problem << "\n";
-      return 1;
-    }
+    if (const auto problem = fitAx(*record.curve, options.first, options.second, fit))
+      return report.failure(options.path, *problem);
     pair = {fit.entry.point1X, fit.entry.point1Y, fit.entry.point2X, fit.entry.point2Y};
-    if (!save(options, analysis::ResultKind::ax, pair, err)) return 1;
+    if (!save(options, analysis::ResultKind::ax, pair, report)) return 1;
     printAx(record.name, fit, options, out);
   } else {
     AmFit fit;
     const double temperature = options.temperature.value_or(record.curve->subphaseTemperature);
-    if (const auto problem =
-            fitAm(*record.curve, options.first, options.second, temperature, fit)) {
-      err << "lbtrough fit: " << options.path << ": " << *problem << "\n";
-      return 1;
-    }
+    if (const auto problem = fitAm(*record.curve, options.first, options.second, temperature, fit))
+      return report.failure(options.path, *problem);
     pair = {fit.entry.point1X, fit.entry.point1Y, fit.entry.point2X, fit.entry.point2Y};
-    if (!save(options, analysis::ResultKind::am, pair, err)) return 1;
+    if (!save(options, analysis::ResultKind::am, pair, report)) return 1;
     printAm(record.name, fit, options, out);
   }
   return 0;

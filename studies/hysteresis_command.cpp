@@ -6,7 +6,9 @@
 #include "figures/modulus_table.h"
 #include "figures/record_loading.h"
 #include "figures/series_style.h"
+#include "studies/command_inputs.h"
 #include "studies/command_outputs.h"
+#include "studies/command_report.h"
 #include "studies/command_words.h"
 #include "studies/hysteresis_loops.h"
 #include "studies/study_figure.h"
@@ -22,24 +24,16 @@ struct HysteresisOptions {
 };
 
 std::string parseOptions(const std::vector<std::string>& args, HysteresisOptions& options) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    std::string problem;
-    if (takeSharedOption(args, i, options.shared, problem)) {
-      if (!problem.empty()) return problem;
-    } else if (arg == "--at") {
-      options.at = i + 1 < args.size() ? numberOf(args[++i]) : std::nullopt;
-      if (!options.at || *options.at <= 0) return "--at wants a pressure above 0 mN/m";
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + arg;
-    } else if (!options.path.empty()) {
-      return "one record at a time";
-    } else {
-      options.path = arg;
-    }
-  }
-  if (options.path.empty()) return "no record named";
-  return "";
+  const auto own = [&](std::size_t& i, std::string& problem) {
+    if (takeSharedOption(args, i, options.shared, problem)) return true;
+    if (args[i] != "--at") return false;
+    options.at = i + 1 < args.size() ? numberOf(args[++i]) : std::nullopt;
+    if (!options.at || *options.at <= 0) problem = "--at wants a pressure above 0 mN/m";
+    return true;
+  };
+  if (std::string problem = walkRecordLine(args, own, options.path); !problem.empty())
+    return problem;
+  return sharedOutputProblem(options.shared).value_or("");
 }
 
 figures::Figure cyclesFigure(const figures::LoadedRecord& record) {
@@ -83,48 +77,25 @@ const char* hysteresisUsage() {
 
 int runHysteresisCommand(const std::vector<std::string>& args, std::ostream& out,
                          std::ostream& err) {
+  const CommandReport report("hysteresis", hysteresisUsage(), err);
   HysteresisOptions options;
-  if (const std::string problem = parseOptions(args, options); !problem.empty()) {
-    err << "lbtrough hysteresis: " << problem << "\n" << hysteresisUsage();
-    return 2;
-  }
-  if (const auto problem = sharedOutputProblem(options.shared)) {
-    err << "lbtrough hysteresis: " << *problem << "\n" << hysteresisUsage();
-    return 2;
-  }
+  if (const std::string problem = parseOptions(args, options); !problem.empty())
+    return report.usageError(problem);
   const CommandOutputs outputs(options.shared, kHysteresisColumns,
                                std::vector<std::string>{options.path});
-  if (const auto refused = outputs.refusal()) {
-    err << "lbtrough hysteresis: " << *refused << "\n";
-    return 1;
-  }
+  if (const auto refused = outputs.refusal()) return report.failure(*refused);
   figures::LoadedRecord record;
-  if (const std::optional<std::string> problem = figures::loadRecord(options.path, record)) {
-    err << "lbtrough hysteresis: " << options.path << ": " << *problem << "\n";
-    return 1;
-  }
-  if (record.fileKind != curve::CurveKind::HYS) {
-    err << "lbtrough hysteresis: " << options.path << ": not a hysteresis run (.HYS)\n";
-    return 1;
-  }
+  if (const auto problem =
+          loadRecordOfKind(options.path, curve::CurveKind::HYS, "a hysteresis run (.HYS)", record))
+    return report.failure(options.path, *problem);
   HysteresisLoops loops;
-  if (const auto problem = analyseHysteresis(record.points, options.at, loops)) {
-    err << "lbtrough hysteresis: " << options.path << ": " << *problem << "\n";
-    return 1;
-  }
-  err << "lbtrough hysteresis: " << cyclesNotice(record.name, loops, options.shared.mark) << "\n";
-  if (options.shared.table.empty()) {
-    writeResultTable(out, loops.table, options.shared.mark);
-  } else if (const auto problem = outputs.writeTable(loops.table)) {
-    err << "lbtrough hysteresis: " << *problem << "\n";
-    return 1;
-  }
-  if (!options.shared.figure.empty()) {
-    if (const auto problem = outputs.writeFigure(cyclesFigure(record))) {
-      err << "lbtrough hysteresis: " << *problem << "\n";
-      return 1;
-    }
-  }
+  if (const auto problem = analyseHysteresis(record.points, options.at, loops))
+    return report.failure(options.path, *problem);
+  report.notice(cyclesNotice(record.name, loops, options.shared.mark));
+  if (const auto problem = outputs.writeTableOrPrint(out, loops.table))
+    return report.failure(*problem);
+  if (const auto problem = outputs.writeFigure([&] { return cyclesFigure(record); }))
+    return report.failure(*problem);
   return 0;
 }
 

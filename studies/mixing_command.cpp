@@ -6,7 +6,9 @@
 
 #include "figures/record_loading.h"
 #include "figures/series_style.h"
+#include "studies/command_inputs.h"
 #include "studies/command_outputs.h"
+#include "studies/command_report.h"
 #include "studies/command_words.h"
 #include "studies/mixing_series.h"
 #include "studies/study_figure.h"
@@ -23,35 +25,39 @@ struct MixingOptions {
 };
 
 std::string parseOptions(const std::vector<std::string>& args, MixingOptions& options) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
+  const auto own = [&](std::size_t& i, std::string& problem) {
+    if (takeSharedOption(args, i, options.shared, problem)) return true;
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    std::string problem;
-    if (takeSharedOption(args, i, options.shared, problem)) {
-      if (!problem.empty()) return problem;
-    } else if (arg == "--x") {
+    if (arg == "--x") {
       const auto list = hasValue ? numberListOf(args[++i]) : std::nullopt;
-      if (!list) return "--x wants the mole fractions X1,X2,... of component 1";
-      options.request.moleFractions = *list;
-      options.fractionsGiven = true;
+      if (!list) {
+        problem = "--x wants the mole fractions X1,X2,... of component 1";
+      } else {
+        options.request.moleFractions = *list;
+        options.fractionsGiven = true;
+      }
     } else if (arg == "--pressures") {
       const auto list = hasValue ? numberListOf(args[++i]) : std::nullopt;
-      if (!list) return "--pressures wants pressures P1,P2,... in mN/m";
-      options.request.pressures = *list;
+      if (!list)
+        problem = "--pressures wants pressures P1,P2,... in mN/m";
+      else
+        options.request.pressures = *list;
     } else if (arg == "--from") {
       options.request.from = hasValue ? numberOf(args[++i]) : std::nullopt;
-      if (!options.request.from) return "--from wants a pressure in mN/m";
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + arg;
+      if (!options.request.from) problem = "--from wants a pressure in mN/m";
     } else {
-      options.paths.push_back(arg);
+      return false;
     }
-  }
+    return true;
+  };
+  if (std::string problem = walkCommandLine(args, own, options.paths); !problem.empty())
+    return problem;
   if (!options.fractionsGiven) return "--x X1,X2,... is needed";
   if (options.paths.empty()) return "no record named";
   if (auto problem = moleFractionProblem(options.request.moleFractions, options.paths.size()))
     return *problem;
-  return "";
+  return sharedOutputProblem(options.shared).value_or("");
 }
 
 figures::Figure mixingFigure(const MixingSeries& series) {
@@ -101,51 +107,24 @@ const char* mixingUsage() {
 }
 
 int runMixingCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const CommandReport report("mixing", mixingUsage(), err);
   MixingOptions options;
-  if (const std::string problem = parseOptions(args, options); !problem.empty()) {
-    err << "lbtrough mixing: " << problem << "\n" << mixingUsage();
-    return 2;
-  }
-  if (const auto problem = sharedOutputProblem(options.shared)) {
-    err << "lbtrough mixing: " << *problem << "\n" << mixingUsage();
-    return 2;
-  }
+  if (const std::string problem = parseOptions(args, options); !problem.empty())
+    return report.usageError(problem);
   const CommandOutputs outputs(options.shared, kMixingColumns, options.paths);
-  if (const auto refused = outputs.refusal()) {
-    err << "lbtrough mixing: " << *refused << "\n";
-    return 1;
-  }
+  if (const auto refused = outputs.refusal()) return report.failure(*refused);
+  std::vector<figures::LoadedRecord> records;
+  if (const auto problem = loadIsotherms(options.paths, records)) return report.failure(*problem);
   std::vector<std::vector<curve::PointValues>> points;
-  for (const std::string& path : options.paths) {
-    figures::LoadedRecord record;
-    if (const std::optional<std::string> problem = figures::loadRecord(path, record)) {
-      err << "lbtrough mixing: " << path << ": " << *problem << "\n";
-      return 1;
-    }
-    if (!record.isIsotherm()) {
-      err << "lbtrough mixing: " << path << ": not an isotherm (.ISO, .HYS or an import)\n";
-      return 1;
-    }
-    points.push_back(std::move(record.points));
-  }
+  for (figures::LoadedRecord& record : records) points.push_back(std::move(record.points));
   MixingSeries series;
-  if (const auto problem = analyseMixing(points, options.request, series)) {
-    err << "lbtrough mixing: " << *problem << "\n";
-    return 1;
-  }
-  for (const std::string& notice : series.notices) err << "lbtrough mixing: " << notice << "\n";
-  if (options.shared.table.empty()) {
-    writeResultTable(out, series.table, options.shared.mark);
-  } else if (const auto problem = outputs.writeTable(series.table)) {
-    err << "lbtrough mixing: " << *problem << "\n";
-    return 1;
-  }
-  if (!options.shared.figure.empty()) {
-    if (const auto problem = outputs.writeFigure(mixingFigure(series))) {
-      err << "lbtrough mixing: " << *problem << "\n";
-      return 1;
-    }
-  }
+  if (const auto problem = analyseMixing(points, options.request, series))
+    return report.failure(*problem);
+  for (const std::string& notice : series.notices) report.notice(notice);
+  if (const auto problem = outputs.writeTableOrPrint(out, series.table))
+    return report.failure(*problem);
+  if (const auto problem = outputs.writeFigure([&] { return mixingFigure(series); }))
+    return report.failure(*problem);
   return 0;
 }
 

@@ -3,7 +3,9 @@
 #include <ostream>
 
 #include "figures/record_loading.h"
+#include "studies/command_inputs.h"
 #include "studies/command_outputs.h"
+#include "studies/command_report.h"
 #include "studies/command_words.h"
 #include "studies/relaxation.h"
 #include "studies/study_figure.h"
@@ -19,26 +21,19 @@ struct RelaxOptions {
 };
 
 std::string parseOptions(const std::vector<std::string>& args, RelaxOptions& options) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    std::string problem;
-    if (takeSharedOption(args, i, options.shared, problem)) {
-      if (!problem.empty()) return problem;
-    } else if (arg == "--window") {
-      const std::optional<double> minutes =
-          i + 1 < args.size() ? numberOf(args[++i]) : std::nullopt;
-      if (!minutes || *minutes <= 0) return "--window wants a number of minutes above 0";
+  const auto own = [&](std::size_t& i, std::string& problem) {
+    if (takeSharedOption(args, i, options.shared, problem)) return true;
+    if (args[i] != "--window") return false;
+    const std::optional<double> minutes = i + 1 < args.size() ? numberOf(args[++i]) : std::nullopt;
+    if (!minutes || *minutes <= 0)
+      problem = "--window wants a number of minutes above 0";
+    else
       options.windowMinutes = *minutes;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + arg;
-    } else if (!options.path.empty()) {
-      return "one record at a time";
-    } else {
-      options.path = arg;
-    }
-  }
-  if (options.path.empty()) return "no record named";
-  return "";
+    return true;
+  };
+  if (std::string problem = walkRecordLine(args, own, options.path); !problem.empty())
+    return problem;
+  return sharedOutputProblem(options.shared).value_or("");
 }
 
 std::string timeText(const std::optional<double>& seconds, DecimalMark mark) {
@@ -95,55 +90,30 @@ const char* relaxUsage() {
 }
 
 int runRelaxCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const CommandReport report("relax", relaxUsage(), err);
   RelaxOptions options;
-  if (const std::string problem = parseOptions(args, options); !problem.empty()) {
-    err << "lbtrough relax: " << problem << "\n" << relaxUsage();
-    return 2;
-  }
-  if (const auto problem = sharedOutputProblem(options.shared)) {
-    err << "lbtrough relax: " << *problem << "\n" << relaxUsage();
-    return 2;
-  }
+  if (const std::string problem = parseOptions(args, options); !problem.empty())
+    return report.usageError(problem);
   const CommandOutputs outputs(options.shared, kRelaxationColumns,
                                std::vector<std::string>{options.path});
-  if (const auto refused = outputs.refusal()) {
-    err << "lbtrough relax: " << *refused << "\n";
-    return 1;
-  }
+  if (const auto refused = outputs.refusal()) return report.failure(*refused);
   figures::LoadedRecord record;
-  if (const std::optional<std::string> problem = figures::loadRecord(options.path, record)) {
-    err << "lbtrough relax: " << options.path << ": " << *problem << "\n";
-    return 1;
-  }
-  if (record.fileKind != curve::CurveKind::P_T) {
-    err << "lbtrough relax: " << options.path << ": not a pressure-time record (.P_T)\n";
-    return 1;
-  }
+  if (const auto problem = loadRecordOfKind(options.path, curve::CurveKind::P_T,
+                                            "a pressure-time record (.P_T)", record))
+    return report.failure(options.path, *problem);
   Relaxation relaxation;
-  if (const auto problem = analyseRelaxation(record.points, record.curve->header,
-                                             options.windowMinutes, relaxation)) {
-    err << "lbtrough relax: " << options.path << ": " << *problem << "\n";
-    return 1;
-  }
-  for (const std::string& notice : relaxation.notices)
-    err << "lbtrough relax: " << options.path << ": " << notice << "\n";
+  if (const auto problem =
+          analyseRelaxation(record.points, record.curve->header, options.windowMinutes, relaxation))
+    return report.failure(options.path, *problem);
+  for (const std::string& notice : relaxation.notices) report.notice(options.path + ": " + notice);
   const DecimalMark mark = options.shared.mark;
   for (const std::string& line :
        relaxationSummary(record.name, relaxation, options.windowMinutes, mark)) {
     out << line << "\n";
   }
-  if (!options.shared.table.empty()) {
-    if (const auto problem = outputs.writeTable(relaxation.table)) {
-      err << "lbtrough relax: " << *problem << "\n";
-      return 1;
-    }
-  }
-  if (!options.shared.figure.empty()) {
-    if (const auto problem = outputs.writeFigure(relaxationFigure(relaxation))) {
-      err << "lbtrough relax: " << *problem << "\n";
-      return 1;
-    }
-  }
+  if (const auto problem = outputs.writeTable(relaxation.table)) return report.failure(*problem);
+  if (const auto problem = outputs.writeFigure([&] { return relaxationFigure(relaxation); }))
+    return report.failure(*problem);
   return 0;
 }
 

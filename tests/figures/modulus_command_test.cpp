@@ -10,25 +10,14 @@
 #include "figures/modulus_table.h"
 #include "figures/record_loading.h"
 #include "tests/support/program_run.h"
+#include "tests/support/tsv_rows.h"
 
 namespace figures {
 namespace {
 
 const std::string kSamples = LBTROUGH_SAMPLES;
 
-std::vector<std::vector<std::string>> rowsOf(const std::string& text) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    std::vector<std::string> cells;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-      cells.push_back(line.substr(start, tab - start));
-    cells.push_back(line.substr(start));
-    rows.push_back(cells);
-  }
-  return rows;
-}
+using test_support::rowsOf;
 
 class ModulusCommand : public testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include "figures/record_loading.h"
 #include "studies/average_command.h"
 #include "studies/replicate_average.h"
+#include "tests/studies/command_fixture.h"
 #include "tests/studies/study_records.h"
 
 namespace studies {
@@ -71,7 +72,7 @@ TEST(ReplicateAverage, RefusesWhatItCannotPool) {
   EXPECT_EQ(*averageReplicates(flat, 0.5, average), "replicate 2 has no compression part");
 }
 
-class AverageCommand : public testing::Test {
+class AverageCommand : public studies_test::CommandTest<runAverageCommand> {
  protected:
   void SetUp() override {
     const auto all = replicates();
@@ -85,18 +86,12 @@ class AverageCommand : public testing::Test {
       paths.push_back((folder / name).string());
     }
   }
-  int run(std::vector<std::string> args) {
-    out.str(""), err.str("");
-    return runAverageCommand(args, out, err);
-  }
   std::vector<std::string> with(std::vector<std::string> more) {
     std::vector<std::string> args = paths;
     args.insert(args.end(), more.begin(), more.end());
     return args;
   }
-  test_support::TempFolder folder;
   std::vector<std::string> paths;
-  std::ostringstream out, err;
 };
 
 TEST_F(AverageCommand, WritesTheTableAndTheMeanAsARecordTheProgramReads) {
@@ -124,13 +119,8 @@ TEST_F(AverageCommand, RefusesWhatItCannotDoAndWritesNothing) {
   test_support::writeCurveFile(folder, "RUN.DPS", curve::CurveKind::DPS, replicate(0, 0, 10, 1));
   test_support::writeCurveFile(folder, "FAR.ISO", curve::CurveKind::ISO, replicate(0, 50, 60, 1));
   folder.write("OLD.ISO", "old");
-  struct Case {
-    std::vector<std::string> args;
-    int status;
-    const char* says;
-  };
   const std::string table = (folder / "t.tsv").string();
-  const Case cases[] = {
+  const studies_test::Refusal cases[] = {
       {{paths[0]}, 2, "two replicates or more are needed"},
       {with({"--step", "0"}), 2, "--step wants a pressure step above 0"},
       {with({"--step", "1,5"}), 2, "--step wants"},
@@ -140,10 +130,7 @@ TEST_F(AverageCommand, RefusesWhatItCannotDoAndWritesNothing) {
       {{paths[0], (folder / "RUN.DPS").string(), "-o", table}, 1, "not an isotherm"},
       {{paths[0], (folder / "FAR.ISO").string(), "-o", table}, 1, "do not overlap"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(run(c.args), c.status) << c.says;
-    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
-  }
+  expectRefusals(cases);
   EXPECT_FALSE(folder.exists("t.tsv"));
   EXPECT_FALSE(folder.exists("MEAN.TXT"));
   EXPECT_EQ(folder.read("OLD.ISO"), "old");

@@ -1,27 +1,14 @@
 // The analysis commands run as a user runs them: the program's binary on the sample records.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "tests/support/program_run.h"
 
 namespace {
 
-struct CommandRun {
-  int status = -1;
-  std::string out;
-  std::string errors;
-};
-
-CommandRun runBinary(const test_support::TempFolder& folder, const std::string& words) {
-  const std::string command = "cd '" + folder.path().string() + "' && '" LBTROUGH_BINARY "' " +
-                              words + " > out.txt 2> err.txt < /dev/null";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, folder.read("out.txt"), folder.read("err.txt")};
-}
+using test_support::CommandRun;
+using test_support::runCommand;
 
 std::string sample(const std::string& name) {
   return "'" LBTROUGH_SAMPLES "/" + name + "'";
@@ -44,7 +31,7 @@ TEST(AnalysisCommands, RunOnTheSamplesFromTheCommandLine) {
       {"relax " + sample("RELAX.P_T") + " -o relax.tsv", "RELAX.P_T: S (S0 200 cm², t0 60 s)"},
   };
   for (const Case& c : cases) {
-    const CommandRun run = runBinary(folder, c.words);
+    const CommandRun run = runCommand(folder, c.words);
     EXPECT_EQ(run.status, 0) << c.words << "\n" << run.errors;
     EXPECT_EQ(run.out.rfind(c.startsWith, 0), 0u) << c.words << "\n" << run.out;
   }
@@ -52,8 +39,8 @@ TEST(AnalysisCommands, RunOnTheSamplesFromTheCommandLine) {
   EXPECT_EQ(folder.read("relax.tsv").rfind("t\tS_rel\tpi_rel\n0\t1\t", 0), 0u);
 
   // fit's JSON carries the numbers info prints for the sample's stored pick at the same areas.
-  const CommandRun info = runBinary(folder, "info " + sample("STEARIC.ISO"));
-  const CommandRun fit = runBinary(folder, "fit " + sample("STEARIC.ISO") + " --ax 21,24 --json");
+  const CommandRun info = runCommand(folder, "info " + sample("STEARIC.ISO"));
+  const CommandRun fit = runCommand(folder, "fit " + sample("STEARIC.ISO") + " --ax 21,24 --json");
   for (const auto& [infoKey, fitKey] : {std::pair{"\"result1\": ", "\"Ax\":"},
                                         {"\"result2\": ", "\"compressibility\":"},
                                         {"\"result3\": ", "\"expansionModulus\":"},
@@ -67,7 +54,7 @@ TEST(AnalysisCommands, RunOnTheSamplesFromTheCommandLine) {
         << fit.out;
   }
 
-  const CommandRun wrong = runBinary(folder, "relax " + sample("STEARIC.ISO"));
+  const CommandRun wrong = runCommand(folder, "relax " + sample("STEARIC.ISO"));
   EXPECT_EQ(wrong.status, 1);
   EXPECT_NE(wrong.errors.find("not a pressure-time record"), std::string::npos);
 }

@@ -7,6 +7,7 @@
 #include "figures/record_loading.h"
 #include "studies/fit_command.h"
 #include "studies/pick_fit.h"
+#include "tests/studies/command_fixture.h"
 #include "tests/studies/study_records.h"
 
 namespace studies {
@@ -40,19 +41,13 @@ std::vector<PointValues> noisyVolmer() {
   return points;
 }
 
-class Fit : public testing::Test {
+class Fit : public studies_test::CommandTest<runFitCommand> {
  protected:
   figures::LoadedRecord load(const std::string& path) {
     figures::LoadedRecord record;
     EXPECT_FALSE(figures::loadRecord(path, record));
     return record;
   }
-  int run(const std::vector<std::string>& args) {
-    out.str(""), err.str("");
-    return runFitCommand(args, out, err);
-  }
-  test_support::TempFolder folder;
-  std::ostringstream out, err;
 };
 
 // The expected values are numpy's polyfit(x, y, 1, cov=True) on the same singles.
@@ -160,12 +155,7 @@ TEST_F(Fit, RefusesWhatItCannotFit) {
   test_support::writeCurveFile(folder, "HOLD.P_T", curve::CurveKind::P_T, noisyLine());
   folder.write("LINE.TXT", "0\t100\t40\t6\t20\n1\t99\t39\t9\t20\n2\t98\t38\t12\t20\n");
   folder.write("LINE.CSV", "t,S,A,Pi,T\n0,100,40,6,20\n1,99,39,9,20\n2,98,38,12,20\n");
-  struct Case {
-    std::vector<std::string> args;
-    int status;
-    const char* says;
-  };
-  const Case cases[] = {
+  const studies_test::Refusal cases[] = {
       {{line}, 2, "--ax A1,A2 or --am PI1,PI2 is needed"},
       {{line, "--ax", "40"}, 2, "--ax wants two areas"},
       {{line, "--ax", "40,abc"}, 2, "--ax wants two areas"},
@@ -185,10 +175,7 @@ TEST_F(Fit, RefusesWhatItCannotFit) {
        "an import has no result lists"},
   };
   const std::string before = folder.read("LINE.ISO");
-  for (const Case& c : cases) {
-    EXPECT_EQ(run(c.args), c.status) << c.args.back();
-    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
-  }
+  expectRefusals(cases);
   EXPECT_EQ(folder.read("LINE.ISO"), before);
   EXPECT_EQ(folder.read("LINE.CSV"), "t,S,A,Pi,T\n0,100,40,6,20\n1,99,39,9,20\n2,98,38,12,20\n")
       << "nothing lands on an import";

@@ -5,6 +5,7 @@
 
 #include "studies/hysteresis_command.h"
 #include "studies/hysteresis_loops.h"
+#include "tests/studies/command_fixture.h"
 #include "tests/studies/study_records.h"
 
 namespace studies {
@@ -84,15 +85,7 @@ TEST(HysteresisLoops, NoiseMakesNoTurnAndTheSignFollowsTheBranches) {
   EXPECT_NEAR(*loops.table.rows[0][5], -100, 1e-3);
 }
 
-class HysteresisCommand : public testing::Test {
- protected:
-  int run(const std::vector<std::string>& args) {
-    out.str(""), err.str("");
-    return runHysteresisCommand(args, out, err);
-  }
-  test_support::TempFolder folder;
-  std::ostringstream out, err;
-};
+class HysteresisCommand : public studies_test::CommandTest<runHysteresisCommand> {};
 
 TEST_F(HysteresisCommand, PrintsTheTableAndDrawsTheCycles) {
   studies_test::writeIsotherm(folder, "LOOP.HYS", threeCycles());
@@ -115,12 +108,7 @@ TEST_F(HysteresisCommand, RefusesWhatItCannotDo) {
   studies_test::writeIsotherm(folder, "LOOP.ISO", threeCycles());
   const std::string path = (folder / "LOOP.HYS").string();
   const std::string table = (folder / "t.tsv").string();
-  struct Case {
-    std::vector<std::string> args;
-    int status;
-    const char* says;
-  };
-  const Case cases[] = {
+  const studies_test::Refusal cases[] = {
       {{}, 2, "no record named"},
       {{path, "--at", "-3"}, 2, "--at wants a pressure above 0"},
       {{path, "--at"}, 2, "--at wants"},
@@ -129,10 +117,7 @@ TEST_F(HysteresisCommand, RefusesWhatItCannotDo) {
       {{(folder / "LOOP.ISO").string(), "-o", table}, 1, "not a hysteresis run"},
       {{path, "--at", "90", "-o", table}, 1, "no cycle reaches Π 90 mN/m"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(run(c.args), c.status) << c.says;
-    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
-  }
+  expectRefusals(cases);
   EXPECT_FALSE(folder.exists("t.tsv"));
 }
 

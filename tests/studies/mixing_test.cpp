@@ -5,6 +5,7 @@
 
 #include "studies/mixing_command.h"
 #include "studies/mixing_series.h"
+#include "tests/studies/command_fixture.h"
 #include "tests/studies/study_records.h"
 
 namespace studies {
@@ -109,7 +110,7 @@ TEST(MixingSeries, LeavesOutPressuresNotEveryCurveReachesAndNamesThem) {
       std::string::npos);
 }
 
-class MixingCommand : public testing::Test {
+class MixingCommand : public studies_test::CommandTest<runMixingCommand> {
  protected:
   void SetUp() override {
     for (std::size_t i = 0; i < kFractions.size(); ++i) {
@@ -118,13 +119,7 @@ class MixingCommand : public testing::Test {
       paths.push_back((folder / name).string());
     }
   }
-  int run(std::vector<std::string> args) {
-    out.str(""), err.str("");
-    return runMixingCommand(args, out, err);
-  }
-  test_support::TempFolder folder;
   std::vector<std::string> paths;
-  std::ostringstream out, err;
 };
 
 TEST_F(MixingCommand, WritesTheTableAndTheFigure) {
@@ -150,12 +145,7 @@ TEST_F(MixingCommand, WritesTheTableAndTheFigure) {
 TEST_F(MixingCommand, RefusesWhatItCannotDoAndWritesNothing) {
   test_support::writeCurveFile(folder, "RUN.P_T", curve::CurveKind::P_T, mixture(0.5, 0));
   const std::string table = (folder / "t.tsv").string();
-  struct Case {
-    std::vector<std::string> args;
-    int status;
-    const char* says;
-  };
-  const Case cases[] = {
+  const studies_test::Refusal cases[] = {
       {{paths[0], paths[4]}, 2, "--x X1,X2,... is needed"},
       {{"--x", "1,0,0.5", paths[0], paths[4]}, 2, "3 mole fractions for 2 records"},
       {{"--x", "1,0.5", paths[0], paths[2]}, 2, "the pure component 2 (x = 0) is missing"},
@@ -171,10 +161,7 @@ TEST_F(MixingCommand, RefusesWhatItCannotDoAndWritesNothing) {
        1,
        "no pressure asked for"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(run(c.args), c.status) << c.says;
-    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
-  }
+  expectRefusals(cases);
   EXPECT_FALSE(folder.exists("t.tsv"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "studies/relax_command.h"
 #include "studies/relaxation.h"
+#include "tests/studies/command_fixture.h"
 #include "tests/studies/study_records.h"
 
 namespace studies {
@@ -66,15 +67,7 @@ TEST(Relaxation, ExponentialLossGivesItsTimesAndALinearOneItsRate) {
   EXPECT_FALSE(r.pressure.tenPercentTime);
 }
 
-class RelaxCommand : public testing::Test {
- protected:
-  int run(const std::vector<std::string>& args) {
-    out.str(""), err.str("");
-    return runRelaxCommand(args, out, err);
-  }
-  test_support::TempFolder folder;
-  std::ostringstream out, err;
-};
+class RelaxCommand : public studies_test::CommandTest<runRelaxCommand> {};
 
 TEST_F(RelaxCommand, PrintsALineForSAndOneForPiAndWritesTheTable) {
   writeRelaxation(folder, "HOLD.P_T", 200, 30, 10);
@@ -114,12 +107,7 @@ TEST_F(RelaxCommand, RefusesWhatItCannotDo) {
   folder.write("old.tsv", "kept");
   folder.write("old.tsv.png", "kept");
   const std::string hold = (folder / "HOLD.P_T").string();
-  struct Case {
-    std::vector<std::string> args;
-    int status;
-    const char* says;
-  };
-  const Case cases[] = {
+  const studies_test::Refusal cases[] = {
       {{}, 2, "no record named"},
       {{hold, "--window", "0"}, 2, "--window wants a number of minutes above 0"},
       {{hold, "--window", "ten"}, 2, "--window wants"},
@@ -136,10 +124,7 @@ TEST_F(RelaxCommand, RefusesWhatItCannotDo) {
        1,
        "no point at or after t0 = 5000 s"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(run(c.args), c.status);
-    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
-  }
+  expectRefusals(cases);
   EXPECT_EQ(folder.read("old.tsv"), "kept");
   EXPECT_EQ(folder.read("old.tsv.png"), "kept");
   EXPECT_FALSE(folder.exists("f.jpg"));

@@ -88,4 +88,19 @@ inline ProgramRun runProgram(const TempFolder& folder, const std::string& script
   return run;
 }
 
+struct CommandRun {
+  int status = -1;
+  std::string out;     // what the program wrote on standard output
+  std::string errors;  // what the program wrote on standard error
+};
+
+// Runs the program in folder with the words (a shell line, quoted by the caller) and no
+// input, as a user runs a windowless command from that folder.
+inline CommandRun runCommand(const TempFolder& folder, const std::string& words) {
+  const std::string command = "cd '" + folder.path().string() + "' && '" LBTROUGH_BINARY "' " +
+                              words + " > out.txt 2> err.txt < /dev/null";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, folder.read("out.txt"), folder.read("err.txt")};
+}
+
 }  // namespace test_support
