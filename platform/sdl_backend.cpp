@@ -443,6 +443,13 @@ std::unique_ptr<Backend> openSdlBackend(std::string& error) {
   }
   // The program's own handlers (termination_signals.h) take SIGTERM and SIGINT.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A 640 x 480 picture in 16 colours is put on the screen fastest by the processor: the
+  // software renderer hands each frame to the display through shared memory, where a GL
+  // renderer first sets up its context (tens of milliseconds before the first frame) and then
+  // copies every frame through the GL driver, which without a graphics card is a rasteriser
+  // of its own. A user may still name another renderer in SDL_RENDER_DRIVER.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return nullptr;
