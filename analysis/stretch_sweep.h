@@ -19,14 +19,6 @@ struct Stretch {
 };
 enum class ClosingEnd { low, high };
 
-// A stretch whose closing point is known: the points up to and including index `last` whose
-// value lies in [low, high].
-struct StretchQuery {
-  float low = 0;
-  float high = 0;
-  std::size_t last = 0;
-};
-
 // The line sums of many stretches of the points (xs[i], ys[i]), in the order of the stretches;
 // nothing for a stretch that is never closed. A point without a number (NaN x) belongs to no
 // stretch. Each stretch's sums are accumulated with their rounding errors carried along and
