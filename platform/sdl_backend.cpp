@@ -143,13 +143,12 @@ class SdlBackend final : public Backend {
   // many idle polls, so that it cannot take a whole core.
   void service() override {
     // A pass polls the devices many times; asking the display for events once a millisecond
-    // is as quick to see input and spares a call to the display server at every poll.
-    bool changed = false;
+    // is as quick to see input and spares a call to the display server at every poll. Events
+    // already queued (a quit sent by the signal watcher) are taken at every poll.
     const std::uint64_t ticks = SDL_GetTicks64();
-    if (ticks != pumpedAt_) {
-      pumpedAt_ = ticks;
-      changed = pumpEvents();
-    }
+    const bool ask = ticks != pumpedAt_;
+    if (ask) pumpedAt_ = ticks;
+    bool changed = takeEvents(ask);
     if (graphics_) {
       const std::uint64_t generation = graphics_->generation();
       changed |= generation != polledGeneration_;
@@ -218,10 +217,16 @@ class SdlBackend final : public Backend {
   void showPointer(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
  private:
-  bool pumpEvents() {
+  bool pumpEvents() { return takeEvents(true); }
+
+  // Handles the queued events, after asking the display for new ones when ask is set.
+  bool takeEvents(bool ask) {
+    if (ask) SDL_PumpEvents();
     bool changed = false;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) changed |= handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      changed |= handle(event);
+    }
     return changed;
   }
 
