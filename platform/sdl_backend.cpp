@@ -270,8 +270,8 @@ class SdlBackend final : public Backend {
         if (keyboard_) keyboard_->requestClose();
         return true;
       case SDL_MOUSEMOTION:
-        if (mouse_) mouse_->hardwareMove(event.motion.x, event.motion.y);
-        return true;
+        // A move that leaves the pointer on its pixel is nothing for the program to look at.
+        return mouse_ == nullptr || mouse_->hardwareMove(event.motion.x, event.motion.y);
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         const std::uint8_t bit = event.button.button == SDL_BUTTON_LEFT    ? 1
