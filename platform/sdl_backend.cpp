@@ -469,6 +469,8 @@ bool isSet(const char* variable) {
 // SDL falls back on drivers that draw into memory when it reaches no display, and the
 // program would then run where nobody sees it; only a user who names one gets it.
 constexpr std::array<std::string_view, 2> kInvisibleDrivers = {"offscreen", "dummy"};
+// The video drivers whose windows have a surface of their own in memory.
+constexpr std::array<std::string_view, 2> kDriversWithSurface = {"x11", "offscreen"};
 constexpr const char* kHowToRunHeadless =
     "; to run without a window, use lbtrough --headless --script FILE";
 
@@ -483,13 +485,6 @@ std::unique_ptr<Backend> openSdlBackend(std::string& error) {
   }
   // The program's own handlers (termination_signals.h) take SIGTERM and SIGINT.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // A 640 x 480 picture in 16 colours is put on the screen fastest by the processor: the
-  // software renderer hands each frame to the display through shared memory, where a GL
-  // renderer first sets up its context (tens of milliseconds before the first frame) and then
-  // copies every frame through the GL driver, which without a graphics card is a rasteriser
-  // of its own. A user may still name another renderer in SDL_RENDER_DRIVER.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -504,6 +499,17 @@ std::unique_ptr<Backend> openSdlBackend(std::string& error) {
             kHowToRunHeadless;
     SDL_Quit();
     return nullptr;
+  }
+  // A 640 x 480 picture in 16 colours is put on the screen fastest by the processor: where
+  // the video driver has a window surface of its own (X11 hands it to the server through
+  // shared memory), the software renderer draws into it, while a GL renderer first sets up
+  // its context (tens of milliseconds before the first frame) and then copies every frame
+  // through the GL driver, which without a graphics card is a rasteriser of its own. Other
+  // drivers keep SDL's choice; a user may still name a renderer in SDL_RENDER_DRIVER.
+  if (driver != nullptr && std::find(kDriversWithSurface.begin(), kDriversWithSurface.end(),
+                                     driver) != kDriversWithSurface.end()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   const int scale = initialScale();
   SDL_Window* window = SDL_CreateWindow("lbtrough", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
