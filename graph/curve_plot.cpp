@@ -44,13 +44,31 @@ struct PlottedPoint {
   bool inside = false;
 };
 
-// The points of one block as plotted: values, pixels mapped ahead, and the view.
+// A pixel packed into one word, column in the low half and row in the high half, so that a
+// block's pixels are compared many at a time.
+using PixelKey = std::uint32_t;
+PixelKey keyOf(std::int16_t column, std::int16_t row) {
+  return static_cast<std::uint16_t>(column) | static_cast<PixelKey>(static_cast<std::uint16_t>(row))
+                                                  << 16;
+}
+PixelKey keyOf(Pixel pixel) {
+  return keyOf(pixel.x, pixel.y);
+}
+// The key of a point outside the view. The pixels of points inside it lie within the plot
+// (between the origin and the axis's pixel count away), never at (−32768, −32768).
+constexpr PixelKey kOutside = 0x8000'8000;
+std::int16_t columnOf(PixelKey key) {
+  return static_cast<std::int16_t>(key & 0xFFFF);
+}
+
+// The points of one block as plotted: values, pixels mapped ahead, and the keys of their
+// pixels (kOutside for a point outside the view).
 struct BlockPoints {
   const float* x;
   const float* y;
   const std::int16_t* columns;
   const std::int16_t* rows;
-  const AxisRange& view;
+  const PixelKey* keys;
 };
 
 // toPixelX and toPixelY of the view for many points; the pixel mapped last goes to
@@ -85,8 +103,18 @@ class PointMapping {
   bool mapped_ = false;
 };
 
-bool insideView(const BlockPoints& p, std::size_t k) {
-  return p.view.holds(p.x[k], p.y[k]);
+// The first index from k on (count at most) whose key is not quiet. Whole chunks are tested
+// in a loop without an exit, which the compiler vectorises.
+template <class Quiet>
+std::size_t skipWhile(const PixelKey* keys, std::size_t k, std::size_t count, Quiet quiet) {
+  constexpr std::size_t kChunk = 32;
+  for (; k + kChunk <= count; k += kChunk) {
+    unsigned loud = 0;
+    for (std::size_t j = 0; j < kChunk; ++j) loud |= quiet(keys[k + j]) ? 0u : 1u;
+    if (loud != 0) break;
+  }
+  while (k < count && quiet(keys[k])) ++k;
+  return k;
 }
 
 // Both points lie at or beyond the same edge of the view, so no part of the segment
@@ -94,6 +122,12 @@ bool insideView(const BlockPoints& p, std::size_t k) {
 bool beyondSameEdge(const AxisRange& v, const PlottedPoint& a, const PlottedPoint& b) {
   return (a.x >= v.xMax && b.x >= v.xMax) || (a.x <= v.xMin && b.x <= v.xMin) ||
          (a.y >= v.yMax && b.y >= v.yMax) || (a.y <= v.yMin && b.y <= v.yMin);
+}
+
+// Whether a dot pen would only take note of a point, with last the key of the pixel it put
+// last.
+auto quietAfter(PixelKey last) {
+  return [last](PixelKey key) { return (key == kOutside) | (key == last); };
 }
 
 // Dots: one pixel per screen position, skipping a point that maps to the pixel put last.
@@ -107,20 +141,43 @@ class DotPen {
     if (pixel == last_) return;
     g_.putPixel(pixel.x, pixel.y, colour);
     session().plotPoint.put = 1;
+    putOnce_ = true;
     last_ = pixel;
   }
-  // Passes over the points from k on that add would only take note of (points outside the
-  // view and points on the pixel put last), in a loop of its own; returns the first other.
-  std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int) {
-    const Pixel last = last_;
-    bool noted = false;
-    for (; k < count; ++k) {
-      if (!insideView(p, k)) continue;
-      if (p.columns[k] != last.x || p.rows[k] != last.y) break;
-      noted = true;
+  // Until the first pixel is put, passes over the points from k on that add would only take
+  // note of (points outside the view and points on the pixel put last) and returns the first
+  // other. Once a pixel is put, puts all the rest of the block in the curve's colour at once:
+  // a pixel put again in the same colour stays as it is, so the repeats add would skip change
+  // nothing, and chunks holding nothing but those are passed over.
+  std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int colour) {
+    if (!putOnce_) {
+      const std::size_t from = k;
+      const PixelKey last = keyOf(last_);
+      k = skipWhile(p.keys, k, count, quietAfter(last));
+      if (std::find(p.keys + from, p.keys + k, last) != p.keys + k) map_.note(last_);
+      return k;
     }
-    if (noted) map_.note(last);
-    return k;
+    constexpr std::size_t kChunk = 32;
+    std::int16_t shownColumns[kChunk];
+    for (std::size_t from = k; from < count; from += kChunk) {
+      const std::size_t n = std::min(kChunk, count - from);
+      const PixelKey* const keys = p.keys + from;
+      const auto quiet = quietAfter(keyOf(last_));
+      unsigned loud = 0;
+      for (std::size_t j = 0; j < n; ++j) loud |= quiet(keys[j]) ? 0u : 1u;
+      if (loud == 0) continue;
+      // Points outside the view go far off the screen, where putPixels clips them away.
+      for (std::size_t j = 0; j < n; ++j) {
+        const std::int16_t column = p.columns[from + j];
+        shownColumns[j] = keys[j] == kOutside ? std::int16_t{INT16_MIN} : column;
+      }
+      g_.putPixels(shownColumns, p.rows + from, n, colour);
+      // A loud chunk holds a point inside the view.
+      std::size_t lastShown = n - 1;
+      while (keys[lastShown] == kOutside) --lastShown;
+      last_ = map_.note({p.columns[from + lastShown], p.rows[from + lastShown]});
+    }
+    return count;
   }
   void finish() {}
 
@@ -128,6 +185,7 @@ class DotPen {
   platform::Graphics& g_;
   PointMapping& map_;
   Pixel last_;
+  bool putOnce_ = false;
 };
 
 // Solid thin segments of one colour, drawn so that a chain of segments along one column or
@@ -224,26 +282,30 @@ class LinePen {
     last_ = point;
   }
   // Passes over the points from k on that add would only remember (inside the view, on the
-  // pixel drawn last, in the pen's colour, while the pen is down), in a loop of its own, and
-  // then over a run that stays in the column drawn last, as a noisy curve gives, adding the
-  // chain of vertical segments through its points at once: their pixels are the column from
-  // the lowest to the highest of the points' rows and the pen's. Returns the first other.
+  // pixel drawn last, in the pen's colour, while the pen is down), and then over a run that
+  // stays in the column drawn last, as a noisy curve gives, adding the chain of vertical
+  // segments through its points at once: their pixels are the column from the lowest to the
+  // highest of the points' rows and the pen's. Returns the first other.
   std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int colour) {
     if (!down_ || colour != colour_) return k;
     const std::size_t from = k;
-    while (k < count && insideView(p, k) && p.columns[k] == drawn_.x && p.rows[k] == drawn_.y) {
-      ++k;
-    }
+    const PixelKey drawn = keyOf(drawn_);
+    k = skipWhile(p.keys, k, count, [drawn](PixelKey key) { return key == drawn; });
     if (pen_ == drawn_) {
+      const std::int16_t column = drawn_.x;
+      const std::size_t runFrom = k;
+      k = skipWhile(p.keys, k, count, [column](PixelKey key) {
+        return (key != kOutside) & (columnOf(key) == column);
+      });
       std::int16_t lowest = drawn_.y;
       std::int16_t highest = drawn_.y;
-      for (; k < count && insideView(p, k) && p.columns[k] == drawn_.x; ++k) {
-        lowest = std::min(lowest, p.rows[k]);
-        highest = std::max(highest, p.rows[k]);
+      for (std::size_t j = runFrom; j < k; ++j) {
+        lowest = std::min(lowest, p.rows[j]);
+        highest = std::max(highest, p.rows[j]);
       }
       if (lowest != highest) {
-        runs_.add({drawn_.x, lowest}, {drawn_.x, highest});
-        pen_ = drawn_ = {drawn_.x, p.rows[k - 1]};
+        runs_.add({column, lowest}, {column, highest});
+        pen_ = drawn_ = {column, p.rows[k - 1]};
       }
     }
     if (k > from) {
@@ -295,6 +357,7 @@ void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view
   std::vector<float> yValues(curve::kBlockPoints);
   std::vector<std::int16_t> columns(curve::kBlockPoints);
   std::vector<std::int16_t> rows(curve::kBlockPoints);
+  std::vector<PixelKey> keys(curve::kBlockPoints);
   // The plotted values of a column: the column itself when the transform is the identity.
   const auto plotted = [](const ResolvedTransform& transform, curve::PointBlock& block,
                           const float* column, std::size_t count, std::vector<float>& values) {
@@ -315,9 +378,17 @@ void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view
       session().pointIndex = static_cast<std::int16_t>(count - 1);
       map.x().mapAll(xs, count, columns.data());
       map.y().mapAll(ys, count, rows.data());
-      const BlockPoints points{xs, ys, columns.data(), rows.data(), view};
+      // view.holds, without a branch between its tests.
+      const AxisRange v = view;
+      for (std::size_t k = 0; k < count; ++k) {
+        const bool inside =
+            (v.xMin <= xs[k]) & (xs[k] <= v.xMax) & (v.yMin <= ys[k]) & (ys[k] <= v.yMax);
+        const PixelKey key = keyOf(columns[k], rows[k]);
+        keys[k] = inside ? key : kOutside;
+      }
+      const BlockPoints points{xs, ys, columns.data(), rows.data(), keys.data()};
       for (std::size_t k = 0; k < count;) {
-        PlottedPoint point{xs[k], ys[k], insideView(points, k)};
+        PlottedPoint point{xs[k], ys[k], keys[k] != kOutside};
         int pointColour = colour;
         if (hysteresis) {
           const double tv = timeOnAxis ? 0.0 : timeTransform(block.time[k], block, k);

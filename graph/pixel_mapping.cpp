@@ -1,7 +1,6 @@
 #include "graph/pixel_mapping.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -55,51 +54,64 @@ AxisMapping::AxisMapping(Axis axis, float rangeWidth, float minimum, int pixels)
       reciprocal_(1.0 / static_cast<double>(rangeWidth)),
       quick_(rangeWidth != 0 && std::isfinite(rangeWidth)),
       origin_(originOf(axis)),
-      direction_(axis == Axis::x ? 1 : -1) {}
+      direction_(axis == Axis::x ? 1 : -1),
+      scale_(static_cast<float>(static_cast<double>(direction_) * pixels /
+                                static_cast<double>(rangeWidth))),
+      quickSingle_(quick_ && std::isfinite(scale_) &&
+                   (scale_ == 0 || std::fpclassify(scale_) == FP_NORMAL)) {}
 
-// Cloned for AVX2, where the loop maps four values at a time; the clone does the same
+// Cloned for AVX2, where the loop maps eight values at a time; the clone does the same
 // arithmetic, so the pixels are the same on every processor.
+//
+// The quick form works in single precision: F = (value − minimum) · scale, with the scale
+// ±pixels / rangeWidth (the sign of the axis's direction) rounded to a single. Each of the three
+// roundings is off by at most 2^-24 of its result, so F lies within 3.01 · 2^-24 · |F| of the true
+// quotient, and the division of the exact mapping within 2^-50 · |F| of it. Where F is farther than
+// |F| · 2^-20 (a bound that also covers the rounding of the test itself) from the nearest
+// half-integer, both therefore round to the same integer. F's own rounding is exact below 2^22, and
+// the values less than 30000 pixels off the origin need no holding to 16 bits. The others (NaN,
+// infinities and far values among them) are marked in a chunk of their own and mapped one
+// by one.
 __attribute__((target_clones("avx2", "default"))) void AxisMapping::mapAll(
     const float* values, std::size_t count, std::int16_t* pixels) const {
-  if (!quick_) {
-    for (std::size_t i = 0; i < count; ++i) pixels[i] = exact(values[i]);
+  if (!quickSingle_) {
+    for (std::size_t i = 0; i < count; ++i) pixels[i] = (*this)(values[i]);
     return;
   }
-  // The quick mapping of operator() without branches, for the values less than 30000 pixels
-  // off the origin (whose pixels need no holding to 16 bits) and more than 2^-20 off a
-  // half-integer (far more than the product's error there). The others are marked and then
-  // mapped one by one. The tests are integer compares of the magnitudes' bits, which order
-  // like the magnitudes, so that no comparison of doubles stands in the way of vectorising.
-  constexpr std::uint64_t kMagnitude = 0x7FFF'FFFF'FFFF'FFFFull;
-  constexpr std::uint64_t kFar = std::bit_cast<std::uint64_t>(30000.0);
-  constexpr std::uint64_t kNearHalf = std::bit_cast<std::uint64_t>(0.5 - 0x1p-20);
+  const float minimum = minimum_;
+  const float scale = scale_;
   const auto origin = static_cast<std::int32_t>(origin_);
-  const auto direction = static_cast<std::int32_t>(direction_);
-  const auto scaledOf = [this](float value) {
-    return pixels_ * (static_cast<double>(value) - minimum_) * reciprocal_;
+  const auto scaledOf = [=](float value) { return (value - minimum) * scale; };
+  // Adding and taking away 1.5 · 2^23 rounds to an integer, halves to even.
+  const auto roundedOf = [](float scaled) { return (scaled + 0x1.8p23f) - 0x1.8p23f; };
+  // Written so that NaN fails both tests, and without a branch between them.
+  const auto settledOf = [](float scaled, float rounded) -> bool {
+    const float magnitude = std::fabs(scaled);
+    return (magnitude < 30000.0f) & (std::fabs(scaled - rounded) + magnitude * 0x1p-20f < 0.5f);
   };
-  const auto unsettledOf = [](double scaled, double rounded) -> std::uint64_t {
-    const std::uint64_t far = (std::bit_cast<std::uint64_t>(scaled) & kMagnitude) >= kFar;
-    const std::uint64_t nearHalf =
-        (std::bit_cast<std::uint64_t>(scaled - rounded) & kMagnitude) >= kNearHalf;
-    return far | nearHalf;
+  const auto mapChunk = [&](const float* v, std::size_t n, std::int16_t* out) {
+    std::int32_t unsettled = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const float scaled = scaledOf(v[i]);
+      const float rounded = roundedOf(scaled);
+      const bool settled = settledOf(scaled, rounded);
+      // An unsettled value is made 0 before the conversion, which is defined for small
+      // values only.
+      out[i] =
+          static_cast<std::int16_t>(origin + static_cast<std::int32_t>(settled ? rounded : 0.0f));
+      unsettled |= settled ? 0 : 1;
+    }
+    if (unsettled == 0) return;
+    for (std::size_t i = 0; i < n; ++i) {
+      const float scaled = scaledOf(v[i]);
+      if (!settledOf(scaled, roundedOf(scaled))) out[i] = (*this)(v[i]);
+    }
   };
-  std::uint64_t unsettled = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const double scaled = scaledOf(values[i]);
-    const double rounded = (scaled + 0x1.8p52) - 0x1.8p52;
-    const std::uint64_t marked = unsettledOf(scaled, rounded);
-    // A marked value is made 0 before the conversion, which is defined for small values only.
-    const double kept = std::bit_cast<double>(std::bit_cast<std::uint64_t>(rounded) & (marked - 1));
-    const std::int32_t pixel = origin + direction * static_cast<std::int32_t>(kept);
-    pixels[i] = static_cast<std::int16_t>(marked != 0 ? 0 : pixel);
-    unsettled |= marked;
-  }
-  if (unsettled == 0) return;
-  for (std::size_t i = 0; i < count; ++i) {
-    const double scaled = scaledOf(values[i]);
-    if (unsettledOf(scaled, (scaled + 0x1.8p52) - 0x1.8p52) != 0) pixels[i] = (*this)(values[i]);
-  }
+  // Whole chunks have a fixed length, which the compiler unrolls.
+  constexpr std::size_t kChunk = 64;
+  std::size_t from = 0;
+  for (; from + kChunk <= count; from += kChunk) mapChunk(values + from, kChunk, pixels + from);
+  mapChunk(values + from, count - from, pixels + from);
 }
 
 std::int16_t AxisMapping::exact(float value) const {

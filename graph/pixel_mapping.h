@@ -56,6 +56,10 @@ class AxisMapping {
   bool quick_;
   std::int64_t origin_;
   std::int64_t direction_;
+  // ±pixels / rangeWidth, signed as the axis runs, in single precision, for mapAll; usable
+  // when it is a normal number (or 0).
+  float scale_;
+  bool quickSingle_;
 };
 
 }  // namespace graph
