@@ -37,29 +37,16 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
+PixelKey keyOf(Pixel pixel) {
+  return graph::keyOf(pixel.x, pixel.y);
+}
+
 // One point as plotted: its values and whether the view holds it.
 struct PlottedPoint {
   float x = 0;
   float y = 0;
   bool inside = false;
 };
-
-// A pixel packed into one word, column in the low half and row in the high half, so that a
-// block's pixels are compared many at a time.
-using PixelKey = std::uint32_t;
-PixelKey keyOf(std::int16_t column, std::int16_t row) {
-  return static_cast<std::uint16_t>(column) | static_cast<PixelKey>(static_cast<std::uint16_t>(row))
-                                                  << 16;
-}
-PixelKey keyOf(Pixel pixel) {
-  return keyOf(pixel.x, pixel.y);
-}
-// The key of a point outside the view. The pixels of points inside it lie within the plot
-// (between the origin and the axis's pixel count away), never at (−32768, −32768).
-constexpr PixelKey kOutside = 0x8000'8000;
-std::int16_t columnOf(PixelKey key) {
-  return static_cast<std::int16_t>(key & 0xFFFF);
-}
 
 // The points of one block as plotted: values, pixels mapped ahead, and the keys of their
 // pixels (kOutside for a point outside the view).
@@ -75,9 +62,7 @@ struct BlockPoints {
 // plotPoint when the pass ends, as mapping one by one would leave it.
 class PointMapping {
  public:
-  explicit PointMapping(const AxisRange& v)
-      : x_(Axis::x, v.xMax - v.xMin, v.xMin, session().plotWidth),
-        y_(Axis::y, v.yMax - v.yMin, v.yMin, session().plotHeight) {}
+  explicit PointMapping(const AxisRange& v) : view_(v, session().plotWidth, session().plotHeight) {}
   ~PointMapping() {
     if (!mapped_) return;
     session().plotPoint.x = last_.x;
@@ -86,19 +71,19 @@ class PointMapping {
   PointMapping(const PointMapping&) = delete;
   PointMapping& operator=(const PointMapping&) = delete;
 
-  Pixel operator()(const PlottedPoint& point) { return note({x_(point.x), y_(point.y)}); }
+  Pixel operator()(const PlottedPoint& point) {
+    return note({view_.x()(point.x), view_.y()(point.y)});
+  }
   // A pixel mapped ahead (by mapAll) as it is taken.
   Pixel note(Pixel pixel) {
     last_ = pixel;
     mapped_ = true;
     return pixel;
   }
-  const AxisMapping& x() const { return x_; }
-  const AxisMapping& y() const { return y_; }
+  const ViewMapping& view() const { return view_; }
 
  private:
-  AxisMapping x_;
-  AxisMapping y_;
+  ViewMapping view_;
   Pixel last_;
   bool mapped_ = false;
 };
@@ -295,7 +280,7 @@ class LinePen {
       const std::int16_t column = drawn_.x;
       const std::size_t runFrom = k;
       k = skipWhile(p.keys, k, count, [column](PixelKey key) {
-        return (key != kOutside) & (columnOf(key) == column);
+        return (key != kOutside) & (keyColumn(key) == column);
       });
       std::int16_t lowest = drawn_.y;
       std::int16_t highest = drawn_.y;
@@ -336,8 +321,7 @@ class LinePen {
 // are resolved once (the walk changes nothing they read) and a block's points are mapped
 // together.
 template <class Pen>
-void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view,
-                const PointMapping& map) {
+void plotPoints(curve::Curve& curve, int colour, Pen& pen, const PointMapping& map) {
   const GraphWindow& window = *currentWindow();
   const curve::PointBlock& first = *curve.firstBlock;
   // The transforms are resolved only when a point is walked, as their first call would be.
@@ -376,16 +360,7 @@ void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view
       const float* const xs = plotted(xTransform, block, block.xColumn, count, xValues);
       const float* const ys = plotted(yTransform, block, block.yColumn, count, yValues);
       session().pointIndex = static_cast<std::int16_t>(count - 1);
-      map.x().mapAll(xs, count, columns.data());
-      map.y().mapAll(ys, count, rows.data());
-      // view.holds, without a branch between its tests.
-      const AxisRange v = view;
-      for (std::size_t k = 0; k < count; ++k) {
-        const bool inside =
-            (v.xMin <= xs[k]) & (xs[k] <= v.xMax) & (v.yMin <= ys[k]) & (ys[k] <= v.yMax);
-        const PixelKey key = keyOf(columns[k], rows[k]);
-        keys[k] = inside ? key : kOutside;
-      }
+      map.view().mapAll(xs, ys, count, columns.data(), rows.data(), keys.data());
       const BlockPoints points{xs, ys, columns.data(), rows.data(), keys.data()};
       for (std::size_t k = 0; k < count;) {
         PlottedPoint point{xs[k], ys[k], keys[k] != kOutside};
@@ -424,13 +399,13 @@ void drawCurve(curve::Curve& curve, int colour) {
     if (curve.pointsOnly) {
       PointMapping map(view);
       DotPen pen(g, map);
-      plotPoints(curve, colour, pen, view, map);
+      plotPoints(curve, colour, pen, map);
     } else {
       const PlotViewPort plotView;
       g.setLineStyle(platform::LineStyle::kSolid, platform::LineThickness::kNormal);
       PointMapping map(view);
       LinePen pen(g, map, view);
-      plotPoints(curve, colour, pen, view, map);
+      plotPoints(curve, colour, pen, map);
     }
   }
 

@@ -1,6 +1,7 @@
 #include "graph/pixel_mapping.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -60,58 +61,127 @@ AxisMapping::AxisMapping(Axis axis, float rangeWidth, float minimum, int pixels)
       quickSingle_(quick_ && std::isfinite(scale_) &&
                    (scale_ == 0 || std::fpclassify(scale_) == FP_NORMAL)) {}
 
+namespace {
+
+// The quick form of mapAll works in single precision: F = (value − minimum) · scale, with the
+// scale ±pixels / rangeWidth (the sign of the axis's direction) rounded to a single. Each of
+// the three roundings is off by at most 2^-24 of its result, so F lies within 3.01 · 2^-24 ·
+// |F| of the true quotient, and the division of the exact mapping within 2^-50 · |F| of it:
+// together less than 0.38 · 2^-21 · |F|. Where F is farther than |F| · 2^-22 from the nearest
+// half-integer, both therefore round to the same integer; the rest of the margin covers the
+// rounding of the test's sum, at most 2^-26 where |F| ≥ 1/4 (and below, F rounds to 0 by far).
+// Adding 1.5 · 2^23 rounds F to an integer, halves to even, exactly below 2^22, and leaves that
+// integer in the low bits of the sum. The values less than 30000 pixels off the origin need
+// no holding to 16 bits. The others (NaN, infinities and far values among them) are not
+// settled, and are mapped one by one.
+struct QuickPixel {
+  std::int32_t pixel;
+  // 1 or 0, an integer for the vectoriser.
+  std::int32_t settled;
+};
+
+__attribute__((always_inline)) inline QuickPixel quickPixel(const AxisMapping::SingleLane& lane,
+                                                            float value) {
+  constexpr float kRounding = 0x1.8p23f;
+  const float scaled = (value - lane.minimum) * lane.scale;
+  const float shifted = scaled + kRounding;
+  const float rounded = shifted - kRounding;
+  const float magnitude = std::fabs(scaled);
+  // Written so that NaN fails both tests, and without a branch between them.
+  const std::int32_t settled =
+      static_cast<std::int32_t>(magnitude < 30000.0f) &
+      static_cast<std::int32_t>(std::fabs(scaled - rounded) + magnitude * 0x1p-22f < 0.5f);
+  const std::int32_t pixel =
+      std::bit_cast<std::int32_t>(shifted) - std::bit_cast<std::int32_t>(kRounding) + lane.origin;
+  return {pixel, settled};
+}
+
+// Whole chunks have a fixed length, which the compiler unrolls; a chunk holding a value that
+// is not settled is mended afterwards.
+constexpr std::size_t kChunk = 64;
+
+}  // namespace
+
 // Cloned for AVX2, where the loop maps eight values at a time; the clone does the same
 // arithmetic, so the pixels are the same on every processor.
-//
-// The quick form works in single precision: F = (value − minimum) · scale, with the scale
-// ±pixels / rangeWidth (the sign of the axis's direction) rounded to a single. Each of the three
-// roundings is off by at most 2^-24 of its result, so F lies within 3.01 · 2^-24 · |F| of the true
-// quotient, and the division of the exact mapping within 2^-50 · |F| of it. Where F is farther than
-// |F| · 2^-20 (a bound that also covers the rounding of the test itself) from the nearest
-// half-integer, both therefore round to the same integer. F's own rounding is exact below 2^22, and
-// the values less than 30000 pixels off the origin need no holding to 16 bits. The others (NaN,
-// infinities and far values among them) are marked in a chunk of their own and mapped one
-// by one.
 __attribute__((target_clones("avx2", "default"))) void AxisMapping::mapAll(
     const float* values, std::size_t count, std::int16_t* pixels) const {
   if (!quickSingle_) {
     for (std::size_t i = 0; i < count; ++i) pixels[i] = (*this)(values[i]);
     return;
   }
-  const float minimum = minimum_;
-  const float scale = scale_;
-  const auto origin = static_cast<std::int32_t>(origin_);
-  const auto scaledOf = [=](float value) { return (value - minimum) * scale; };
-  // Adding and taking away 1.5 · 2^23 rounds to an integer, halves to even.
-  const auto roundedOf = [](float scaled) { return (scaled + 0x1.8p23f) - 0x1.8p23f; };
-  // Written so that NaN fails both tests, and without a branch between them.
-  const auto settledOf = [](float scaled, float rounded) -> bool {
-    const float magnitude = std::fabs(scaled);
-    return (magnitude < 30000.0f) & (std::fabs(scaled - rounded) + magnitude * 0x1p-20f < 0.5f);
-  };
-  const auto mapChunk = [&](const float* v, std::size_t n, std::int16_t* out) {
-    std::int32_t unsettled = 0;
+  const SingleLane lane = singleLane();
+  // Inlined, so that the chunks are compiled for the clone's processor too.
+  const auto mapChunk = [&](const float* v, std::size_t n, std::int16_t* out)
+      __attribute__((always_inline)) {
+    std::int32_t settled = 1;
     for (std::size_t i = 0; i < n; ++i) {
-      const float scaled = scaledOf(v[i]);
-      const float rounded = roundedOf(scaled);
-      const bool settled = settledOf(scaled, rounded);
-      // An unsettled value is made 0 before the conversion, which is defined for small
-      // values only.
-      out[i] =
-          static_cast<std::int16_t>(origin + static_cast<std::int32_t>(settled ? rounded : 0.0f));
-      unsettled |= settled ? 0 : 1;
+      const QuickPixel quick = quickPixel(lane, v[i]);
+      out[i] = static_cast<std::int16_t>(quick.pixel);
+      settled &= quick.settled;
     }
-    if (unsettled == 0) return;
+    if (settled != 0) return;
     for (std::size_t i = 0; i < n; ++i) {
-      const float scaled = scaledOf(v[i]);
-      if (!settledOf(scaled, roundedOf(scaled))) out[i] = (*this)(v[i]);
+      if (quickPixel(lane, v[i]).settled == 0) out[i] = (*this)(v[i]);
     }
   };
-  // Whole chunks have a fixed length, which the compiler unrolls.
-  constexpr std::size_t kChunk = 64;
   std::size_t from = 0;
   for (; from + kChunk <= count; from += kChunk) mapChunk(values + from, kChunk, pixels + from);
   mapChunk(values + from, count - from, pixels + from);
+}
+
+ViewMapping::ViewMapping(const AxisRange& view, int width, int height)
+    : view_(view),
+      x_(Axis::x, view.xMax - view.xMin, view.xMin, width),
+      y_(Axis::y, view.yMax - view.yMin, view.yMin, height) {}
+
+// Both axes and the view's test in one loop, cloned for AVX2 as AxisMapping::mapAll.
+__attribute__((target_clones("avx2", "default"))) void ViewMapping::mapAll(
+    const float* xs, const float* ys, std::size_t count, std::int16_t* columns, std::int16_t* rows,
+    PixelKey* keys) const {
+  const AxisRange v = view_;
+  // view.holds, without a branch between its tests.
+  const auto holds = [v](float x, float y) __attribute__((always_inline)) {
+    return (v.xMin <= x) & (x <= v.xMax) & (v.yMin <= y) & (y <= v.yMax);
+  };
+  if (!x_.quickSingle_ || !y_.quickSingle_) {
+    x_.mapAll(xs, count, columns);
+    y_.mapAll(ys, count, rows);
+    for (std::size_t i = 0; i < count; ++i) {
+      const PixelKey key = keyOf(columns[i], rows[i]);
+      keys[i] = holds(xs[i], ys[i]) ? key : kOutside;
+    }
+    return;
+  }
+  const AxisMapping::SingleLane xLane = x_.singleLane();
+  const AxisMapping::SingleLane yLane = y_.singleLane();
+  const auto mapChunk = [&](std::size_t from, std::size_t n) __attribute__((always_inline)) {
+    std::int32_t settled = 1;
+    std::int32_t marks[kChunk];
+    for (std::size_t i = from; i < from + n; ++i) {
+      const QuickPixel column = quickPixel(xLane, xs[i]);
+      const QuickPixel row = quickPixel(yLane, ys[i]);
+      columns[i] = static_cast<std::int16_t>(column.pixel);
+      rows[i] = static_cast<std::int16_t>(row.pixel);
+      const PixelKey key =
+          (static_cast<PixelKey>(column.pixel) & 0xFFFF) | static_cast<PixelKey>(row.pixel) << 16;
+      keys[i] = holds(xs[i], ys[i]) ? key : kOutside;
+      // Bit 0: the column is settled, bit 1: the row.
+      marks[i - from] = column.settled | row.settled << 1;
+      settled &= column.settled & row.settled;
+    }
+    if (settled != 0) return;
+    for (std::size_t i = from; i < from + n; ++i) {
+      const std::int32_t mark = marks[i - from];
+      if (mark == 3) continue;
+      if ((mark & 1) == 0) columns[i] = x_(xs[i]);
+      if ((mark & 2) == 0) rows[i] = y_(ys[i]);
+      keys[i] = holds(xs[i], ys[i]) ? keyOf(columns[i], rows[i]) : kOutside;
+    }
+  };
+  std::size_t from = 0;
+  for (; from + kChunk <= count; from += kChunk) mapChunk(from, kChunk);
+  mapChunk(from, count - from);
 }
 
 std::int16_t AxisMapping::exact(float value) const {
