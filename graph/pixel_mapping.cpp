@@ -156,21 +156,27 @@ __attribute__((target_clones("avx2", "default"))) void ViewMapping::mapAll(
   const AxisMapping::SingleLane xLane = x_.singleLane();
   const AxisMapping::SingleLane yLane = y_.singleLane();
   const auto mapChunk = [&](std::size_t from, std::size_t n) __attribute__((always_inline)) {
-    std::int32_t settled = 1;
+    // Three short loops over the chunk rather than one long one: they keep their constants
+    // in registers.
     std::int32_t marks[kChunk];
     for (std::size_t i = from; i < from + n; ++i) {
       const QuickPixel column = quickPixel(xLane, xs[i]);
-      const QuickPixel row = quickPixel(yLane, ys[i]);
       columns[i] = static_cast<std::int16_t>(column.pixel);
-      rows[i] = static_cast<std::int16_t>(row.pixel);
-      const PixelKey key =
-          (static_cast<PixelKey>(column.pixel) & 0xFFFF) | static_cast<PixelKey>(row.pixel) << 16;
-      keys[i] = holds(xs[i], ys[i]) ? key : kOutside;
-      // Bit 0: the column is settled, bit 1: the row.
-      marks[i - from] = column.settled | row.settled << 1;
-      settled &= column.settled & row.settled;
+      marks[i - from] = column.settled;
     }
-    if (settled != 0) return;
+    for (std::size_t i = from; i < from + n; ++i) {
+      const QuickPixel row = quickPixel(yLane, ys[i]);
+      rows[i] = static_cast<std::int16_t>(row.pixel);
+      // Bit 0: the column is settled, bit 1: the row.
+      marks[i - from] |= row.settled << 1;
+    }
+    std::int32_t settled = 3;
+    for (std::size_t i = from; i < from + n; ++i) {
+      const PixelKey key = keyOf(columns[i], rows[i]);
+      keys[i] = holds(xs[i], ys[i]) ? key : kOutside;
+      settled &= marks[i - from];
+    }
+    if (settled == 3) return;
     for (std::size_t i = from; i < from + n; ++i) {
       const std::int32_t mark = marks[i - from];
       if (mark == 3) continue;
