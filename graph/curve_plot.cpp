@@ -7,6 +7,7 @@
 #include "graph/curve_marks.h"
 #include "graph/graph_session.h"
 #include "graph/pixel_mapping.h"
+#include "graph/pixel_runs.h"
 #include "graph/plot_area.h"
 #include "graph/quantity_functions.h"
 #include "graph/resolved_transform.h"
@@ -88,31 +89,11 @@ class PointMapping {
   bool mapped_ = false;
 };
 
-// The first index from k on (count at most) whose key is not quiet. Whole chunks are tested
-// in a loop without an exit, which the compiler vectorises.
-template <class Quiet>
-std::size_t skipWhile(const PixelKey* keys, std::size_t k, std::size_t count, Quiet quiet) {
-  constexpr std::size_t kChunk = 32;
-  for (; k + kChunk <= count; k += kChunk) {
-    unsigned loud = 0;
-    for (std::size_t j = 0; j < kChunk; ++j) loud |= quiet(keys[k + j]) ? 0u : 1u;
-    if (loud != 0) break;
-  }
-  while (k < count && quiet(keys[k])) ++k;
-  return k;
-}
-
 // Both points lie at or beyond the same edge of the view, so no part of the segment
 // between them can be seen.
 bool beyondSameEdge(const AxisRange& v, const PlottedPoint& a, const PlottedPoint& b) {
   return (a.x >= v.xMax && b.x >= v.xMax) || (a.x <= v.xMin && b.x <= v.xMin) ||
          (a.y >= v.yMax && b.y >= v.yMax) || (a.y <= v.yMin && b.y <= v.yMin);
-}
-
-// Whether a dot pen would only take note of a point, with last the key of the pixel it put
-// last.
-auto quietAfter(PixelKey last) {
-  return [last](PixelKey key) { return (key == kOutside) | (key == last); };
 }
 
 // Dots: one pixel per screen position, skipping a point that maps to the pixel put last.
@@ -138,29 +119,27 @@ class DotPen {
     if (!putOnce_) {
       const std::size_t from = k;
       const PixelKey last = keyOf(last_);
-      k = skipWhile(p.keys, k, count, quietAfter(last));
+      k = endOfOutsideOr(p.keys, k, count, last);
       if (std::find(p.keys + from, p.keys + k, last) != p.keys + k) map_.note(last_);
       return k;
     }
     constexpr std::size_t kChunk = 32;
     std::int16_t shownColumns[kChunk];
-    for (std::size_t from = k; from < count; from += kChunk) {
+    std::size_t from = k;
+    while ((from = endOfOutsideOr(p.keys, from, count, keyOf(last_))) < count) {
       const std::size_t n = std::min(kChunk, count - from);
       const PixelKey* const keys = p.keys + from;
-      const auto quiet = quietAfter(keyOf(last_));
-      unsigned loud = 0;
-      for (std::size_t j = 0; j < n; ++j) loud |= quiet(keys[j]) ? 0u : 1u;
-      if (loud == 0) continue;
       // Points outside the view go far off the screen, where putPixels clips them away.
       for (std::size_t j = 0; j < n; ++j) {
         const std::int16_t column = p.columns[from + j];
         shownColumns[j] = keys[j] == kOutside ? std::int16_t{INT16_MIN} : column;
       }
       g_.putPixels(shownColumns, p.rows + from, n, colour);
-      // A loud chunk holds a point inside the view.
+      // The chunk begins with a point inside the view.
       std::size_t lastShown = n - 1;
       while (keys[lastShown] == kOutside) --lastShown;
       last_ = map_.note({p.columns[from + lastShown], p.rows[from + lastShown]});
+      from += n;
     }
     return count;
   }
@@ -274,23 +253,15 @@ class LinePen {
   std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int colour) {
     if (!down_ || colour != colour_) return k;
     const std::size_t from = k;
-    const PixelKey drawn = keyOf(drawn_);
-    k = skipWhile(p.keys, k, count, [drawn](PixelKey key) { return key == drawn; });
+    k = endOfSame(p.keys, k, count, keyOf(drawn_));
     if (pen_ == drawn_) {
-      const std::int16_t column = drawn_.x;
-      const std::size_t runFrom = k;
-      k = skipWhile(p.keys, k, count, [column](PixelKey key) {
-        return (key != kOutside) & (keyColumn(key) == column);
-      });
-      std::int16_t lowest = drawn_.y;
-      std::int16_t highest = drawn_.y;
-      for (std::size_t j = runFrom; j < k; ++j) {
-        lowest = std::min(lowest, p.rows[j]);
-        highest = std::max(highest, p.rows[j]);
-      }
+      const ColumnRun run = columnRun(p.keys, k, count, drawn_.x);
+      const std::int16_t lowest = std::min(drawn_.y, run.lowest);
+      const std::int16_t highest = std::max(drawn_.y, run.highest);
+      k = run.end;
       if (lowest != highest) {
-        runs_.add({column, lowest}, {column, highest});
-        pen_ = drawn_ = {column, p.rows[k - 1]};
+        runs_.add({drawn_.x, lowest}, {drawn_.x, highest});
+        pen_ = drawn_ = {drawn_.x, p.rows[k - 1]};
       }
     }
     if (k > from) {
