@@ -326,6 +326,40 @@ void LoadWithStretches(benchmark::State& state, std::size_t points, std::size_t 
   timeLoads(state, path);
 }
 
+// Loads an isotherm whose pressure carries a little measuring noise (it turns at almost every
+// point, so no stretch is a run of neighbours) with that many distinct Calc Am stretches
+// between recorded pressures.
+void LoadNoisyAmStretches(benchmark::State& state, std::size_t points, std::size_t stretches) {
+  const std::string path =
+      (directory() / ("N" + std::to_string(stretches) + "-" + std::to_string(points) + ".ISO"))
+          .string();
+  {
+    auto curve = std::make_unique<curve::Curve>(path);
+    const files::CurveReadRequest request = requestFor(path);
+    curve::PointAppender appender(*curve, request.xQuantity, request.yQuantity);
+    std::vector<float> pressures(points);
+    std::uint32_t seed = 1;
+    for (std::size_t i = 0; i < points; ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      pressures[i] = pressureOf(i) + static_cast<float>(seed >> 24) * 1e-4f;
+      appender.add({areaOf(i), pressures[i], static_cast<float>(i) * 0.1f, 300, 20});
+    }
+    appender.finish();
+    for (std::size_t k = 0; k < stretches; ++k) {
+      analysis::ResultEntry& am = k == 0 ? curve->amList.first() : curve->amList.appendEntry();
+      const std::size_t from = (k * 7919) % (points / 2);
+      const std::size_t to = from + 1 + (k * 104729) % (points / 2);
+      am.point1X = pressures[from], am.point1Y = areaOf(from);
+      am.point2X = pressures[to], am.point2Y = areaOf(to);
+      am.holdsResult = true;
+    }
+    std::string problem;
+    files::HostFileStore store;
+    files::writeBytesSafely(store, path, files::curveFileBytes(*curve, CurveKind::ISO), problem);
+  }
+  timeLoads(state, path);
+}
+
 }  // namespace
 
 // curve_io_bench --make-record PATH POINTS [STRETCHES] writes a record of that many points (the
@@ -373,6 +407,11 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("LoadStretches/plain/200k", LoadWithStretches, 200'000, 0)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("LoadStretches/crafted20000/200k", LoadWithStretches, 200'000,
+                               20'000)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LoadStretches/noisyAm0/200k", LoadNoisyAmStretches, 200'000, 0)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LoadStretches/noisyAm20000/200k", LoadNoisyAmStretches, 200'000,
                                20'000)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("LoadStretches/crafted65535/1M", LoadWithStretches, kPoints, 65'535)

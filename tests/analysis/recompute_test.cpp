@@ -275,11 +275,17 @@ void walkEveryEntry(Curve& curve) {
   }
 }
 
+// The record the lists are recomputed on: a compression and expansion with noise (the columns
+// turn at almost every point) or without (they fall, then rise), each also with points without
+// a number, infinite pressures and a pressure far below the others.
+enum class Record { noisy, noisyWithHoles, smooth, smoothWithHoles };
+
 // A few entries are walked one by one and give exactly the walk's values; thousands are summed
 // in one sweep and give them to one unit in the last place.
 struct ListSize {
   int entries;
   int closedAtLeast;
+  Record record;
   const char* name;
 };
 void PrintTo(const ListSize& size, std::ostream* os) {
@@ -294,11 +300,25 @@ TEST_P(RecomputeManyEntries, GivesWhatAWalkPerEntryGives) {
   std::vector<PointValues> points;
   std::uint32_t seed = 12345;
   const auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+  const Record record = GetParam().record;
+  const bool noisy = record == Record::noisy || record == Record::noisyWithHoles;
+  const float noise = noisy ? 1e-3f : 0.0f;
   for (int i = 0; i < 20000; ++i) {
     const float phase = i < 12500 ? static_cast<float>(i) : static_cast<float>(25000 - i);
-    const float area = 100.0f - phase * 0.003f + static_cast<float>(next() % 100) * 1e-3f;
-    const float pressure = 0.002f * phase + static_cast<float>(next() % 50) * 1e-3f;
+    const float area = 100.0f - phase * 0.003f + static_cast<float>(next() % 100) * noise;
+    const float pressure = 0.002f * phase + static_cast<float>(next() % 50) * noise;
     points.push_back({area, pressure, static_cast<float>(i), 0, 20});
+  }
+  if (record == Record::noisyWithHoles || record == Record::smoothWithHoles) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    for (int i = 700; i < 20000; i += 1500)
+      points[static_cast<std::size_t>(i)].area = std::nanf("");
+    for (int i = 1100; i < 20000; i += 2500) {
+      points[static_cast<std::size_t>(i)].pressure = std::nanf("");
+    }
+    points[4000].pressure = kInfinity;
+    points[9000].pressure = -kInfinity;
+    points[15000].pressure = 1e-30f;
   }
   const auto put = [](analysis::ResultEntry& e, float x1, float y1, float x2, float y2) {
     e.point1X = x1, e.point1Y = y1, e.point2X = x2, e.point2Y = y2;
@@ -347,7 +367,7 @@ TEST_P(RecomputeManyEntries, GivesWhatAWalkPerEntryGives) {
   // point).
   const bool swept = GetParam().entries > 16;
   const auto withinOneUnit = [&](float a, float b) {
-    return a == b || (swept && std::nextafter(a, b) == b);
+    return a == b || (std::isnan(a) && std::isnan(b)) || (swept && std::nextafter(a, b) == b);
   };
   const auto same = [&](const analysis::ResultList& a, const analysis::ResultList& b) {
     auto i = a.begin();
@@ -372,10 +392,13 @@ TEST_P(RecomputeManyEntries, GivesWhatAWalkPerEntryGives) {
       << "-1: an entry differs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, RecomputeManyEntries,
-                         testing::Values(ListSize{12, 3, "Walked"}, ListSize{3000, 100, "Swept"}),
-                         [](const testing::TestParamInfo<ListSize>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Lists, RecomputeManyEntries,
+    testing::Values(ListSize{12, 3, Record::noisy, "Walked"},
+                    ListSize{3000, 100, Record::noisy, "SweptNoisy"},
+                    ListSize{3000, 100, Record::noisyWithHoles, "SweptNoisyWithHoles"},
+                    ListSize{3000, 100, Record::smooth, "SweptSmooth"},
+                    ListSize{3000, 100, Record::smoothWithHoles, "SweptSmoothWithHoles"}),
+    [](const testing::TestParamInfo<ListSize>& info) { return std::string(info.param.name); });
 
 }  // namespace
