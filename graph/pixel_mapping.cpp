@@ -76,7 +76,7 @@ namespace {
 // settled, and are mapped one by one.
 struct QuickPixel {
   std::int32_t pixel;
-  // 1 or 0, an integer for the vectoriser.
+  // All ones or 0: an integer mask, as the vectoriser's comparisons give it.
   std::int32_t settled;
 };
 
@@ -88,9 +88,8 @@ __attribute__((always_inline)) inline QuickPixel quickPixel(const AxisMapping::S
   const float rounded = shifted - kRounding;
   const float magnitude = std::fabs(scaled);
   // Written so that NaN fails both tests, and without a branch between them.
-  const std::int32_t settled =
-      static_cast<std::int32_t>(magnitude < 30000.0f) &
-      static_cast<std::int32_t>(std::fabs(scaled - rounded) + magnitude * 0x1p-22f < 0.5f);
+  const bool clearOfHalf = std::fabs(scaled - rounded) + magnitude * 0x1p-22f < 0.5f;
+  const std::int32_t settled = (magnitude < 30000.0f) & clearOfHalf ? -1 : 0;
   const std::int32_t pixel =
       std::bit_cast<std::int32_t>(shifted) - std::bit_cast<std::int32_t>(kRounding) + lane.origin;
   return {pixel, settled};
@@ -114,7 +113,7 @@ __attribute__((target_clones("avx2", "default"))) void AxisMapping::mapAll(
   // Inlined, so that the chunks are compiled for the clone's processor too.
   const auto mapChunk = [&](const float* v, std::size_t n, std::int16_t* out)
       __attribute__((always_inline)) {
-    std::int32_t settled = 1;
+    std::int32_t settled = -1;
     for (std::size_t i = 0; i < n; ++i) {
       const QuickPixel quick = quickPixel(lane, v[i]);
       out[i] = static_cast<std::int16_t>(quick.pixel);
@@ -158,30 +157,31 @@ __attribute__((target_clones("avx2", "default"))) void ViewMapping::mapAll(
   const auto mapChunk = [&](std::size_t from, std::size_t n) __attribute__((always_inline)) {
     // Three short loops over the chunk rather than one long one: they keep their constants
     // in registers.
-    std::int32_t marks[kChunk];
+    std::int32_t columnsSettled[kChunk];
+    std::int32_t rowsSettled[kChunk];
     for (std::size_t i = from; i < from + n; ++i) {
       const QuickPixel column = quickPixel(xLane, xs[i]);
       columns[i] = static_cast<std::int16_t>(column.pixel);
-      marks[i - from] = column.settled;
+      columnsSettled[i - from] = column.settled;
     }
     for (std::size_t i = from; i < from + n; ++i) {
       const QuickPixel row = quickPixel(yLane, ys[i]);
       rows[i] = static_cast<std::int16_t>(row.pixel);
-      // Bit 0: the column is settled, bit 1: the row.
-      marks[i - from] |= row.settled << 1;
+      rowsSettled[i - from] = row.settled;
     }
-    std::int32_t settled = 3;
+    std::int32_t settled = -1;
     for (std::size_t i = from; i < from + n; ++i) {
       const PixelKey key = keyOf(columns[i], rows[i]);
       keys[i] = holds(xs[i], ys[i]) ? key : kOutside;
-      settled &= marks[i - from];
+      settled &= columnsSettled[i - from] & rowsSettled[i - from];
     }
-    if (settled == 3) return;
+    if (settled != 0) return;
     for (std::size_t i = from; i < from + n; ++i) {
-      const std::int32_t mark = marks[i - from];
-      if (mark == 3) continue;
-      if ((mark & 1) == 0) columns[i] = x_(xs[i]);
-      if ((mark & 2) == 0) rows[i] = y_(ys[i]);
+      const bool columnSettled = columnsSettled[i - from] != 0;
+      const bool rowSettled = rowsSettled[i - from] != 0;
+      if (columnSettled && rowSettled) continue;
+      if (!columnSettled) columns[i] = x_(xs[i]);
+      if (!rowSettled) rows[i] = y_(ys[i]);
       keys[i] = holds(xs[i], ys[i]) ? keyOf(columns[i], rows[i]) : kOutside;
     }
   };
