@@ -157,21 +157,26 @@ __attribute__((target_clones("avx2", "default"))) void ViewMapping::mapAll(
   const auto mapChunk = [&](std::size_t from, std::size_t n) __attribute__((always_inline)) {
     // Three short loops over the chunk rather than one long one: they keep their constants
     // in registers.
+    std::int32_t chunkColumns[kChunk];
+    std::int32_t chunkRows[kChunk];
     std::int32_t columnsSettled[kChunk];
     std::int32_t rowsSettled[kChunk];
     for (std::size_t i = from; i < from + n; ++i) {
       const QuickPixel column = quickPixel(xLane, xs[i]);
+      chunkColumns[i - from] = column.pixel;
       columns[i] = static_cast<std::int16_t>(column.pixel);
       columnsSettled[i - from] = column.settled;
     }
     for (std::size_t i = from; i < from + n; ++i) {
       const QuickPixel row = quickPixel(yLane, ys[i]);
+      chunkRows[i - from] = row.pixel;
       rows[i] = static_cast<std::int16_t>(row.pixel);
       rowsSettled[i - from] = row.settled;
     }
     std::int32_t settled = -1;
     for (std::size_t i = from; i < from + n; ++i) {
-      const PixelKey key = keyOf(columns[i], rows[i]);
+      const PixelKey key = (static_cast<PixelKey>(chunkColumns[i - from]) & 0xFFFF) |
+                           static_cast<PixelKey>(chunkRows[i - from]) << 16;
       keys[i] = holds(xs[i], ys[i]) ? key : kOutside;
       settled &= columnsSettled[i - from] & rowsSettled[i - from];
     }

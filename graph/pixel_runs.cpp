@@ -40,14 +40,14 @@ __attribute__((target_clones("avx2", "default"))) std::size_t endOfOutsideOr(con
                [key](PixelKey k) { return static_cast<int>(k == kOutside) | (k == key); });
 }
 
-// The rows are the keys' high halves, taken with their sign by an arithmetic shift.
+// The rows are the keys' high halves, taken with their sign by an arithmetic shift. kOutside's
+// column, −32768, is never one of a point inside the view, so the column's test alone ends
+// the run there.
 __attribute__((target_clones("avx2", "default"))) ColumnRun columnRun(const PixelKey* keys,
                                                                       std::size_t from,
                                                                       std::size_t count,
                                                                       std::int16_t column) {
-  const auto inColumn = [column](PixelKey k) {
-    return static_cast<int>(k != kOutside) & (keyColumn(k) == column);
-  };
+  const auto inColumn = [column](PixelKey k) { return keyColumn(k) == column; };
   const auto rowOf = [](PixelKey k) { return static_cast<std::int32_t>(k) >> 16; };
   std::int32_t lowest = INT16_MAX;
   std::int32_t highest = INT16_MIN;

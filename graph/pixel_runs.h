@@ -22,8 +22,8 @@ struct ColumnRun {
   std::int16_t lowest;
   std::int16_t highest;
 };
-// The run from `from` on in `column`; an empty run has lowest INT16_MAX and highest
-// INT16_MIN.
+// The run from `from` on in `column`, a column of the plot; an empty run has lowest INT16_MAX and
+// highest INT16_MIN.
 ColumnRun columnRun(const PixelKey* keys, std::size_t from, std::size_t count, std::int16_t column);
 
 }  // namespace graph
