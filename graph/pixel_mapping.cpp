@@ -101,9 +101,9 @@ constexpr std::size_t kChunk = 64;
 
 }  // namespace
 
-// Cloned for AVX2, where the loop maps eight values at a time; the clone does the same
-// arithmetic, so the pixels are the same on every processor.
-__attribute__((target_clones("avx2", "default"))) void AxisMapping::mapAll(
+// Cloned for AVX-512 and AVX2, where the loop maps sixteen or eight values at a time; the
+// clones do the same arithmetic, so the pixels are the same on every processor.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void AxisMapping::mapAll(
     const float* values, std::size_t count, std::int16_t* pixels) const {
   if (!quickSingle_) {
     for (std::size_t i = 0; i < count; ++i) pixels[i] = (*this)(values[i]);
@@ -134,8 +134,8 @@ ViewMapping::ViewMapping(const AxisRange& view, int width, int height)
       x_(Axis::x, view.xMax - view.xMin, view.xMin, width),
       y_(Axis::y, view.yMax - view.yMin, view.yMin, height) {}
 
-// Both axes and the view's test in one loop, cloned for AVX2 as AxisMapping::mapAll.
-__attribute__((target_clones("avx2", "default"))) void ViewMapping::mapAll(
+// Both axes and the view's test a chunk at a time, cloned as AxisMapping::mapAll.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void ViewMapping::mapAll(
     const float* xs, const float* ys, std::size_t count, std::int16_t* columns, std::int16_t* rows,
     PixelKey* keys) const {
   const AxisRange v = view_;

@@ -24,18 +24,14 @@ __attribute__((always_inline)) inline std::size_t endOf(const PixelKey* keys, st
 
 }  // namespace
 
-// Cloned for AVX2, where eight keys are compared at a time.
-__attribute__((target_clones("avx2", "default"))) std::size_t endOfSame(const PixelKey* keys,
-                                                                        std::size_t from,
-                                                                        std::size_t count,
-                                                                        PixelKey key) {
+// Cloned for AVX-512 and AVX2, where sixteen or eight keys are compared at a time.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) std::size_t endOfSame(
+    const PixelKey* keys, std::size_t from, std::size_t count, PixelKey key) {
   return endOf(keys, from, count, [key](PixelKey k) { return k == key; });
 }
 
-__attribute__((target_clones("avx2", "default"))) std::size_t endOfOutsideOr(const PixelKey* keys,
-                                                                             std::size_t from,
-                                                                             std::size_t count,
-                                                                             PixelKey key) {
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) std::size_t endOfOutsideOr(
+    const PixelKey* keys, std::size_t from, std::size_t count, PixelKey key) {
   return endOf(keys, from, count,
                [key](PixelKey k) { return static_cast<int>(k == kOutside) | (k == key); });
 }
@@ -43,10 +39,8 @@ __attribute__((target_clones("avx2", "default"))) std::size_t endOfOutsideOr(con
 // The rows are the keys' high halves, taken with their sign by an arithmetic shift. kOutside's
 // column, −32768, is never one of a point inside the view, so the column's test alone ends
 // the run there.
-__attribute__((target_clones("avx2", "default"))) ColumnRun columnRun(const PixelKey* keys,
-                                                                      std::size_t from,
-                                                                      std::size_t count,
-                                                                      std::int16_t column) {
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) ColumnRun columnRun(
+    const PixelKey* keys, std::size_t from, std::size_t count, std::int16_t column) {
   const auto inColumn = [column](PixelKey k) { return keyColumn(k) == column; };
   const auto rowOf = [](PixelKey k) { return static_cast<std::int32_t>(k) >> 16; };
   std::int32_t lowest = INT16_MAX;

@@ -275,12 +275,10 @@ void Graphics::putPixel(int x, int y, int colour) {
 }
 
 // In chunks: the offsets of a chunk's pixels are found first, in a loop the compiler
-// vectorises (−1 for those clipped away), and then stored to. Cloned for AVX2, where eight
-// offsets are found at a time.
-__attribute__((target_clones("avx2", "default"))) void Graphics::putPixels(const std::int16_t* xs,
-                                                                           const std::int16_t* ys,
-                                                                           std::size_t count,
-                                                                           int colour) {
+// vectorises (−1 for those clipped away), and then stored to. Cloned for AVX-512 and AVX2,
+// where sixteen or eight offsets are found at a time.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Graphics::putPixels(
+    const std::int16_t* xs, const std::int16_t* ys, std::size_t count, int colour) {
   const ClipRect c = clipRect();
   const int left = c.x1 - viewPort_.x1;
   const int right = c.x2 - viewPort_.x1;
