@@ -1,5 +1,6 @@
 // drawCurve: one curve of the current window as dots or as a line clipped to the plot.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct Pixel {
 
 PixelKey keyOf(Pixel pixel) {
   return graph::keyOf(pixel.x, pixel.y);
+}
+Pixel pixelOf(PixelKey key) {
+  return {keyColumn(key), keyRow(key)};
 }
 
 // One point as plotted: its values and whether the view holds it.
@@ -98,6 +102,9 @@ bool beyondSameEdge(const AxisRange& v, const PlottedPoint& a, const PlottedPoin
 
 // Dots: one pixel per screen position, skipping a point that maps to the pixel put last.
 class DotPen {
+  // Column runs shorter than this are put point by point.
+  static constexpr std::size_t kShortRun = 8;
+
  public:
   DotPen(platform::Graphics& g, PointMapping& map) : g_(g), map_(map) {}
 
@@ -112,9 +119,10 @@ class DotPen {
   }
   // Until the first pixel is put, passes over the points from k on that add would only take
   // note of (points outside the view and points on the pixel put last) and returns the first
-  // other. Once a pixel is put, puts all the rest of the block in the curve's colour at once:
-  // a pixel put again in the same colour stays as it is, so the repeats add would skip change
-  // nothing, and chunks holding nothing but those are passed over.
+  // other. Once a pixel is put, puts all the rest of the block in the curve's colour, run by
+  // run: a pixel put again in the same colour stays as it is, so the order of the puts and
+  // the repeats add would skip change nothing, and the points add would only take note of
+  // are passed over.
   std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int colour) {
     if (!putOnce_) {
       const std::size_t from = k;
@@ -123,23 +131,40 @@ class DotPen {
       if (std::find(p.keys + from, p.keys + k, last) != p.keys + k) map_.note(last_);
       return k;
     }
-    constexpr std::size_t kChunk = 32;
+    constexpr std::size_t kChunk = 64;
     std::int16_t shownColumns[kChunk];
+    std::int16_t shownRows[kChunk];
     std::size_t from = k;
     while ((from = endOfOutsideOr(p.keys, from, count, keyOf(last_))) < count) {
-      const std::size_t n = std::min(kChunk, count - from);
-      const PixelKey* const keys = p.keys + from;
-      // Points outside the view go far off the screen, where putPixels clips them away.
-      for (std::size_t j = 0; j < n; ++j) {
-        const std::int16_t column = p.columns[from + j];
-        shownColumns[j] = keys[j] == kOutside ? std::int16_t{INT16_MIN} : column;
+      // A run in one column and less than 32 rows high, as a noisy curve or a steep one
+      // gives, puts each of its pixels once.
+      const std::int16_t column = keyColumn(p.keys[from]);
+      const ColumnRun run = columnRun(p.keys, from, count, column);
+      std::size_t n = 0;
+      std::size_t to = 0;
+      if (run.end - from >= kShortRun && run.highest - run.lowest < 32) {
+        to = run.end;
+        for (std::uint32_t bits = rowBits(p.keys, from, to, run.lowest); bits != 0;
+             bits &= bits - 1) {
+          shownColumns[n] = column;
+          shownRows[n] = static_cast<std::int16_t>(run.lowest + std::countr_zero(bits));
+          ++n;
+        }
+      } else {
+        // Otherwise a chunk of points; those outside the view, keyed kOutside, go far off
+        // the screen, where putPixels clips them away.
+        to = std::min(from + kChunk, count);
+        for (std::size_t j = from; j < to; ++j, ++n) {
+          shownColumns[n] = keyColumn(p.keys[j]);
+          shownRows[n] = keyRow(p.keys[j]);
+        }
       }
-      g_.putPixels(shownColumns, p.rows + from, n, colour);
-      // The chunk begins with a point inside the view.
-      std::size_t lastShown = n - 1;
-      while (keys[lastShown] == kOutside) --lastShown;
-      last_ = map_.note({p.columns[from + lastShown], p.rows[from + lastShown]});
-      from += n;
+      g_.putPixels(shownColumns, shownRows, n, colour);
+      // The run begins with a point inside the view.
+      std::size_t lastShown = to - 1;
+      while (p.keys[lastShown] == kOutside) --lastShown;
+      last_ = map_.note(pixelOf(p.keys[lastShown]));
+      from = to;
     }
     return count;
   }

@@ -82,6 +82,9 @@ inline PixelKey keyOf(std::int16_t column, std::int16_t row) {
 inline std::int16_t keyColumn(PixelKey key) {
   return static_cast<std::int16_t>(key & 0xFFFF);
 }
+inline std::int16_t keyRow(PixelKey key) {
+  return static_cast<std::int16_t>(key >> 16);
+}
 // The key of a point outside the view. The pixels of points inside it lie within the plot
 // (between the origin and the axis's pixel count away), never at (−32768, −32768).
 inline constexpr PixelKey kOutside = 0x8000'8000;

@@ -66,4 +66,14 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) ColumnRun co
   return {k, static_cast<std::int16_t>(lowest), static_cast<std::int16_t>(highest)};
 }
 
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) std::uint32_t rowBits(
+    const PixelKey* keys, std::size_t from, std::size_t to, std::int16_t lowest) {
+  std::uint32_t bits = 0;
+  for (std::size_t k = from; k < to; ++k) {
+    const auto row = static_cast<std::int32_t>(keys[k]) >> 16;
+    bits |= 1u << (row - lowest);
+  }
+  return bits;
+}
+
 }  // namespace graph

@@ -26,4 +26,8 @@ struct ColumnRun {
 // highest INT16_MIN.
 ColumnRun columnRun(const PixelKey* keys, std::size_t from, std::size_t count, std::int16_t column);
 
+// The rows of keys[from … to − 1], all of them in one column and less than 32 rows below
+// `lowest`, as the bits of a word: bit r for the row lowest + r.
+std::uint32_t rowBits(const PixelKey* keys, std::size_t from, std::size_t to, std::int16_t lowest);
+
 }  // namespace graph
