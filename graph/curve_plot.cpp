@@ -136,6 +136,14 @@ class DotPen {
     std::int16_t shownRows[kChunk];
     std::size_t from = k;
     while ((from = endOfOutsideOr(p.keys, from, count, keyOf(last_))) < count) {
+      // A pixel that the next point keeps, as a smooth curve gives, is put alone; the scan
+      // then passes over the points that keep it.
+      if (from + 1 < count && p.keys[from + 1] == p.keys[from]) {
+        last_ = map_.note(pixelOf(p.keys[from]));
+        g_.putPixel(last_.x, last_.y, colour);
+        ++from;
+        continue;
+      }
       // A run in one column and less than 32 rows high, as a noisy curve or a steep one
       // gives, puts each of its pixels once.
       const std::int16_t column = keyColumn(p.keys[from]);
