@@ -53,13 +53,11 @@ struct PlottedPoint {
   bool inside = false;
 };
 
-// The points of one block as plotted: values, pixels mapped ahead, and the keys of their
-// pixels (kOutside for a point outside the view).
+// The points of one block as plotted: values and the keys of their pixels mapped ahead
+// (kOutside for a point outside the view).
 struct BlockPoints {
   const float* x;
   const float* y;
-  const std::int16_t* columns;
-  const std::int16_t* rows;
   const PixelKey* keys;
 };
 
@@ -294,7 +292,7 @@ class LinePen {
       k = run.end;
       if (lowest != highest) {
         runs_.add({drawn_.x, lowest}, {drawn_.x, highest});
-        pen_ = drawn_ = {drawn_.x, p.rows[k - 1]};
+        pen_ = drawn_ = {drawn_.x, keyRow(p.keys[k - 1])};
       }
     }
     if (k > from) {
@@ -365,7 +363,7 @@ void plotPoints(curve::Curve& curve, int colour, Pen& pen, const PointMapping& m
       const float* const ys = plotted(yTransform, block, block.yColumn, count, yValues);
       session().pointIndex = static_cast<std::int16_t>(count - 1);
       map.view().mapAll(xs, ys, count, columns.data(), rows.data(), keys.data());
-      const BlockPoints points{xs, ys, columns.data(), rows.data(), keys.data()};
+      const BlockPoints points{xs, ys, keys.data()};
       for (std::size_t k = 0; k < count;) {
         PlottedPoint point{xs[k], ys[k], keys[k] != kOutside};
         int pointColour = colour;

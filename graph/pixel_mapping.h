@@ -21,7 +21,9 @@ std::int16_t toPixelY(float value, float rangeWidth, float minimum, int pixels);
 // toPixelX or toPixelY for one axis with its range, pixel count and viewportRelative fixed,
 // for mapping many values: the same pixels, without storing plotPoint. The quotient is
 // formed with the reciprocal of the range width; where that product lies so close to a
-// half-integer that the division could round the other way, the division decides.
+// half-integer that the division could round the other way, the division decides. mapAll
+// works the same way in single precision, with a margin that keeps its pixels those of the
+// division too (pixel_mapping.cpp gives the bound).
 class AxisMapping {
  public:
   AxisMapping(Axis axis, float rangeWidth, float minimum, int pixels);
@@ -42,7 +44,7 @@ class AxisMapping {
     return held(origin_ + direction_ * static_cast<std::int64_t>(rounded));
   }
 
-  // The constants of the single-precision form of mapAll.
+  // The constants of the single-precision form of mapAll (for the loops that use it).
   struct SingleLane {
     float minimum;
     float scale;
