@@ -113,21 +113,14 @@ void sweep(const std::vector<std::uint32_t>& bucketOf, std::span<const float> xs
   }
 }
 
-// A point as the tree's nodes add it: its values, or its values as the integers of the fixed
-// scales.
+// A point as the carried tree's nodes add it (the fixed tree's add a point's own totals, its
+// products formed once).
 struct PointTerm {
   float x, y;
 };
 struct CarriedTree : CarriedTotals {
   using CarriedTotals::add;
   void add(const PointTerm& point) { CarriedTotals::add(point.x, point.y); }
-};
-struct FixedTerm {
-  std::int64_t x, y;
-};
-struct FixedTree : FixedTotals {
-  using FixedTotals::add;
-  void add(const FixedTerm& point) { FixedTotals::add(point.x, point.y); }
 };
 
 }  // namespace
@@ -183,13 +176,14 @@ std::vector<std::optional<LineSums<Real>>> sumInBucketTree(std::span<const float
   };
   if (const std::optional<FixedScales> scales = FixedScales::of(xs, ys)) {
     const double toX = std::ldexp(1.0, -scales->x), toY = std::ldexp(1.0, -scales->y);
-    sweep<FixedTree>(
+    sweep<FixedTotals>(
         bucketOf, xs, buckets, stretches, closing, queries,
         [&](std::size_t i) {
-          return FixedTerm{static_cast<std::int64_t>(xs[i] * toX),
-                           static_cast<std::int64_t>(ys[i] * toY)};
+          FixedTotals point;
+          point.add(static_cast<std::int64_t>(xs[i] * toX), static_cast<std::int64_t>(ys[i] * toY));
+          return point;
         },
-        [&](std::size_t s, const FixedTree& totals, float lowest, float highest) {
+        [&](std::size_t s, const FixedTotals& totals, float lowest, float highest) {
           store(s, totals.template lineSums<Real>(*scales), lowest, highest);
         });
   } else {
