@@ -90,8 +90,10 @@ __attribute__((always_inline)) inline QuickPixel quickPixel(const AxisMapping::S
   // Written so that NaN fails both tests, and without a branch between them.
   const bool clearOfHalf = std::fabs(scaled - rounded) + magnitude * 0x1p-22f < 0.5f;
   const std::int32_t settled = (magnitude < 30000.0f) & clearOfHalf ? -1 : 0;
-  const std::int32_t pixel =
-      std::bit_cast<std::int32_t>(shifted) - std::bit_cast<std::int32_t>(kRounding) + lane.origin;
+  // In unsigned arithmetic, which wraps for the values that are not settled.
+  const auto pixel = static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(shifted) -
+                                               std::bit_cast<std::uint32_t>(kRounding) +
+                                               static_cast<std::uint32_t>(lane.origin));
   return {pixel, settled};
 }
 
