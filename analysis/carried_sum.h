@@ -8,16 +8,19 @@
 
 namespace analysis {
 
-// A sum that carries the rounding error of every addition along (Knuth's two-sum), so that the
-// difference of two prefix sums keeps the digits that plain doubles would lose to cancellation.
-// Infinite and NaN terms are counted apart instead of added: a prefix that met one would
-// otherwise spoil every difference taken from it, even of stretches that do not hold it.
+// A sum that carries the rounding error of every addition along (Knuth's two-sum), and that of
+// every addition to the error too, so that the difference of two prefix sums keeps the digits
+// that plain doubles would lose to cancellation, even where the difference is many orders below
+// the prefixes (the tiny pressures of a gas phase recorded after a compressed film). Infinite
+// and NaN terms are counted apart instead of added: a prefix that met one would otherwise spoil
+// every difference taken from it, even of stretches that do not hold it.
 struct CarriedSum {
   double sum = 0;
   double error = 0;
-  std::int64_t nans = 0;
-  std::int64_t positiveInfinities = 0;
-  std::int64_t negativeInfinities = 0;
+  double errorOfError = 0;
+  std::int32_t nans = 0;
+  std::int32_t positiveInfinities = 0;
+  std::int32_t negativeInfinities = 0;
 
   void add(double value) {
     if (std::isfinite(value)) [[likely]] {
@@ -28,10 +31,8 @@ struct CarriedSum {
   }
   // Adds a value known to be finite.
   void addFinite(double value) {
-    const double total = sum + value;
-    const double part = total - sum;
-    error += (sum - (total - part)) + (value - part);
-    sum = total;
+    const double lost = twoSum(sum, value);
+    errorOfError += twoSum(error, lost);
   }
   void countSpecial(double value) {
     if (std::isnan(value)) {
@@ -45,6 +46,7 @@ struct CarriedSum {
   void add(const CarriedSum& other) {
     addFinite(other.sum);
     addFinite(other.error);
+    addFinite(other.errorOfError);
     nans += other.nans;
     positiveInfinities += other.positiveInfinities;
     negativeInfinities += other.negativeInfinities;
@@ -52,6 +54,7 @@ struct CarriedSum {
   void subtract(const CarriedSum& other) {
     addFinite(-other.sum);
     addFinite(-other.error);
+    addFinite(-other.errorOfError);
     nans -= other.nans;
     positiveInfinities -= other.positiveInfinities;
     negativeInfinities -= other.negativeInfinities;
@@ -64,7 +67,17 @@ struct CarriedSum {
     }
     if (positiveInfinities != 0) return std::numeric_limits<Real>::infinity();
     if (negativeInfinities != 0) return -std::numeric_limits<Real>::infinity();
-    return static_cast<Real>(sum) + static_cast<Real>(error);
+    return static_cast<Real>(sum) + (static_cast<Real>(error) + static_cast<Real>(errorOfError));
+  }
+
+ private:
+  // Adds value to total and returns the rounding error of the addition.
+  static double twoSum(double& total, double value) {
+    const double sum = total + value;
+    const double part = sum - total;
+    const double lost = (total - (sum - part)) + (value - part);
+    total = sum;
+    return lost;
   }
 };
 

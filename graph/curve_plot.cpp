@@ -1,5 +1,6 @@
 // drawCurve: one curve of the current window as dots or as a line clipped to the plot.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "graph/curve_marks.h"
 #include "graph/graph_session.h"
 #include "graph/pixel_mapping.h"
+#include "graph/pixel_runs.h"
 #include "graph/plot_area.h"
 #include "graph/quantity_functions.h"
 #include "graph/resolved_transform.h"
@@ -37,6 +39,13 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
+PixelKey keyOf(Pixel pixel) {
+  return graph::keyOf(pixel.x, pixel.y);
+}
+Pixel pixelOf(PixelKey key) {
+  return {keyColumn(key), keyRow(key)};
+}
+
 // One point as plotted: its values and whether the view holds it.
 struct PlottedPoint {
   float x = 0;
@@ -44,22 +53,19 @@ struct PlottedPoint {
   bool inside = false;
 };
 
-// The points of one block as plotted: values, pixels mapped ahead, and the view.
+// The points of one block as plotted: values and the keys of their pixels mapped ahead
+// (kOutside for a point outside the view).
 struct BlockPoints {
   const float* x;
   const float* y;
-  const std::int16_t* columns;
-  const std::int16_t* rows;
-  const AxisRange& view;
+  const PixelKey* keys;
 };
 
 // toPixelX and toPixelY of the view for many points; the pixel mapped last goes to
 // plotPoint when the pass ends, as mapping one by one would leave it.
 class PointMapping {
  public:
-  explicit PointMapping(const AxisRange& v)
-      : x_(Axis::x, v.xMax - v.xMin, v.xMin, session().plotWidth),
-        y_(Axis::y, v.yMax - v.yMin, v.yMin, session().plotHeight) {}
+  explicit PointMapping(const AxisRange& v) : view_(v, session().plotWidth, session().plotHeight) {}
   ~PointMapping() {
     if (!mapped_) return;
     session().plotPoint.x = last_.x;
@@ -68,26 +74,22 @@ class PointMapping {
   PointMapping(const PointMapping&) = delete;
   PointMapping& operator=(const PointMapping&) = delete;
 
-  Pixel operator()(const PlottedPoint& point) { return note({x_(point.x), y_(point.y)}); }
+  Pixel operator()(const PlottedPoint& point) {
+    return note({view_.x()(point.x), view_.y()(point.y)});
+  }
   // A pixel mapped ahead (by mapAll) as it is taken.
   Pixel note(Pixel pixel) {
     last_ = pixel;
     mapped_ = true;
     return pixel;
   }
-  const AxisMapping& x() const { return x_; }
-  const AxisMapping& y() const { return y_; }
+  const ViewMapping& view() const { return view_; }
 
  private:
-  AxisMapping x_;
-  AxisMapping y_;
+  ViewMapping view_;
   Pixel last_;
   bool mapped_ = false;
 };
-
-bool insideView(const BlockPoints& p, std::size_t k) {
-  return p.view.holds(p.x[k], p.y[k]);
-}
 
 // Both points lie at or beyond the same edge of the view, so no part of the segment
 // between them can be seen.
@@ -98,6 +100,9 @@ bool beyondSameEdge(const AxisRange& v, const PlottedPoint& a, const PlottedPoin
 
 // Dots: one pixel per screen position, skipping a point that maps to the pixel put last.
 class DotPen {
+  // Column runs shorter than this are put point by point.
+  static constexpr std::size_t kShortRun = 8;
+
  public:
   DotPen(platform::Graphics& g, PointMapping& map) : g_(g), map_(map) {}
 
@@ -107,20 +112,67 @@ class DotPen {
     if (pixel == last_) return;
     g_.putPixel(pixel.x, pixel.y, colour);
     session().plotPoint.put = 1;
+    putOnce_ = true;
     last_ = pixel;
   }
-  // Passes over the points from k on that add would only take note of (points outside the
-  // view and points on the pixel put last), in a loop of its own; returns the first other.
-  std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int) {
-    const Pixel last = last_;
-    bool noted = false;
-    for (; k < count; ++k) {
-      if (!insideView(p, k)) continue;
-      if (p.columns[k] != last.x || p.rows[k] != last.y) break;
-      noted = true;
+  // Until the first pixel is put, passes over the points from k on that add would only take
+  // note of (points outside the view and points on the pixel put last) and returns the first
+  // other. Once a pixel is put, puts all the rest of the block in the curve's colour, run by
+  // run: a pixel put again in the same colour stays as it is, so the order of the puts and
+  // the repeats add would skip change nothing, and the points add would only take note of
+  // are passed over.
+  std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int colour) {
+    if (!putOnce_) {
+      const std::size_t from = k;
+      const PixelKey last = keyOf(last_);
+      k = endOfOutsideOr(p.keys, k, count, last);
+      if (std::find(p.keys + from, p.keys + k, last) != p.keys + k) map_.note(last_);
+      return k;
     }
-    if (noted) map_.note(last);
-    return k;
+    constexpr std::size_t kChunk = 64;
+    std::int16_t shownColumns[kChunk];
+    std::int16_t shownRows[kChunk];
+    std::size_t from = k;
+    while ((from = endOfOutsideOr(p.keys, from, count, keyOf(last_))) < count) {
+      // A pixel that the next point keeps, as a smooth curve gives, is put alone; the scan
+      // then passes over the points that keep it.
+      if (from + 1 < count && p.keys[from + 1] == p.keys[from]) {
+        last_ = map_.note(pixelOf(p.keys[from]));
+        g_.putPixel(last_.x, last_.y, colour);
+        ++from;
+        continue;
+      }
+      // A run in one column and less than 32 rows high, as a noisy curve or a steep one
+      // gives, puts each of its pixels once.
+      const std::int16_t column = keyColumn(p.keys[from]);
+      const ColumnRun run = columnRun(p.keys, from, count, column);
+      std::size_t n = 0;
+      std::size_t to = 0;
+      if (run.end - from >= kShortRun && run.highest - run.lowest < 32) {
+        to = run.end;
+        for (std::uint32_t bits = rowBits(p.keys, from, to, run.lowest); bits != 0;
+             bits &= bits - 1) {
+          shownColumns[n] = column;
+          shownRows[n] = static_cast<std::int16_t>(run.lowest + std::countr_zero(bits));
+          ++n;
+        }
+      } else {
+        // Otherwise a chunk of points; those outside the view, keyed kOutside, go far off
+        // the screen, where putPixels clips them away.
+        to = std::min(from + kChunk, count);
+        for (std::size_t j = from; j < to; ++j, ++n) {
+          shownColumns[n] = keyColumn(p.keys[j]);
+          shownRows[n] = keyRow(p.keys[j]);
+        }
+      }
+      g_.putPixels(shownColumns, shownRows, n, colour);
+      // The run begins with a point inside the view.
+      std::size_t lastShown = to - 1;
+      while (p.keys[lastShown] == kOutside) --lastShown;
+      last_ = map_.note(pixelOf(p.keys[lastShown]));
+      from = to;
+    }
+    return count;
   }
   void finish() {}
 
@@ -128,6 +180,7 @@ class DotPen {
   platform::Graphics& g_;
   PointMapping& map_;
   Pixel last_;
+  bool putOnce_ = false;
 };
 
 // Solid thin segments of one colour, drawn so that a chain of segments along one column or
@@ -224,26 +277,22 @@ class LinePen {
     last_ = point;
   }
   // Passes over the points from k on that add would only remember (inside the view, on the
-  // pixel drawn last, in the pen's colour, while the pen is down), in a loop of its own, and
-  // then over a run that stays in the column drawn last, as a noisy curve gives, adding the
-  // chain of vertical segments through its points at once: their pixels are the column from
-  // the lowest to the highest of the points' rows and the pen's. Returns the first other.
+  // pixel drawn last, in the pen's colour, while the pen is down), and then over a run that
+  // stays in the column drawn last, as a noisy curve gives, adding the chain of vertical
+  // segments through its points at once: their pixels are the column from the lowest to the
+  // highest of the points' rows and the pen's. Returns the first other.
   std::size_t skipQuiet(std::size_t k, std::size_t count, const BlockPoints& p, int colour) {
     if (!down_ || colour != colour_) return k;
     const std::size_t from = k;
-    while (k < count && insideView(p, k) && p.columns[k] == drawn_.x && p.rows[k] == drawn_.y) {
-      ++k;
-    }
+    k = endOfSame(p.keys, k, count, keyOf(drawn_));
     if (pen_ == drawn_) {
-      std::int16_t lowest = drawn_.y;
-      std::int16_t highest = drawn_.y;
-      for (; k < count && insideView(p, k) && p.columns[k] == drawn_.x; ++k) {
-        lowest = std::min(lowest, p.rows[k]);
-        highest = std::max(highest, p.rows[k]);
-      }
+      const ColumnRun run = columnRun(p.keys, k, count, drawn_.x);
+      const std::int16_t lowest = std::min(drawn_.y, run.lowest);
+      const std::int16_t highest = std::max(drawn_.y, run.highest);
+      k = run.end;
       if (lowest != highest) {
         runs_.add({drawn_.x, lowest}, {drawn_.x, highest});
-        pen_ = drawn_ = {drawn_.x, p.rows[k - 1]};
+        pen_ = drawn_ = {drawn_.x, keyRow(p.keys[k - 1])};
       }
     }
     if (k > from) {
@@ -274,8 +323,7 @@ class LinePen {
 // are resolved once (the walk changes nothing they read) and a block's points are mapped
 // together.
 template <class Pen>
-void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view,
-                const PointMapping& map) {
+void plotPoints(curve::Curve& curve, int colour, Pen& pen, const PointMapping& map) {
   const GraphWindow& window = *currentWindow();
   const curve::PointBlock& first = *curve.firstBlock;
   // The transforms are resolved only when a point is walked, as their first call would be.
@@ -295,6 +343,7 @@ void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view
   std::vector<float> yValues(curve::kBlockPoints);
   std::vector<std::int16_t> columns(curve::kBlockPoints);
   std::vector<std::int16_t> rows(curve::kBlockPoints);
+  std::vector<PixelKey> keys(curve::kBlockPoints);
   // The plotted values of a column: the column itself when the transform is the identity.
   const auto plotted = [](const ResolvedTransform& transform, curve::PointBlock& block,
                           const float* column, std::size_t count, std::vector<float>& values) {
@@ -313,11 +362,10 @@ void plotPoints(curve::Curve& curve, int colour, Pen& pen, const AxisRange& view
       const float* const xs = plotted(xTransform, block, block.xColumn, count, xValues);
       const float* const ys = plotted(yTransform, block, block.yColumn, count, yValues);
       session().pointIndex = static_cast<std::int16_t>(count - 1);
-      map.x().mapAll(xs, count, columns.data());
-      map.y().mapAll(ys, count, rows.data());
-      const BlockPoints points{xs, ys, columns.data(), rows.data(), view};
+      map.view().mapAll(xs, ys, count, columns.data(), rows.data(), keys.data());
+      const BlockPoints points{xs, ys, keys.data()};
       for (std::size_t k = 0; k < count;) {
-        PlottedPoint point{xs[k], ys[k], insideView(points, k)};
+        PlottedPoint point{xs[k], ys[k], keys[k] != kOutside};
         int pointColour = colour;
         if (hysteresis) {
           const double tv = timeOnAxis ? 0.0 : timeTransform(block.time[k], block, k);
@@ -353,13 +401,13 @@ void drawCurve(curve::Curve& curve, int colour) {
     if (curve.pointsOnly) {
       PointMapping map(view);
       DotPen pen(g, map);
-      plotPoints(curve, colour, pen, view, map);
+      plotPoints(curve, colour, pen, map);
     } else {
       const PlotViewPort plotView;
       g.setLineStyle(platform::LineStyle::kSolid, platform::LineThickness::kNormal);
       PointMapping map(view);
       LinePen pen(g, map, view);
-      plotPoints(curve, colour, pen, view, map);
+      plotPoints(curve, colour, pen, map);
     }
   }
 

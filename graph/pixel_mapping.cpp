@@ -55,51 +55,146 @@ AxisMapping::AxisMapping(Axis axis, float rangeWidth, float minimum, int pixels)
       reciprocal_(1.0 / static_cast<double>(rangeWidth)),
       quick_(rangeWidth != 0 && std::isfinite(rangeWidth)),
       origin_(originOf(axis)),
-      direction_(axis == Axis::x ? 1 : -1) {}
+      direction_(axis == Axis::x ? 1 : -1),
+      scale_(static_cast<float>(static_cast<double>(direction_) * pixels /
+                                static_cast<double>(rangeWidth))),
+      quickSingle_(quick_ && std::isfinite(scale_) &&
+                   (scale_ == 0 || std::fpclassify(scale_) == FP_NORMAL)) {}
 
-// Cloned for AVX2, where the loop maps four values at a time; the clone does the same
-// arithmetic, so the pixels are the same on every processor.
-__attribute__((target_clones("avx2", "default"))) void AxisMapping::mapAll(
+namespace {
+
+// The quick form of mapAll works in single precision: F = (value − minimum) · scale, with the
+// scale ±pixels / rangeWidth (the sign of the axis's direction) rounded to a single. Each of
+// the three roundings is off by at most 2^-24 of its result, so F lies within 3.01 · 2^-24 ·
+// |F| of the true quotient, and the division of the exact mapping within 2^-50 · |F| of it:
+// together less than 0.38 · 2^-21 · |F|. Where F is farther than |F| · 2^-22 from the nearest
+// half-integer, both therefore round to the same integer; the rest of the margin covers the
+// rounding of the test's sum, at most 2^-26 where |F| ≥ 1/4 (and below, F rounds to 0 by far).
+// Adding 1.5 · 2^23 rounds F to an integer, halves to even, exactly below 2^22, and leaves that
+// integer in the low bits of the sum. The values less than 30000 pixels off the origin need
+// no holding to 16 bits. The others (NaN, infinities and far values among them) are not
+// settled, and are mapped one by one.
+struct QuickPixel {
+  std::int32_t pixel;
+  // All ones or 0: an integer mask, as the vectoriser's comparisons give it.
+  std::int32_t settled;
+};
+
+__attribute__((always_inline)) inline QuickPixel quickPixel(const AxisMapping::SingleLane& lane,
+                                                            float value) {
+  constexpr float kRounding = 0x1.8p23f;
+  const float scaled = (value - lane.minimum) * lane.scale;
+  const float shifted = scaled + kRounding;
+  const float rounded = shifted - kRounding;
+  const float magnitude = std::fabs(scaled);
+  // Written so that NaN fails both tests, and without a branch between them.
+  const bool clearOfHalf = std::fabs(scaled - rounded) + magnitude * 0x1p-22f < 0.5f;
+  const std::int32_t settled = (magnitude < 30000.0f) & clearOfHalf ? -1 : 0;
+  // In unsigned arithmetic, which wraps for the values that are not settled.
+  const auto pixel = static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(shifted) -
+                                               std::bit_cast<std::uint32_t>(kRounding) +
+                                               static_cast<std::uint32_t>(lane.origin));
+  return {pixel, settled};
+}
+
+// Whole chunks have a fixed length, which the compiler unrolls; a chunk holding a value that
+// is not settled is mended afterwards.
+constexpr std::size_t kChunk = 64;
+
+}  // namespace
+
+// Cloned for AVX-512 and AVX2, where the loop maps sixteen or eight values at a time; the
+// clones do the same arithmetic, so the pixels are the same on every processor.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void AxisMapping::mapAll(
     const float* values, std::size_t count, std::int16_t* pixels) const {
-  if (!quick_) {
-    for (std::size_t i = 0; i < count; ++i) pixels[i] = exact(values[i]);
+  if (!quickSingle_) {
+    for (std::size_t i = 0; i < count; ++i) pixels[i] = (*this)(values[i]);
     return;
   }
-  // The quick mapping of operator() without branches, for the values less than 30000 pixels
-  // off the origin (whose pixels need no holding to 16 bits) and more than 2^-20 off a
-  // half-integer (far more than the product's error there). The others are marked and then
-  // mapped one by one. The tests are integer compares of the magnitudes' bits, which order
-  // like the magnitudes, so that no comparison of doubles stands in the way of vectorising.
-  constexpr std::uint64_t kMagnitude = 0x7FFF'FFFF'FFFF'FFFFull;
-  constexpr std::uint64_t kFar = std::bit_cast<std::uint64_t>(30000.0);
-  constexpr std::uint64_t kNearHalf = std::bit_cast<std::uint64_t>(0.5 - 0x1p-20);
-  const auto origin = static_cast<std::int32_t>(origin_);
-  const auto direction = static_cast<std::int32_t>(direction_);
-  const auto scaledOf = [this](float value) {
-    return pixels_ * (static_cast<double>(value) - minimum_) * reciprocal_;
+  const SingleLane lane = singleLane();
+  // Inlined, so that the chunks are compiled for the clone's processor too.
+  const auto mapChunk = [&](const float* v, std::size_t n, std::int16_t* out)
+      __attribute__((always_inline)) {
+    std::int32_t settled = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+      const QuickPixel quick = quickPixel(lane, v[i]);
+      out[i] = static_cast<std::int16_t>(quick.pixel);
+      settled &= quick.settled;
+    }
+    if (settled != 0) return;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (quickPixel(lane, v[i]).settled == 0) out[i] = (*this)(v[i]);
+    }
   };
-  const auto unsettledOf = [](double scaled, double rounded) -> std::uint64_t {
-    const std::uint64_t far = (std::bit_cast<std::uint64_t>(scaled) & kMagnitude) >= kFar;
-    const std::uint64_t nearHalf =
-        (std::bit_cast<std::uint64_t>(scaled - rounded) & kMagnitude) >= kNearHalf;
-    return far | nearHalf;
+  std::size_t from = 0;
+  for (; from + kChunk <= count; from += kChunk) mapChunk(values + from, kChunk, pixels + from);
+  mapChunk(values + from, count - from, pixels + from);
+}
+
+ViewMapping::ViewMapping(const AxisRange& view, int width, int height)
+    : view_(view),
+      x_(Axis::x, view.xMax - view.xMin, view.xMin, width),
+      y_(Axis::y, view.yMax - view.yMin, view.yMin, height) {}
+
+// Both axes and the view's test a chunk at a time, cloned as AxisMapping::mapAll.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void ViewMapping::mapAll(
+    const float* xs, const float* ys, std::size_t count, std::int16_t* columns, std::int16_t* rows,
+    PixelKey* keys) const {
+  const AxisRange v = view_;
+  // view.holds, without a branch between its tests.
+  const auto holds = [v](float x, float y) __attribute__((always_inline)) {
+    return (v.xMin <= x) & (x <= v.xMax) & (v.yMin <= y) & (y <= v.yMax);
   };
-  std::uint64_t unsettled = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const double scaled = scaledOf(values[i]);
-    const double rounded = (scaled + 0x1.8p52) - 0x1.8p52;
-    const std::uint64_t marked = unsettledOf(scaled, rounded);
-    // A marked value is made 0 before the conversion, which is defined for small values only.
-    const double kept = std::bit_cast<double>(std::bit_cast<std::uint64_t>(rounded) & (marked - 1));
-    const std::int32_t pixel = origin + direction * static_cast<std::int32_t>(kept);
-    pixels[i] = static_cast<std::int16_t>(marked != 0 ? 0 : pixel);
-    unsettled |= marked;
+  if (!x_.quickSingle_ || !y_.quickSingle_) {
+    x_.mapAll(xs, count, columns);
+    y_.mapAll(ys, count, rows);
+    for (std::size_t i = 0; i < count; ++i) {
+      const PixelKey key = keyOf(columns[i], rows[i]);
+      keys[i] = holds(xs[i], ys[i]) ? key : kOutside;
+    }
+    return;
   }
-  if (unsettled == 0) return;
-  for (std::size_t i = 0; i < count; ++i) {
-    const double scaled = scaledOf(values[i]);
-    if (unsettledOf(scaled, (scaled + 0x1.8p52) - 0x1.8p52) != 0) pixels[i] = (*this)(values[i]);
-  }
+  const AxisMapping::SingleLane xLane = x_.singleLane();
+  const AxisMapping::SingleLane yLane = y_.singleLane();
+  const auto mapChunk = [&](std::size_t from, std::size_t n) __attribute__((always_inline)) {
+    // Three short loops over the chunk rather than one long one: they keep their constants
+    // in registers.
+    std::int32_t chunkColumns[kChunk];
+    std::int32_t chunkRows[kChunk];
+    std::int32_t columnsSettled[kChunk];
+    std::int32_t rowsSettled[kChunk];
+    for (std::size_t i = from; i < from + n; ++i) {
+      const QuickPixel column = quickPixel(xLane, xs[i]);
+      chunkColumns[i - from] = column.pixel;
+      columns[i] = static_cast<std::int16_t>(column.pixel);
+      columnsSettled[i - from] = column.settled;
+    }
+    for (std::size_t i = from; i < from + n; ++i) {
+      const QuickPixel row = quickPixel(yLane, ys[i]);
+      chunkRows[i - from] = row.pixel;
+      rows[i] = static_cast<std::int16_t>(row.pixel);
+      rowsSettled[i - from] = row.settled;
+    }
+    std::int32_t settled = -1;
+    for (std::size_t i = from; i < from + n; ++i) {
+      const PixelKey key = (static_cast<PixelKey>(chunkColumns[i - from]) & 0xFFFF) |
+                           static_cast<PixelKey>(chunkRows[i - from]) << 16;
+      keys[i] = holds(xs[i], ys[i]) ? key : kOutside;
+      settled &= columnsSettled[i - from] & rowsSettled[i - from];
+    }
+    if (settled != 0) return;
+    for (std::size_t i = from; i < from + n; ++i) {
+      const bool columnSettled = columnsSettled[i - from] != 0;
+      const bool rowSettled = rowsSettled[i - from] != 0;
+      if (columnSettled && rowSettled) continue;
+      if (!columnSettled) columns[i] = x_(xs[i]);
+      if (!rowSettled) rows[i] = y_(ys[i]);
+      keys[i] = holds(xs[i], ys[i]) ? keyOf(columns[i], rows[i]) : kOutside;
+    }
+  };
+  std::size_t from = 0;
+  for (; from + kChunk <= count; from += kChunk) mapChunk(from, kChunk);
+  mapChunk(from, count - from);
 }
 
 std::int16_t AxisMapping::exact(float value) const {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "graph/axis_range.h"
 #include "graph/quantity.h"
 
 namespace graph {
@@ -20,7 +21,9 @@ std::int16_t toPixelY(float value, float rangeWidth, float minimum, int pixels);
 // toPixelX or toPixelY for one axis with its range, pixel count and viewportRelative fixed,
 // for mapping many values: the same pixels, without storing plotPoint. The quotient is
 // formed with the reciprocal of the range width; where that product lies so close to a
-// half-integer that the division could round the other way, the division decides.
+// half-integer that the division could round the other way, the division decides. mapAll
+// works the same way in single precision, with a margin that keeps its pixels those of the
+// division too (pixel_mapping.cpp gives the bound).
 class AxisMapping {
  public:
   AxisMapping(Axis axis, float rangeWidth, float minimum, int pixels);
@@ -41,7 +44,16 @@ class AxisMapping {
     return held(origin_ + direction_ * static_cast<std::int64_t>(rounded));
   }
 
+  // The constants of the single-precision form of mapAll (for the loops that use it).
+  struct SingleLane {
+    float minimum;
+    float scale;
+    std::int32_t origin;
+  };
+
  private:
+  friend class ViewMapping;
+  SingleLane singleLane() const { return {minimum_, scale_, static_cast<std::int32_t>(origin_)}; }
   std::int16_t exact(float value) const;
   static std::int16_t held(std::int64_t pixel) {
     if (pixel < INT16_MIN) return INT16_MIN;
@@ -56,6 +68,46 @@ class AxisMapping {
   bool quick_;
   std::int64_t origin_;
   std::int64_t direction_;
+  // ±pixels / rangeWidth, signed as the axis runs, in single precision, for mapAll; usable
+  // when it is a normal number (or 0).
+  float scale_;
+  bool quickSingle_;
+};
+
+// A pixel packed into one word, column in the low half and row in the high half, so that
+// many pixels are compared at a time.
+using PixelKey = std::uint32_t;
+inline PixelKey keyOf(std::int16_t column, std::int16_t row) {
+  return static_cast<std::uint16_t>(column) | static_cast<PixelKey>(static_cast<std::uint16_t>(row))
+                                                  << 16;
+}
+inline std::int16_t keyColumn(PixelKey key) {
+  return static_cast<std::int16_t>(key & 0xFFFF);
+}
+inline std::int16_t keyRow(PixelKey key) {
+  return static_cast<std::int16_t>(key >> 16);
+}
+// The key of a point outside the view. The pixels of points inside it lie within the plot
+// (between the origin and the axis's pixel count away), never at (−32768, −32768).
+inline constexpr PixelKey kOutside = 0x8000'8000;
+
+// The two axes' mappings of a view, for mapping many points: each point's column and row as
+// the AxisMappings give them, and the key of its pixel, or kOutside where the view does not
+// hold the point.
+class ViewMapping {
+ public:
+  ViewMapping(const AxisRange& view, int width, int height);
+
+  void mapAll(const float* xs, const float* ys, std::size_t count, std::int16_t* columns,
+              std::int16_t* rows, PixelKey* keys) const;
+
+  const AxisMapping& x() const { return x_; }
+  const AxisMapping& y() const { return y_; }
+
+ private:
+  AxisRange view_;
+  AxisMapping x_;
+  AxisMapping y_;
 };
 
 }  // namespace graph

@@ -274,6 +274,39 @@ void Graphics::putPixel(int x, int y, int colour) {
   touch();
 }
 
+// In chunks: the offsets of a chunk's pixels are found first, in a loop the compiler
+// vectorises (−1 for those clipped away), and then stored to. Cloned for AVX-512 and AVX2,
+// where sixteen or eight offsets are found at a time.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Graphics::putPixels(
+    const std::int16_t* xs, const std::int16_t* ys, std::size_t count, int colour) {
+  const ClipRect c = clipRect();
+  const int left = c.x1 - viewPort_.x1;
+  const int right = c.x2 - viewPort_.x1;
+  const int top = c.y1 - viewPort_.y1;
+  const int bottom = c.y2 - viewPort_.y1;
+  const int corner = viewPort_.y1 * kWidth + viewPort_.x1;
+  std::uint8_t* const pixels = active().data();
+  const std::uint8_t index = colourIndex(colour);
+  constexpr std::size_t kChunk = 64;
+  std::int32_t offsets[kChunk];
+  bool shown = false;
+  for (std::size_t from = 0; from < count; from += kChunk) {
+    const std::size_t n = std::min(kChunk, count - from);
+    for (std::size_t i = 0; i < n; ++i) {
+      const int x = xs[from + i];
+      const int y = ys[from + i];
+      const bool inside = (x >= left) & (x <= right) & (y >= top) & (y <= bottom);
+      offsets[i] = inside ? corner + y * kWidth + x : -1;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      if (offsets[i] < 0) continue;
+      pixels[offsets[i]] = index;
+      shown = true;
+    }
+  }
+  if (shown) touch();
+}
+
 int Graphics::getPixel(int x, int y) const {
   const long long px = 0LL + x + viewPort_.x1;
   const long long py = 0LL + y + viewPort_.y1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -93,6 +94,8 @@ class Graphics {
   // Fills outward from (x, y) with the fill style up to pixels of the border colour.
   void floodFill(int x, int y, int border);
   void putPixel(int x, int y, int colour);
+  // putPixel(xs[i], ys[i], colour) for every i < count, in one pass.
+  void putPixels(const std::int16_t* xs, const std::int16_t* ys, std::size_t count, int colour);
   int getPixel(int x, int y) const;
 
   // Draws text in the current colour, font size and justification. Across, (x, y) is the

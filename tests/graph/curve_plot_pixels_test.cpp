@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "graph/curve_display.h"
@@ -103,6 +104,17 @@ void referenceDraw(curve::Curve& curve, int colour) {
   }
 }
 
+// What the run of points does beside swinging.
+enum class Shape {
+  swinging,
+  // Values missing here and there, and a stretch of them.
+  withGaps,
+  // Held still, or still in one column, across the ends of the blocks.
+  stillAcrossBlocks,
+  // Pressure held at the view's top and bottom limits where it would leave the view.
+  onTheEdges,
+};
+
 struct PlotCase {
   const char* name;
   const char* path;
@@ -110,6 +122,7 @@ struct PlotCase {
   double noise;  // of the plotted y value, in pixels
   QuantityChoice x, y;
   AxisRange view;  // yMax, xMax, yMin, xMin
+  Shape shape = Shape::swinging;
 };
 
 void PrintTo(const PlotCase& c, std::ostream* os) {
@@ -136,10 +149,38 @@ std::vector<curve::PointValues> swingingRun(double noise) {
   return points;
 }
 
+std::vector<curve::PointValues> runOf(const PlotCase& c) {
+  std::vector<curve::PointValues> points = swingingRun(c.noise);
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  switch (c.shape) {
+    case Shape::swinging:
+      break;
+    case Shape::withGaps:
+      for (std::size_t i = 0; i < points.size(); i += 97) points[i].pressure = kNaN;
+      for (std::size_t i = 5; i < points.size(); i += 131) points[i].area = kNaN;
+      for (std::size_t i = 20'000; i < 20'050; ++i) points[i].pressure = kNaN;
+      break;
+    case Shape::stillAcrossBlocks:
+      // Blocks hold 16,000 points: one pixel from 15,000 to 17,500, then one column with the
+      // pressure still moving from 31,000 to 33,000.
+      for (std::size_t i = 15'000; i < 17'500; ++i) points[i] = points[15'000];
+      for (std::size_t i = 31'000; i < 33'000; ++i) {
+        points[i].area = points[31'000].area;
+        points[i].troughArea = points[31'000].troughArea;
+        points[i].time = points[31'000].time;
+      }
+      break;
+    case Shape::onTheEdges:
+      for (curve::PointValues& p : points) p.pressure = std::clamp(p.pressure, 0.0f, 50.0f);
+      break;
+  }
+  return points;
+}
+
 TEST_P(CurvePlotPixels, DrawTheSamePixelsAsTheReference) {
   const PlotCase& c = GetParam();
   for (const bool current : {false, true}) {
-    curve::Curve& curve = openWindow(c.path, swingingRun(c.noise));
+    curve::Curve& curve = openWindow(c.path, runOf(c));
     curve.pointsOnly = c.dots;
     curve.header.hysSplitTime = 2000;
     curve.header.timeZero = 300;
@@ -174,34 +215,63 @@ constexpr AxisRange kTimeView{200, 3500, 100, 500};  // S 100 … 200 over t 500
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurvePlotPixels,
-    ::testing::Values(PlotCase{"smooth lines", "C:\\T\\A.ISO", false, 0, QuantityChoice::area,
-                               QuantityChoice::pressure, kAreaView},
-                      PlotCase{"noisy lines", "C:\\T\\A.ISO", false, 8, QuantityChoice::area,
-                               QuantityChoice::pressure, kAreaView},
-                      PlotCase{"smooth dots", "C:\\T\\A.ISO", true, 0, QuantityChoice::area,
-                               QuantityChoice::pressure, kAreaView},
-                      PlotCase{"noisy dots", "C:\\T\\A.ISO", true, 8, QuantityChoice::area,
-                               QuantityChoice::pressure, kAreaView},
-                      PlotCase{"noisy run lines", "C:\\T\\R.DPS", false, 4, QuantityChoice::time,
-                               QuantityChoice::troughArea, kTimeView},
-                      PlotCase{"hysteresis lines", "C:\\T\\H.HYS", false, 4, QuantityChoice::area,
-                               QuantityChoice::pressure, kAreaView},
-                      PlotCase{"hysteresis dots", "C:\\T\\H.HYS", true, 4, QuantityChoice::area,
-                               QuantityChoice::pressure, kAreaView},
-                      PlotCase{"relative trough area",
-                               "C:\\T\\R.P_T",
-                               false,
-                               4,
-                               QuantityChoice::time,
-                               QuantityChoice::relativeTroughArea,
-                               {1.2f, 3000, 0.5f, 0}},
-                      PlotCase{"pressure times area",
-                               "C:\\T\\A.ISO",
-                               false,
-                               4,
-                               QuantityChoice::area,
-                               QuantityChoice::pressureArea,
-                               {50, 100, 0, 20}}),
+    ::testing::Values(
+        PlotCase{"smooth lines", "C:\\T\\A.ISO", false, 0, QuantityChoice::area,
+                 QuantityChoice::pressure, kAreaView},
+        PlotCase{"noisy lines", "C:\\T\\A.ISO", false, 8, QuantityChoice::area,
+                 QuantityChoice::pressure, kAreaView},
+        PlotCase{"smooth dots", "C:\\T\\A.ISO", true, 0, QuantityChoice::area,
+                 QuantityChoice::pressure, kAreaView},
+        PlotCase{"noisy dots", "C:\\T\\A.ISO", true, 8, QuantityChoice::area,
+                 QuantityChoice::pressure, kAreaView},
+        PlotCase{"noisy run lines", "C:\\T\\R.DPS", false, 4, QuantityChoice::time,
+                 QuantityChoice::troughArea, kTimeView},
+        PlotCase{"hysteresis lines", "C:\\T\\H.HYS", false, 4, QuantityChoice::area,
+                 QuantityChoice::pressure, kAreaView},
+        PlotCase{"hysteresis dots", "C:\\T\\H.HYS", true, 4, QuantityChoice::area,
+                 QuantityChoice::pressure, kAreaView},
+        PlotCase{"relative trough area",
+                 "C:\\T\\R.P_T",
+                 false,
+                 4,
+                 QuantityChoice::time,
+                 QuantityChoice::relativeTroughArea,
+                 {1.2f, 3000, 0.5f, 0}},
+        PlotCase{"pressure times area",
+                 "C:\\T\\A.ISO",
+                 false,
+                 4,
+                 QuantityChoice::area,
+                 QuantityChoice::pressureArea,
+                 {50, 100, 0, 20}},
+        PlotCase{"lines with gaps", "C:\\T\\A.ISO", false, 4, QuantityChoice::area,
+                 QuantityChoice::pressure, kAreaView, Shape::withGaps},
+        PlotCase{"dots with gaps", "C:\\T\\A.ISO", true, 4, QuantityChoice::area,
+                 QuantityChoice::pressure, kAreaView, Shape::withGaps},
+        PlotCase{"lines still across blocks", "C:\\T\\A.ISO", false, 8, QuantityChoice::area,
+                 QuantityChoice::pressure, kAreaView, Shape::stillAcrossBlocks},
+        PlotCase{"dots still across blocks", "C:\\T\\A.ISO", true, 8, QuantityChoice::area,
+                 QuantityChoice::pressure, kAreaView, Shape::stillAcrossBlocks},
+        PlotCase{"smooth lines on the edges", "C:\\T\\A.ISO", false, 0, QuantityChoice::area,
+                 QuantityChoice::pressure, kAreaView, Shape::onTheEdges},
+        PlotCase{"noisy lines on the edges", "C:\\T\\A.ISO", false, 8, QuantityChoice::area,
+                 QuantityChoice::pressure, kAreaView, Shape::onTheEdges},
+        PlotCase{"dots on the edges", "C:\\T\\A.ISO", true, 8, QuantityChoice::area,
+                 QuantityChoice::pressure, kAreaView, Shape::onTheEdges},
+        PlotCase{"lines in a narrow view",
+                 "C:\\T\\A.ISO",
+                 false,
+                 8,
+                 QuantityChoice::area,
+                 QuantityChoice::pressure,
+                 {30, 60, 20, 40}},
+        PlotCase{"dots in a narrow view",
+                 "C:\\T\\A.ISO",
+                 true,
+                 8,
+                 QuantityChoice::area,
+                 QuantityChoice::pressure,
+                 {30, 60, 20, 40}}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });

@@ -128,3 +128,70 @@ TEST_F(PixelMapping, TheMultiplyingMappingGivesThePixelsOfTheDivision) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every single in the stretches that reach the plot of two usual views (one whole binade
+// each), mapped many at a time, against the division one value at a time.
+TEST_F(PixelMapping, EverySingleOnTheScreenMapsAsTheDivisionGivesIt) {
+  const struct {
+    MappingRange range;
+    float from, to;
+  } sweeps[] = {
+      {{80, 20, 585}, 64, 128},  // A 20 … 100 across: the stretch 64 … 100 and beyond
+      {{50, 0, 457}, 16, 32},    // Π 0 … 50 down
+      {{3000, 500, 585}, 2048, 4096},
+  };
+  for (const auto& s : sweeps) {
+    const MappingRange& r = s.range;
+    const graph::AxisMapping x(graph::Axis::x, r.width, r.minimum, r.pixels);
+    const graph::AxisMapping y(graph::Axis::y, r.width, r.minimum, r.pixels);
+    std::vector<float> values;
+    for (float v = s.from; v < s.to; v = std::nextafter(v, s.to)) values.push_back(v);
+    std::vector<std::int16_t> columns(values.size()), rows(values.size());
+    x.mapAll(values.data(), values.size(), columns.data());
+    y.mapAll(values.data(), values.size(), rows.data());
+    int differences = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const float v = values[i];
+      if (columns[i] == graph::toPixelX(v, r.width, r.minimum, r.pixels) &&
+          rows[i] == graph::toPixelY(v, r.width, r.minimum, r.pixels)) {
+        continue;
+      }
+      if (++differences <= 5) ADD_FAILURE() << "value " << v << " from " << r.minimum;
+    }
+    EXPECT_EQ(differences, 0);
+  }
+}
+
+// The mapping of points of a view gives each axis's pixels and, for the points the view
+// holds (its limits included), their packed pixel; NaN and points off the view have none.
+TEST_F(PixelMapping, PointsOfAViewMapWithTheirPixelsAndWhetherTheViewHoldsThem) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const graph::AxisRange view{50, 100, 0, 20};  // yMax, xMax, yMin, xMin
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> across(0, 120);
+  std::uniform_real_distribution<float> down(-10, 60);
+  std::vector<float> xs, ys;
+  for (int i = 0; i < 3000; ++i) {
+    xs.push_back(across(random));
+    ys.push_back(down(random));
+  }
+  xs.insert(xs.end(), {20, 100, 20, 100, kNaN, 50, std::nextafter(20.0f, 0.0f), 1e30f});
+  ys.insert(ys.end(), {0, 50, 50, 0, 25, kNaN, 25, 25});
+  const graph::ViewMapping mapping(view, 585, 457);
+  std::vector<std::int16_t> columns(xs.size()), rows(xs.size());
+  std::vector<graph::PixelKey> keys(xs.size());
+  mapping.mapAll(xs.data(), ys.data(), xs.size(), columns.data(), rows.data(), keys.data());
+  const graph::AxisMapping x(graph::Axis::x, 80, 20, 585);
+  const graph::AxisMapping y(graph::Axis::y, 50, 0, 457);
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    EXPECT_EQ(columns[i], x(xs[i])) << i;
+    EXPECT_EQ(rows[i], y(ys[i])) << i;
+    const graph::PixelKey expected =
+        view.holds(xs[i], ys[i]) ? graph::keyOf(columns[i], rows[i]) : graph::kOutside;
+    EXPECT_EQ(keys[i], expected) << xs[i] << ", " << ys[i];
+  }
+}
+
+}  // namespace

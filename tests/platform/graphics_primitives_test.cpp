@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,30 @@ TEST_F(GraphicsPrimitivesTest, ViewportMakesCoordinatesRelativeAndClipsOnRequest
     } else {
       EXPECT_EQ(box, c.expected) << c.name;
     }
+  }
+}
+
+// Many pixels at once land where putPixel puts them one by one, with the viewport's offset
+// and clipping, for more pixels than one chunk and coordinates far off the screen.
+TEST_F(GraphicsPrimitivesTest, PutPixelsPutsWhatPutPixelPutsOneByOne) {
+  std::vector<std::int16_t> xs, ys;
+  for (int i = 0; i < 300; ++i) {
+    xs.push_back(static_cast<std::int16_t>((i * 37) % 700 - 30));
+    ys.push_back(static_cast<std::int16_t>((i * 53) % 540 - 30));
+  }
+  xs.insert(xs.end(), {INT16_MIN, INT16_MAX, 0, 20});
+  ys.insert(ys.end(), {0, 0, INT16_MIN, INT16_MAX});
+  for (const bool clip : {false, true}) {
+    g->initGraph();
+    g->setViewPort(100, 50, 400, 300, clip);
+    for (std::size_t i = 0; i < xs.size(); ++i) g->putPixel(xs[i], ys[i], 0x1C);
+    const Page expected = g->page(0);
+    g->initGraph();
+    g->setViewPort(100, 50, 400, 300, clip);
+    const std::uint64_t before = g->generation();
+    g->putPixels(xs.data(), ys.data(), xs.size(), 0x1C);
+    EXPECT_TRUE(g->page(0) == expected) << (clip ? "clipped" : "unclipped");
+    EXPECT_GT(g->generation(), before);
   }
 }
 
