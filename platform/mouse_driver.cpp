@@ -56,12 +56,14 @@ void MouseDriver::setVerticalLimits(int minY, int maxY) {
   clampToLimits();
 }
 
-void MouseDriver::hardwareMove(int x, int y) {
+bool MouseDriver::hardwareMove(int x, int y) {
   const int oldX = x_, oldY = y_;
   x_ = x;
   y_ = y;
   clampToLimits();
-  if (x_ != oldX || y_ != oldY) unreadPresses_ = 0;
+  if (x_ == oldX && y_ == oldY) return false;
+  unreadPresses_ = 0;
+  return true;
 }
 
 void MouseDriver::clampToLimits() {

@@ -30,8 +30,9 @@ class MouseDriver {
   void setVerticalLimits(int minY, int maxY);    // function 8
   bool cursorShown() const { return shown_; }
 
-  // Called by the backend for input.
-  void hardwareMove(int x, int y);
+  // Called by the backend for input. hardwareMove is false when the pointer stayed where it
+  // was (a move within one pixel of the screen, or against a limit).
+  bool hardwareMove(int x, int y);
   // A press is seen by the program even when its release comes before the program next
   // reads the buttons (a quick tap): it stays down until one read has reported it, or until
   // the pointer moves on, so that it is never reported at another place than its own.

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string_view>
@@ -141,7 +142,13 @@ class SdlBackend final : public Backend {
   // a loop that polls on without waiting gets a sleep to the next clock tick after a good
   // many idle polls, so that it cannot take a whole core.
   void service() override {
-    bool changed = pumpEvents();
+    // A pass polls the devices many times; asking the display for events once a millisecond
+    // is as quick to see input and spares a call to the display server at every poll. Events
+    // already queued (a quit sent by the signal watcher) are taken at every poll.
+    const std::uint64_t ticks = SDL_GetTicks64();
+    const bool ask = ticks != pumpedAt_;
+    if (ask) pumpedAt_ = ticks;
+    bool changed = takeEvents(ask);
     if (graphics_) {
       const std::uint64_t generation = graphics_->generation();
       changed |= generation != polledGeneration_;
@@ -210,10 +217,16 @@ class SdlBackend final : public Backend {
   void showPointer(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
  private:
-  bool pumpEvents() {
+  bool pumpEvents() { return takeEvents(true); }
+
+  // Handles the queued events, after asking the display for new ones when ask is set.
+  bool takeEvents(bool ask) {
+    if (ask) SDL_PumpEvents();
     bool changed = false;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) changed |= handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      changed |= handle(event);
+    }
     return changed;
   }
 
@@ -257,8 +270,8 @@ class SdlBackend final : public Backend {
         if (keyboard_) keyboard_->requestClose();
         return true;
       case SDL_MOUSEMOTION:
-        if (mouse_) mouse_->hardwareMove(event.motion.x, event.motion.y);
-        return true;
+        // A move that leaves the pointer on its pixel is nothing for the program to look at.
+        return mouse_ == nullptr || mouse_->hardwareMove(event.motion.x, event.motion.y);
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         const std::uint8_t bit = event.button.button == SDL_BUTTON_LEFT    ? 1
@@ -281,7 +294,7 @@ class SdlBackend final : public Backend {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          present();
+          present(true);
         }
         return true;
       default:
@@ -320,27 +333,50 @@ class SdlBackend final : public Backend {
     present();
   }
 
-  void present() {
+  // Shows the visible page when it differs from what the window shows: only the rows that
+  // changed are converted, and a page drawn over with the same pixels costs a comparison.
+  // A forced present (the window was uncovered or resized) redraws the whole window.
+  void present(bool forced = false) {
     if (!graphics_) return;
     const Page& page = graphics_->visible();
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      for (int y = 0; y < Graphics::kHeight; ++y) {
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-        for (int x = 0; x < Graphics::kWidth; ++x) {
-          row[x] = kPaletteArgb[page[static_cast<std::size_t>(y * Graphics::kWidth + x)] & 15];
-        }
-      }
-      SDL_UnlockTexture(texture_);
+    presentedGeneration_ = graphics_->generation();
+    int first = 0;
+    int last = Graphics::kHeight - 1;
+    if (shownValid_) {
+      while (first <= last && sameRow(page, first)) ++first;
+      while (last >= first && sameRow(page, last)) --last;
+      if (first > last && !forced) return;
     }
+    if (first <= last) convertRows(page, first, last);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
-    presentedGeneration_ = graphics_->generation();
     lastPresent_ = SDL_GetTicks64();
+  }
+
+  bool sameRow(const Page& page, int y) const {
+    const auto offset = static_cast<std::size_t>(y * Graphics::kWidth);
+    return std::memcmp(page.data() + offset, shown_.data() + offset, Graphics::kWidth) == 0;
+  }
+
+  // Puts rows first to last of the page into the texture and notes them as shown.
+  void convertRows(const Page& page, int first, int last) {
+    const SDL_Rect rows{0, first, Graphics::kWidth, last - first + 1};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, &rows, &pixels, &pitch) != 0) return;
+    for (int y = first; y <= last; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                                   (y - first) * pitch);
+      const std::uint8_t* source = page.data() + static_cast<std::size_t>(y * Graphics::kWidth);
+      for (int x = 0; x < Graphics::kWidth; ++x) row[x] = kPaletteArgb[source[x] & 15];
+    }
+    SDL_UnlockTexture(texture_);
+    const auto begin = static_cast<std::size_t>(first * Graphics::kWidth);
+    const auto end = static_cast<std::size_t>((last + 1) * Graphics::kWidth);
+    std::copy(page.begin() + begin, page.begin() + end, shown_.begin() + begin);
+    shownValid_ = true;
   }
 
   bool openAudio() {
@@ -400,7 +436,11 @@ class SdlBackend final : public Backend {
   std::uint64_t presentedGeneration_ = ~0ull;
   std::uint64_t polledGeneration_ = ~0ull;
   std::uint64_t lastPresent_ = 0;
+  // What the texture holds; valid after the first present.
+  Page shown_{};
+  bool shownValid_ = false;
   int idlePolls_ = 0;
+  std::uint64_t pumpedAt_ = ~0ull;
   std::uint64_t inputs_ = 0;
   std::uint64_t settledAt_ = 0;
   SDL_AudioDeviceID audio_ = 0;
@@ -429,6 +469,8 @@ bool isSet(const char* variable) {
 // SDL falls back on drivers that draw into memory when it reaches no display, and the
 // program would then run where nobody sees it; only a user who names one gets it.
 constexpr std::array<std::string_view, 2> kInvisibleDrivers = {"offscreen", "dummy"};
+// The video drivers whose windows have a surface of their own in memory.
+constexpr std::array<std::string_view, 2> kDriversWithSurface = {"x11", "offscreen"};
 constexpr const char* kHowToRunHeadless =
     "; to run without a window, use lbtrough --headless --script FILE";
 
@@ -457,6 +499,17 @@ std::unique_ptr<Backend> openSdlBackend(std::string& error) {
             kHowToRunHeadless;
     SDL_Quit();
     return nullptr;
+  }
+  // A 640 x 480 picture in 16 colours is put on the screen fastest by the processor: where
+  // the video driver has a window surface of its own (X11 hands it to the server through
+  // shared memory), the software renderer draws into it, while a GL renderer first sets up
+  // its context (tens of milliseconds before the first frame) and then copies every frame
+  // through the GL driver, which without a graphics card is a rasteriser of its own. Other
+  // drivers keep SDL's choice; a user may still name a renderer in SDL_RENDER_DRIVER.
+  if (driver != nullptr && std::find(kDriversWithSurface.begin(), kDriversWithSurface.end(),
+                                     driver) != kDriversWithSurface.end()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   const int scale = initialScale();
   SDL_Window* window = SDL_CreateWindow("lbtrough", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/machine.h"
+#include "platform/palette.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -62,6 +66,56 @@ TEST_F(SdlBackendTest, APressAndReleaseBetweenTwoPollsAreSeenAsAClick) {
   EXPECT_EQ(place.y, 50);
   EXPECT_EQ(mouse.status().buttons, 1) << "seen once as held";
   EXPECT_EQ(mouse.status().buttons, 0);
+}
+
+// The window shows the page by its changed rows: every change must reach the window, a
+// change back to what was there before included, and rows far apart changed together.
+TEST_F(SdlBackendTest, TheWindowShowsEveryChangeOfThePage) {
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; window == nullptr && id < 64; ++id) window = SDL_GetWindowFromID(id);
+  ASSERT_NE(window, nullptr);
+  Graphics& graphics = machine_->graphics;
+  // The window shows a frame at most every 16 ms; a poll after that shows the page.
+  const auto show = [&] {
+    SDL_Delay(20);
+    machine_->backend().service();
+    SDL_Delay(20);
+    machine_->backend().service();
+  };
+  const auto shown = [&](int x, int y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    const int scale = surface->w / Graphics::kWidth;
+    const int offsetX = (surface->w - Graphics::kWidth * scale) / 2;
+    const int offsetY = (surface->h - Graphics::kHeight * scale) / 2;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface->pixels) + (offsetY + y * scale) * surface->pitch;
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, row + (offsetX + x * scale) * 4, 4);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    return (Uint32{r} << 16) | (Uint32{g} << 8) | b;
+  };
+  const auto colour = [](int index) {
+    return kPaletteArgb[static_cast<std::size_t>(index)] & 0xFFFFFF;
+  };
+  struct Step {
+    const char* what;
+    std::vector<std::array<int, 3>> pixels;  // x, y, colour
+  };
+  const Step steps[] = {
+      {"one pixel drawn", {{100, 10, kWhite}}},
+      {"drawn over with black", {{100, 10, kBlack}}},
+      {"rows far apart", {{5, 3, kLightRed}, {630, 470, kYellow}}},
+      {"the top and bottom rows", {{0, 0, kGreen}, {639, 479, kBlue}}},
+  };
+  for (const Step& step : steps) {
+    for (const auto& [x, y, c] : step.pixels) graphics.putPixel(x, y, c);
+    show();
+    for (const auto& [x, y, c] : step.pixels) {
+      EXPECT_EQ(shown(x, y), colour(c)) << step.what << " at " << x << "," << y;
+    }
+  }
+  EXPECT_EQ(shown(100, 10), colour(kBlack)) << "an unchanged row stays as it was";
 }
 
 // Where there is no sound card the sound library has its failure to say; a tone is then
