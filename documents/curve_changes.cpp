@@ -14,41 +14,57 @@ namespace documents {
 
 namespace {
 
-// A 64-bit digest of everything written into it, eight bytes at a step (records run to many
-// megabytes, and every exit asks of every curve), the same however the bytes are cut into
-// pieces.
+// A 64-bit digest of everything written into it, the same however the bytes are cut into
+// pieces. Records run to many megabytes and every exit asks of every curve, so the bytes are
+// taken 32 at a step by four words, each mixed into a digest of its own: the four chains of
+// multiplications run side by side instead of waiting on each other.
 class DigestSink : public files::ByteSink {
  public:
   bool write(std::span<const std::uint8_t> bytes) override {
     std::size_t at = 0;
-    while (held_ > 0 && held_ < 8 && at < bytes.size()) heldBytes_[held_++] = bytes[at++];
-    if (held_ == 8) {
+    if (held_ > 0) {
+      while (held_ < kStep && at < bytes.size()) heldBytes_[held_++] = bytes[at++];
+      if (held_ < kStep) return count(bytes);
       mix(heldBytes_.data());
       held_ = 0;
     }
-    for (; at + 8 <= bytes.size(); at += 8) mix(bytes.data() + at);
+    for (; at + kStep <= bytes.size(); at += kStep) mix(bytes.data() + at);
     while (at < bytes.size()) heldBytes_[held_++] = bytes[at++];
-    length_ += bytes.size();
-    return true;
+    return count(bytes);
   }
   std::uint64_t digest() {
-    std::array<std::uint8_t, 8> tail{};
+    std::array<std::uint8_t, kStep> tail{};
     std::copy_n(heldBytes_.begin(), held_, tail.begin());
     mix(tail.data());
-    return digest_ ^ length_;
+    std::uint64_t digest = length_;
+    for (const std::uint64_t lane : lanes_) digest = mixed(digest, lane);
+    return digest;
   }
 
  private:
-  void mix(const std::uint8_t* eight) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, eight, sizeof word);
-    digest_ = (digest_ ^ word) * 0x9E3779B97F4A7C15ULL;
-    digest_ ^= digest_ >> 29;
+  static constexpr std::size_t kLanes = 4;
+  static constexpr std::size_t kStep = 8 * kLanes;
+
+  static std::uint64_t mixed(std::uint64_t digest, std::uint64_t word) {
+    digest = (digest ^ word) * 0x9E3779B97F4A7C15ULL;
+    return digest ^ (digest >> 29);
+  }
+  void mix(const std::uint8_t* step) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, step + 8 * lane, sizeof word);
+      lanes_[lane] = mixed(lanes_[lane], word);
+    }
+  }
+  bool count(std::span<const std::uint8_t> bytes) {
+    length_ += bytes.size();
+    return true;
   }
 
-  std::uint64_t digest_ = 0xcbf29ce484222325ULL;
+  std::array<std::uint64_t, kLanes> lanes_{0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL,
+                                           0x6a09e667f3bcc908ULL, 0xbb67ae8584caa73bULL};
   std::uint64_t length_ = 0;
-  std::array<std::uint8_t, 8> heldBytes_{};
+  std::array<std::uint8_t, kStep> heldBytes_{};
   std::size_t held_ = 0;
 };
 
