@@ -1,5 +1,7 @@
 #include "files/curve_record.h"
 
+#include <cstddef>
+#include <cstring>
 #include <type_traits>
 
 #include "files/byte_io.h"
@@ -98,14 +100,6 @@ void writeStroke(ByteWriter& out, const StoredStroke& stroke) {
   out.single(stroke.result3);
   out.byte(stroke.upStroke ? 1 : 0);
   out.single(stroke.substrateArea);
-}
-
-void writePointValues(ByteWriter& out, const curve::PointValues& p) {
-  out.single(p.area);
-  out.single(p.pressure);
-  out.single(p.time);
-  out.single(p.troughArea);
-  out.single(p.temperature);
 }
 
 }  // namespace
@@ -224,12 +218,9 @@ void serializeRecordHead(const CurveRecord& record, std::vector<std::uint8_t>& b
   }
 }
 
-void PointDataWriter::add(const curve::PointValues& point) {
-  if (buffered_ == kPointsPerRecord) {
-    writeBuffered();
-    ByteWriter(out_).zeros(kRecordBytes - kPointsPerRecord * kPointBytes);
-  }
-  buffer_[buffered_++] = point;
+void PointDataWriter::writeRecord() {
+  writeBuffered();
+  ByteWriter(out_).zeros(kRecordBytes - kPointsPerRecord * kPointBytes);
 }
 
 void PointDataWriter::finish() {
@@ -237,8 +228,15 @@ void PointDataWriter::finish() {
 }
 
 void PointDataWriter::writeBuffered() {
-  ByteWriter out(out_);
-  for (std::size_t i = 0; i < buffered_; ++i) writePointValues(out, buffer_[i]);
+  // A point's values lie in memory as the file holds them, so a record's points are one copy.
+  static_assert(
+      sizeof(curve::PointValues) == kPointBytes && offsetof(curve::PointValues, area) == 0 &&
+      offsetof(curve::PointValues, pressure) == 4 && offsetof(curve::PointValues, time) == 8 &&
+      offsetof(curve::PointValues, troughArea) == 12 &&
+      offsetof(curve::PointValues, temperature) == 16);
+  const std::size_t at = out_.size();
+  out_.resize(at + buffered_ * kPointBytes);
+  std::memcpy(out_.data() + at, buffer_.data(), buffered_ * kPointBytes);
   buffered_ = 0;
 }
 

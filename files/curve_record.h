@@ -119,11 +119,17 @@ void serializeRecordHead(const CurveRecord& record, std::vector<std::uint8_t>& o
 class PointDataWriter {
  public:
   explicit PointDataWriter(std::vector<std::uint8_t>& out) : out_(out) {}
-  void add(const curve::PointValues& point);
+  // Inline: a save or a change check adds every point of a record.
+  void add(const curve::PointValues& point) {
+    if (buffered_ == kPointsPerRecord) writeRecord();
+    buffer_[buffered_++] = point;
+  }
   void finish();
 
  private:
   void writeBuffered();
+  // The buffered points of a full record and the record's padding.
+  void writeRecord();
 
   std::vector<std::uint8_t>& out_;
   std::array<curve::PointValues, kPointsPerRecord> buffer_{};
