@@ -211,22 +211,27 @@ void writeDescription(std::ostream& out, const std::string& dumped, curve::Curve
   }
   out.write(dumped.data(), static_cast<std::streamsize>(dumped.size() - kEmptyEnd.size()));
   std::string text = "[";
+  constexpr std::size_t kChunk = 1 << 16;
+  text.reserve(kChunk + 8 * kJsonNumberMost);
+  // Each point's text is put together in place, then added to the chunk at once.
+  char line[5 * kJsonNumberMost + 64];
+  const auto put = [](char* at, std::string_view piece) {
+    return std::copy(piece.begin(), piece.end(), at);
+  };
+  constexpr std::string_view kBetween = ",\n      ";
   bool first = true;
   curve::forEachPoint(curve, [&](const curve::PointBlock& block, int i) {
     const curve::PointValues p = block.pointAt(i);
-    text += first ? "\n    [\n      " : ",\n    [\n      ";
+    char* at = put(line, first ? "\n    [\n      " : ",\n    [\n      ");
     first = false;
-    appendJsonNumber(text, p.area);
-    text += ",\n      ";
-    appendJsonNumber(text, p.pressure);
-    text += ",\n      ";
-    appendJsonNumber(text, p.time);
-    text += ",\n      ";
-    appendJsonNumber(text, p.troughArea);
-    text += ",\n      ";
-    appendJsonNumber(text, p.temperature);
-    text += "\n    ]";
-    if (text.size() > (1 << 16)) {
+    at = writeJsonNumber(at, p.area);
+    at = writeJsonNumber(put(at, kBetween), p.pressure);
+    at = writeJsonNumber(put(at, kBetween), p.time);
+    at = writeJsonNumber(put(at, kBetween), p.troughArea);
+    at = writeJsonNumber(put(at, kBetween), p.temperature);
+    at = put(at, "\n    ]");
+    text.append(line, static_cast<std::size_t>(at - line));
+    if (text.size() > kChunk) {
       out.write(text.data(), static_cast<std::streamsize>(text.size()));
       text.clear();
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace files {
 
@@ -22,10 +23,53 @@ constexpr int kLargestExactPower = 22;
 // 0.4993).
 constexpr double kSafeDistance = 0.49;
 
-void appendLibraryText(std::string& out, double value) {
-  char printed[64];
-  const char* const end = nlohmann::detail::to_chars(printed, printed + sizeof printed, value);
-  out.append(printed, static_cast<std::size_t>(end - printed));
+char* writeLibraryText(char* out, double value) {
+  return nlohmann::detail::to_chars(out, out + kJsonNumberMost, value);
+}
+
+// The exponent as the library writes it: a sign and at least two digits.
+char* writeExponent(char* out, int exponent) {
+  *out++ = exponent < 0 ? '-' : '+';
+  const auto k = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+  if (k >= 100) *out++ = static_cast<char>('0' + k / 100);
+  *out++ = static_cast<char>('0' + k / 10 % 10);
+  *out++ = static_cast<char>('0' + k % 10);
+  return out;
+}
+
+// The decimal digits · 10^scale laid out as the library's formatter lays out its digits (fixed
+// from 10^−4 up to 10^15, a ".0" after a whole number, scientific otherwise), each character
+// written once in its place.
+char* placeDigits(char* out, const char* digits, int count, int scale) {
+  constexpr int kLowestFixed = -4;
+  constexpr int kHighestFixed = 15;
+  const int point = count + scale;  // where the decimal point falls among the digits
+  const auto copy = [&](int from, int to) { return std::copy(digits + from, digits + to, out); };
+  if (count <= point && point <= kHighestFixed) {
+    out = copy(0, count);
+    out = std::fill_n(out, point - count, '0');
+    *out++ = '.';
+    *out++ = '0';
+    return out;
+  }
+  if (0 < point && point <= kHighestFixed) {
+    out = copy(0, point);
+    *out++ = '.';
+    return copy(point, count);
+  }
+  if (kLowestFixed < point && point <= 0) {
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, -point, '0');
+    return copy(0, count);
+  }
+  *out++ = digits[0];
+  if (count > 1) {
+    *out++ = '.';
+    out = copy(1, count);
+  }
+  *out++ = 'e';
+  return writeExponent(out, point - 1);
 }
 
 }  // namespace
@@ -39,15 +83,12 @@ std::optional<double> shortestDouble(float value) {
   return read;
 }
 
-void appendJsonNumber(std::string& out, float value) {
-  if (!std::isfinite(value)) {
-    out += "null";
-    return;
-  }
-  if (value == 0) {
-    out += std::signbit(value) ? "-0.0" : "0.0";
-    return;
-  }
+char* writeJsonNumber(char* out, float value) {
+  const auto put = [out](std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+  };
+  if (!std::isfinite(value)) return put("null");
+  if (value == 0) return put(std::signbit(value) ? "-0.0" : "0.0");
   // The digits of the single's shortest text and their power of ten, without leading or
   // trailing zeros. The text is the one shortestDouble reads: fixed or scientific, whichever is
   // shorter (a large whole number prints all its digits).
@@ -81,8 +122,7 @@ void appendJsonNumber(std::string& out, float value) {
   // (m · 10^s or m / 10^−s with both exact), and its distance from the decimal in units of
   // its last place, from the exact remainder of that operation.
   if (count > kExactDigits || scale < -kLargestExactPower || scale > kLargestExactPower) {
-    appendLibraryText(out, *shortestDouble(value));
-    return;
+    return writeLibraryText(out, *shortestDouble(value));
   }
   const double m = static_cast<double>(mantissa);
   const double power = kExactPowers[scale < 0 ? -scale : scale];
@@ -99,17 +139,14 @@ void appendJsonNumber(std::string& out, float value) {
   const auto bits = std::bit_cast<std::uint64_t>(read);
   const double unit =
       std::min(std::bit_cast<double>(bits + 1) - read, read - std::bit_cast<double>(bits - 1));
-  if (!(distance < kSafeDistance * unit)) {
-    appendLibraryText(out, std::copysign(read, value));
-    return;
-  }
-  char formatted[64];
-  char* const start = formatted + 1;
-  formatted[0] = '-';
-  std::copy(digits, digits + count, start);
-  const char* const end = nlohmann::detail::dtoa_impl::format_buffer(start, count, scale, -4, 15);
-  const char* const first = std::signbit(value) ? formatted : start;
-  out.append(first, static_cast<std::size_t>(end - first));
+  if (!(distance < kSafeDistance * unit)) return writeLibraryText(out, std::copysign(read, value));
+  if (std::signbit(value)) *out++ = '-';
+  return placeDigits(out, digits, count, scale);
+}
+
+void appendJsonNumber(std::string& out, float value) {
+  char text[kJsonNumberMost];
+  out.append(text, static_cast<std::size_t>(writeJsonNumber(text, value) - text));
 }
 
 }  // namespace files

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -15,5 +16,10 @@ std::optional<double> shortestDouble(float value);
 // (100.68994 prints as 100.68994000000001); that happens only for doubles that lie within a
 // hair of half a unit from the decimal, and those take the library's own path.
 void appendJsonNumber(std::string& out, float value);
+
+// The most characters that text takes.
+inline constexpr std::size_t kJsonNumberMost = 64;
+// Writes the same text at out and returns its end.
+char* writeJsonNumber(char* out, float value);
 
 }  // namespace files
