@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "analysis/carried_sum.h"
 #include "analysis/fixed_point_sums.h"
@@ -46,19 +47,19 @@ struct Event {
 };
 constexpr std::uint32_t kEndMark = std::uint32_t{1} << 31;
 
-// The events (2s the start of share s, 2s + 1 its end) in the order of their points, counted
-// out by point index.
-std::vector<Event> eventsInOrder(const std::vector<std::size_t>& eventAt,
-                                 const std::vector<std::size_t>& stretchOfShare,
-                                 std::size_t points) {
-  std::vector<std::uint32_t> startOf(points + 2, 0);
-  for (const std::size_t at : eventAt) ++startOf[at + 1];
-  for (std::size_t i = 1; i < startOf.size(); ++i) startOf[i] += startOf[i - 1];
-  std::vector<Event> events(eventAt.size());
-  for (std::size_t e = 0; e < eventAt.size(); ++e) {
-    const auto stretch = static_cast<std::uint32_t>(stretchOfShare[e / 2]);
-    events[startOf[eventAt[e]]++] = {static_cast<std::uint32_t>(eventAt[e]),
-                                     e % 2 == 1 ? stretch | kEndMark : stretch};
+// The events in the order of their points: sorted by point index in two passes of 16 bits
+// each, stable, so that a share's start comes before its end at one point.
+std::vector<Event> inOrder(std::vector<Event> events) {
+  constexpr std::size_t kDigits = std::size_t{1} << 16;
+  std::vector<Event> sorted(events.size());
+  std::vector<std::uint32_t> startOf(kDigits + 1);
+  for (const int shift : {0, 16}) {
+    std::fill(startOf.begin(), startOf.end(), 0);
+    const auto digit = [shift](const Event& e) { return (e.at >> shift) & (kDigits - 1); };
+    for (const Event& e : events) ++startOf[digit(e) + 1];
+    for (std::size_t d = 1; d <= kDigits; ++d) startOf[d] += startOf[d - 1];
+    for (const Event& e : events) sorted[startOf[digit(e)]++] = e;
+    events.swap(sorted);
   }
   return events;
 }
@@ -174,15 +175,14 @@ std::vector<std::optional<LineSums<Real>>> MonotoneRuns::sum(std::span<const flo
                                                              ClosingEnd closing) const {
   const std::span<const float> xs = xs_;
   std::vector<std::optional<LineSums<Real>>> sums(stretches.size());
-  // Each run's share of a stretch is the difference of the prefix sums at the share's two
-  // ends: an event at each end, met in order by one sweep over the points. Event 2k is the
-  // start of share k, 2k + 1 its end.
-  // The stretches not yet closed go through the runs in order, a batch at a time.
+  // The stretches not yet closed go through the runs in order, a batch at a time; each keeps
+  // the lowest and highest value of its shares (a share's ends are its extremes).
   std::vector<std::size_t> open(stretches.size());
   for (std::size_t k = 0; k < open.size(); ++k) open[k] = k;
   std::vector<Share> shares;
-  std::vector<std::size_t> stretchOfShare;
-  std::vector<LineSums<Real>> bounds(stretches.size());
+  std::vector<std::uint32_t> stretchOfShare;
+  std::vector<float> lowest(stretches.size(), std::numeric_limits<float>::infinity());
+  std::vector<float> highest(stretches.size(), -std::numeric_limits<float>::infinity());
   std::vector<bool> closed(stretches.size(), false);
   for (const Run& run : runs_) {
     std::size_t stillOpen = 0;
@@ -197,13 +197,10 @@ std::vector<std::optional<LineSums<Real>>> MonotoneRuns::sum(std::span<const flo
         const Share& share = batchShares[j];
         if (share.first < share.last) {
           const float a = xs[share.first], b = xs[share.last - 1];
-          const float lowest = std::min(a, b), highest = std::max(a, b);
-          LineSums<Real>& bound = bounds[k];
-          if (bound.n == 0 || lowest < bound.lowestX) bound.lowestX = lowest;
-          if (bound.n == 0 || highest > bound.highestX) bound.highestX = highest;
-          bound.n = 1;
+          lowest[k] = std::min({lowest[k], a, b});
+          highest[k] = std::max({highest[k], a, b});
           shares.push_back(share);
-          stretchOfShare.push_back(k);
+          stretchOfShare.push_back(static_cast<std::uint32_t>(k));
         }
         if (share.first < share.last && share.closes) {
           closed[k] = true;
@@ -217,24 +214,18 @@ std::vector<std::optional<LineSums<Real>>> MonotoneRuns::sum(std::span<const flo
   }
 
   // Each share of a closed stretch is the difference of the prefix sums at its two ends: an
-  // event at each end, met in order by one sweep over the points. Event 2s is the start of
-  // share s, 2s + 1 its end.
-  std::vector<std::size_t> eventAt;
-  std::vector<std::size_t> stretchOfEvent;
+  // event at each end, met in order by one sweep over the points.
+  std::vector<Event> events;
   for (std::size_t s = 0; s < shares.size(); ++s) {
-    if (!closed[stretchOfShare[s]]) continue;
-    eventAt.push_back(shares[s].first);
-    eventAt.push_back(shares[s].last);
-    stretchOfEvent.push_back(stretchOfShare[s]);
+    const std::uint32_t k = stretchOfShare[s];
+    if (!closed[k]) continue;
+    events.push_back({static_cast<std::uint32_t>(shares[s].first), k});
+    events.push_back({static_cast<std::uint32_t>(shares[s].last), k | kEndMark});
   }
-  for (std::size_t k = 0; k < stretches.size(); ++k) {
-    if (closed[k]) sums[k] = bounds[k];
-  }
-
-  const std::vector<Event> events = eventsInOrder(eventAt, stretchOfEvent, xs.size());
+  events = inOrder(std::move(events));
   const auto bounded = [&](std::size_t k, LineSums<Real> out) {
-    out.lowestX = sums[k]->lowestX;
-    out.highestX = sums[k]->highestX;
+    out.lowestX = lowest[k];
+    out.highestX = highest[k];
     sums[k] = out;
   };
   if (const std::optional<FixedScales> scales = FixedScales::of(xs, ys)) {
@@ -248,7 +239,7 @@ std::vector<std::optional<LineSums<Real>>> MonotoneRuns::sum(std::span<const flo
                      static_cast<std::int64_t>(ys[i] * toY));
         },
         [&](std::size_t k, const FixedTotals& totals) {
-          if (sums[k]) bounded(k, totals.template lineSums<Real>(*scales));
+          if (closed[k]) bounded(k, totals.template lineSums<Real>(*scales));
         });
   } else {
     sweepEvents<CarriedTotals>(
@@ -256,7 +247,7 @@ std::vector<std::optional<LineSums<Real>>> MonotoneRuns::sum(std::span<const flo
         // A point without a number lies in no run, so its terms cancel out of every share.
         [&](CarriedTotals& prefix, std::size_t i) { prefix.add(xs[i], ys[i]); },
         [&](std::size_t k, const CarriedTotals& totals) {
-          if (sums[k]) bounded(k, totals.template lineSums<Real>());
+          if (closed[k]) bounded(k, totals.template lineSums<Real>());
         });
   }
   return sums;
