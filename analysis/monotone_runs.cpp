@@ -47,8 +47,8 @@ struct Event {
 };
 constexpr std::uint32_t kEndMark = std::uint32_t{1} << 31;
 
-// The events in the order of their points: sorted by point index in two passes of 16 bits
-// each, stable, so that a share's start comes before its end at one point.
+// The events in the order of their points: sorted by point index in two stable passes of 16
+// bits each (a count for every point would cost more than the events).
 std::vector<Event> inOrder(std::vector<Event> events) {
   constexpr std::size_t kDigits = std::size_t{1} << 16;
   std::vector<Event> sorted(events.size());
