@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "tests/graph/graph_fixture.h"
@@ -67,6 +68,29 @@ std::vector<float> nearHalves(const MappingRange& r, int steps) {
   return values;
 }
 
+// The values whose pixels, mapped many at a time and one at a time, differ from the division's
+// (each named, the first five as failures).
+int differencesFromTheDivision(const MappingRange& r, const std::vector<float>& values,
+                               const std::string& context) {
+  const graph::AxisMapping x(graph::Axis::x, r.width, r.minimum, r.pixels);
+  const graph::AxisMapping y(graph::Axis::y, r.width, r.minimum, r.pixels);
+  std::vector<std::int16_t> columns(values.size()), rows(values.size());
+  x.mapAll(values.data(), values.size(), columns.data());
+  y.mapAll(values.data(), values.size(), rows.data());
+  int differences = 0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const float v = values[i];
+    const std::int16_t column = graph::toPixelX(v, r.width, r.minimum, r.pixels);
+    const std::int16_t row = graph::toPixelY(v, r.width, r.minimum, r.pixels);
+    const bool same = x(v) == column && y(v) == row && columns[i] == column && rows[i] == row;
+    if (!same && ++differences <= 5) {
+      ADD_FAILURE() << "value " << v << " on width " << r.width << " from " << r.minimum << " over "
+                    << r.pixels << context;
+    }
+  }
+  return differences;
+}
+
 TEST_F(PixelMapping, TheMultiplyingMappingGivesThePixelsOfTheDivision) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
   constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -106,23 +130,7 @@ TEST_F(PixelMapping, TheMultiplyingMappingGivesThePixelsOfTheDivision) {
             std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()}) {
         values.push_back(v);
       }
-      const graph::AxisMapping x(graph::Axis::x, r.width, r.minimum, r.pixels);
-      const graph::AxisMapping y(graph::Axis::y, r.width, r.minimum, r.pixels);
-      std::vector<std::int16_t> columns(values.size()), rows(values.size());
-      x.mapAll(values.data(), values.size(), columns.data());
-      y.mapAll(values.data(), values.size(), rows.data());
-      int differences = 0;
-      for (std::size_t i = 0; i < values.size(); ++i) {
-        const float v = values[i];
-        const std::int16_t column = graph::toPixelX(v, r.width, r.minimum, r.pixels);
-        const std::int16_t row = graph::toPixelY(v, r.width, r.minimum, r.pixels);
-        const bool same = x(v) == column && y(v) == row && columns[i] == column && rows[i] == row;
-        if (!same && ++differences <= 5) {
-          ADD_FAILURE() << "value " << v << " on width " << r.width << " from " << r.minimum
-                        << " over " << r.pixels << (relative ? " (relative)" : "");
-        }
-      }
-      EXPECT_EQ(differences, 0);
+      EXPECT_EQ(differencesFromTheDivision(r, values, relative ? " (relative)" : ""), 0);
     }
   }
 }
@@ -143,24 +151,9 @@ TEST_F(PixelMapping, EverySingleOnTheScreenMapsAsTheDivisionGivesIt) {
       {{3000, 500, 585}, 2048, 4096},
   };
   for (const auto& s : sweeps) {
-    const MappingRange& r = s.range;
-    const graph::AxisMapping x(graph::Axis::x, r.width, r.minimum, r.pixels);
-    const graph::AxisMapping y(graph::Axis::y, r.width, r.minimum, r.pixels);
     std::vector<float> values;
     for (float v = s.from; v < s.to; v = std::nextafter(v, s.to)) values.push_back(v);
-    std::vector<std::int16_t> columns(values.size()), rows(values.size());
-    x.mapAll(values.data(), values.size(), columns.data());
-    y.mapAll(values.data(), values.size(), rows.data());
-    int differences = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      const float v = values[i];
-      if (columns[i] == graph::toPixelX(v, r.width, r.minimum, r.pixels) &&
-          rows[i] == graph::toPixelY(v, r.width, r.minimum, r.pixels)) {
-        continue;
-      }
-      if (++differences <= 5) ADD_FAILURE() << "value " << v << " from " << r.minimum;
-    }
-    EXPECT_EQ(differences, 0);
+    EXPECT_EQ(differencesFromTheDivision(s.range, values, ""), 0);
   }
 }
 
