@@ -175,12 +175,11 @@ std::vector<std::optional<LineSums<Real>>> sumInBucketTree(std::span<const float
     sums[s] = out;
   };
   if (const std::optional<FixedScales> scales = FixedScales::of(xs, ys)) {
-    const double toX = std::ldexp(1.0, -scales->x), toY = std::ldexp(1.0, -scales->y);
     sweep<FixedTotals>(
         bucketOf, xs, buckets, stretches, closing, queries,
         [&](std::size_t i) {
           FixedTotals point;
-          point.add(static_cast<std::int64_t>(xs[i] * toX), static_cast<std::int64_t>(ys[i] * toY));
+          point.add(scales->integerX(xs[i]), scales->integerY(ys[i]));
           return point;
         },
         [&](std::size_t s, const FixedTotals& totals, float lowest, float highest) {

@@ -22,6 +22,9 @@ struct FixedScales {
   int x = 0;  // a value v of the first column is the integer v · 2^-x
   int y = 0;
 
+  std::int64_t integerX(float value) const { return static_cast<std::int64_t>(value * toX_); }
+  std::int64_t integerY(float value) const { return static_cast<std::int64_t>(value * toY_); }
+
   // The scales of the points (xs[i], ys[i]) whose x is a number, or nothing when one of them
   // is infinite or has no number y, or when a column spans too many binary places.
   static std::optional<FixedScales> of(std::span<const float> xs, std::span<const float> ys) {
@@ -33,10 +36,13 @@ struct FixedScales {
       spanY.widen(ys[i]);
     }
     if (!spanX.fits() || !spanY.fits()) return std::nullopt;
-    return FixedScales{spanX.lowestPlace, spanY.lowestPlace};
+    return FixedScales(spanX.lowestPlace, spanY.lowestPlace);
   }
 
  private:
+  FixedScales(int placeX, int placeY)
+      : x(placeX), y(placeY), toX_(std::ldexp(1.0, -placeX)), toY_(std::ldexp(1.0, -placeY)) {}
+
   static constexpr int kMostBits = 48;
   // The lowest binary place a column's values use and the highest they reach.
   struct Span {
@@ -56,6 +62,9 @@ struct FixedScales {
     }
     bool fits() const { return !any || highestPlace - lowestPlace <= kMostBits; }
   };
+
+  double toX_ = 1;  // 2^-x, exact
+  double toY_ = 1;
 };
 
 // The count and the line sums of a set of points as exact integers, in the units FixedScales

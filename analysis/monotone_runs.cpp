@@ -229,14 +229,12 @@ std::vector<std::optional<LineSums<Real>>> MonotoneRuns::sum(std::span<const flo
     sums[k] = out;
   };
   if (const std::optional<FixedScales> scales = FixedScales::of(xs, ys)) {
-    const double toX = std::ldexp(1.0, -scales->x), toY = std::ldexp(1.0, -scales->y);
     sweepEvents<FixedTotals>(
         events, stretches.size(),
         [&](FixedTotals& prefix, std::size_t i) {
           // A point without a number lies in no run, so no share holds it.
           if (std::isnan(xs[i])) return;
-          prefix.add(static_cast<std::int64_t>(xs[i] * toX),
-                     static_cast<std::int64_t>(ys[i] * toY));
+          prefix.add(scales->integerX(xs[i]), scales->integerY(ys[i]));
         },
         [&](std::size_t k, const FixedTotals& totals) {
           if (closed[k]) bounded(k, totals.template lineSums<Real>(*scales));
