@@ -96,13 +96,19 @@ void PrintTo(const ExitPath& p, std::ostream* os) {
   *os << p.name;
 }
 
-class ExitWithChanges : public UnsavedRun, public ::testing::WithParamInterface<ExitPath> {};
+class ExitWithChanges : public UnsavedRun, public ::testing::WithParamInterface<ExitPath> {
+ protected:
+  // Edits, leaves the path's way and gives the question that answer; where the path does not
+  // end the program, it is ended from the bar.
+  std::string leaveAnswering(const std::string& answer) const {
+    const ExitPath& path = GetParam();
+    return editMolarMass() + path.leave + kQuestionUp + answer +
+           (path.programEnds ? "" : path.toBar + "key Ctrl+X\nwait 300\n") + kStillRunning;
+  }
+};
 
 TEST_P(ExitWithChanges, AsksAndDiscardsOnlyWhenToldTo) {
-  const ExitPath& path = GetParam();
-  const auto result =
-      run(editMolarMass() + path.leave + kQuestionUp + kDiscardAnswer +
-          (path.programEnds ? "" : path.toBar + "key Ctrl+X\nwait 300\n") + kStillRunning);
+  const auto result = run(leaveAnswering(kDiscardAnswer));
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_FALSE(folder.exists("running.png")) << "the program did not end";
   EXPECT_TRUE(unchanged());
@@ -110,10 +116,7 @@ TEST_P(ExitWithChanges, AsksAndDiscardsOnlyWhenToldTo) {
 }
 
 TEST_P(ExitWithChanges, SavesWhenToldTo) {
-  const ExitPath& path = GetParam();
-  const auto result =
-      run(editMolarMass() + path.leave + kQuestionUp + kSaveAnswer +
-          (path.programEnds ? "" : path.toBar + "key Ctrl+X\nwait 300\n") + kStillRunning);
+  const auto result = run(leaveAnswering(kSaveAnswer));
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_FALSE(folder.exists("running.png")) << "the program did not end";
   EXPECT_EQ(molarMassIn(folder / "STEARIC.ISO"), 300.0);

@@ -127,14 +127,16 @@ TEST_F(SurveyDialog, TickedResultColumnsNoRecordFillsAreNamedInANotice) {
   EXPECT_EQ(notices_->messages, std::vector<std::string>{"Left out, no record has them: Am, n"});
 }
 
+// Into the directory list's first row.
+const std::string kIntoFirstFolder =
+    "move 600 20\nwait 800\nkey Tab\nwait 50\nkey Tab\nwait 50\nkey Tab\nwait 50\n"
+    "key Enter\nwait 300\n";
+
 TEST_F(SurveyDialog, AnEmptyFolderGivesTheNoticeAndNoTable) {
   folder.write("EMPTY/NOTES.TXT", "1\t2\r\n");
-  // Into EMPTY (the directory list's first row), then Start scan; the key that ends the
-  // notice reaches the dialog.
-  start(
-      "move 600 20\nwait 800\nkey Tab\nwait 50\nkey Tab\nwait 50\nkey Tab\nwait 50\n"
-      "key Enter\nwait 300\n" +
-      click(in_t::kStartScan) + "wait 500\npixel 300 238 7\nkey Esc\nwait 300\n");
+  // Into EMPTY, then Start scan; the key that ends the notice reaches the dialog.
+  start(kIntoFirstFolder + click(in_t::kStartScan) +
+        "wait 500\npixel 300 238 7\nkey Esc\nwait 300\n");
   runDialog(filedialog::DialogMode::table);
 
   EXPECT_FALSE(folder.exists("EMPTY/all_scan.TXT"));
@@ -145,11 +147,8 @@ TEST_F(SurveyDialog, NoTableIsWrittenWhenNoRecordCouldBeRead) {
   // Its lists are whole, so it takes part, but its points are cut short.
   const auto bytes = files::serializeCurveRecord(survey_test::isothermRecord());
   folder.write("BAD/CUT.ISO", std::string(bytes.begin(), bytes.end() - 1));
-  // Into BAD (the directory list's first row), then Start scan.
-  start(
-      "move 600 20\nwait 800\nkey Tab\nwait 50\nkey Tab\nwait 50\nkey Tab\nwait 50\n"
-      "key Enter\nwait 300\n" +
-      click(in_t::kStartScan) + "wait 500\nkey Esc\nwait 300\n");
+  // Into BAD, then Start scan.
+  start(kIntoFirstFolder + click(in_t::kStartScan) + "wait 500\nkey Esc\nwait 300\n");
   runDialog(filedialog::DialogMode::table);
 
   EXPECT_FALSE(folder.exists("BAD/all_scan.TXT"));
